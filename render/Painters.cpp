@@ -1,0 +1,119 @@
+#include "render/Painters.h"
+
+#include <stdexcept>
+
+#include "render/Checked.h"
+
+namespace tesmar {
+
+namespace {
+
+Picture* attachedPicture = nullptr;
+
+struct RestingFace {
+    Axis axis;
+    // How far the face turned away is pushed out: it lies this many times its distance.
+    std::int32_t pushOut;
+    int negativeFace;
+};
+
+inline constexpr std::array<RestingFace, 3> RestingFaces{{
+    {Axis::X, 2, 0},
+    {Axis::Y, 2, 2},
+    {Axis::Z, 4, 4},
+}};
+
+void PaintFace(int face) { PaintFacelets(4 * face, 4 * face + 3); }
+
+void PaintFacelet(int position)
+{
+    PaintQuad(FaceletQuads.at(static_cast<std::size_t>(position)), FaceletColours[CubeState[position]]);
+}
+
+}  // namespace
+
+void AttachPicture(Picture& picture) { attachedPicture = &picture; }
+
+Picture& CurrentPicture()
+{
+    if (attachedPicture == nullptr) throw std::logic_error("no picture attached");
+    return *attachedPicture;
+}
+
+void ClearPicture()
+{
+    Picture& picture = CurrentPicture();
+    const PenMode mode = picture.GetPenMode();
+    const Colour pen = picture.PenColour();
+    const Colour brush = picture.BrushColour();
+    picture.SetPenMode(PenMode::Copy);
+    picture.SetPenColour(BackgroundColour);
+    picture.SetBrushColour(picture.PenColour());
+    picture.Rectangle(0, 0, picture.Width(), picture.Height());
+    picture.SetPenMode(mode);
+    picture.SetPenColour(pen);
+    picture.SetBrushColour(brush);
+}
+
+ScreenPoint OutlineQuad(const Quad& quad, Colour colour)
+{
+    Picture& picture = CurrentPicture();
+    picture.SetPenMode(PenMode::Copy);
+    picture.SetPenColour(colour);
+    const ScreenPoint start = ProjectPoint(quad[3]);
+    picture.MoveTo(start.x, start.y);
+    ScreenPoint sum{0, 0};
+    for (const std::uint8_t corner : quad) {
+        const ScreenPoint point = ProjectPoint(corner);
+        picture.LineTo(point.x, point.y);
+        sum = {CheckedAdd(sum.x, point.x), CheckedAdd(sum.y, point.y)};
+    }
+    return {sum.x / 4, sum.y / 4};
+}
+
+void PaintQuad(const Quad& quad, Colour fill)
+{
+    const ScreenPoint centroid = OutlineQuad(quad, MarkerColour);
+    Picture& picture = CurrentPicture();
+    picture.SetBrushColour(fill);
+    picture.FloodFill(centroid.x, centroid.y, MarkerColour);
+    OutlineQuad(quad, OutlineColour);
+}
+
+void PaintFacelets(int first, int last)
+{
+    for (int p = first; p <= last; ++p) PaintFacelet(p);
+}
+
+void PaintFaceletPair(int a, int b)
+{
+    PaintFacelet(a);
+    PaintFacelet(b);
+}
+
+void DrawRestingCube()
+{
+    for (const RestingFace& face : RestingFaces) {
+        ScreenVector& axis = ViewAxis(face.axis);
+        axis = {CheckedMul(axis.x, face.pushOut), CheckedMul(axis.y, face.pushOut)};
+        PaintFace(Facing(face.axis) > 0 ? face.negativeFace + 1 : face.negativeFace);
+        axis = {axis.x / face.pushOut, axis.y / face.pushOut};
+    }
+    for (const RestingFace& face : RestingFaces)
+        PaintFace(Facing(face.axis) > 0 ? face.negativeFace : face.negativeFace + 1);
+}
+
+void ResetCube()
+{
+    ResetState();
+    DrawRestingCube();
+}
+
+void CommitTurn(const TurnTable& table)
+{
+    ApplyTurnTable(table);
+    ClearPicture();
+    DrawRestingCube();
+}
+
+}  // namespace tesmar

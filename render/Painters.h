@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+
+#include "model/Cube.h"
+#include "render/Geometry.h"
+#include "render/Picture.h"
+
+namespace tesmar {
+
+inline constexpr Colour BackgroundColour = 0xEEEEEE;
+inline constexpr Colour MarkerColour = 0xC0C0C0;
+inline constexpr Colour OutlineColour = 0x000000;
+inline constexpr Colour CutColour = 0x808080;
+
+// Indexed by facelet identity: left, right, bottom, top, back, front, four of each.
+inline constexpr std::array<Colour, FaceletCount> FaceletColours{
+    0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00,
+    0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF,
+    0x008080, 0x008080, 0x008080, 0x008080,
+    0x808000, 0x808000, 0x808000, 0x808000,
+    0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000,
+    0xFF00FF, 0xFF00FF, 0xFF00FF, 0xFF00FF,
+};
+
+// The painters draw on the picture the window owns; it must be attached before any drawing.
+void AttachPicture(Picture& picture);
+Picture& CurrentPicture();
+
+// Fills the picture with the background colour, leaving pen and brush as they were.
+void ClearPicture();
+
+// Outlines the quad in the colour, from corner 4 round to corner 4, and returns the average
+// of its four corners.
+ScreenPoint OutlineQuad(const Quad& quad, Colour colour);
+
+// Fills a quad by outlining it in the marker colour, flood filling from its centroid up to
+// that outline and outlining it again in black, so no marker pixel ever stays behind.
+void PaintQuad(const Quad& quad, Colour fill);
+
+// Paints positions first … last (none when last < first) in the colours the state puts there.
+void PaintFacelets(int first, int last);
+void PaintFaceletPair(int a, int b);
+
+// The cube at rest: the three faces turned away, pushed outwards, then the three turned
+// towards the viewer. Does not clear first; leaves the View as it found it.
+void DrawRestingCube();
+
+void ResetCube();
+void CommitTurn(const TurnTable& table);
+
+}  // namespace tesmar

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tesmar {
+
+// Colours are written 0xBBGGRR (red in the lowest byte), the form the colour tables use.
+using Colour = std::uint32_t;
+
+// The raster keeps its pixels as 0xFFRRGGBB, the layout a 32-bit RGB screen image expects,
+// so a window can show them as they are. These two functions are the only place the two
+// layouts meet.
+using Pixel = std::uint32_t;
+
+constexpr Pixel PixelOf(Colour colour)
+{
+    return 0xFF000000u | (colour & 0x0000FFu) << 16 | (colour & 0x00FF00u) | (colour & 0xFF0000u) >> 16;
+}
+
+constexpr Colour ColourOf(Pixel pixel)
+{
+    return (pixel & 0xFF0000u) >> 16 | (pixel & 0x00FF00u) | (pixel & 0x0000FFu) << 16;
+}
+
+enum class PenMode : std::uint8_t { Copy };
+
+// A raster with a pen and a brush that persist between calls, and the few operations the
+// painters need: a filled rectangle, one-pixel lines and a border-bounded flood fill.
+// Drawing outside the raster is clipped.
+class Picture {
+public:
+    Picture(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    PenMode GetPenMode() const { return penMode_; }
+    void SetPenMode(PenMode mode) { penMode_ = mode; }
+    Colour PenColour() const { return penColour_; }
+    void SetPenColour(Colour colour) { penColour_ = colour; }
+    Colour BrushColour() const { return brushColour_; }
+    void SetBrushColour(Colour colour) { brushColour_ = colour; }
+
+    // Covers x1 … x2−1 by y1 … y2−1: the interior in the brush colour, the border in the pen's.
+    void Rectangle(int x1, int y1, int x2, int y2);
+
+    // A line in the pen colour from the current point up to, not including, (x, y), which
+    // becomes the current point; a closed outline therefore has every corner drawn once.
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+
+    // Fills with the brush colour every pixel 4-connected to (x, y) that does not have the
+    // border colour. Lines step diagonally, so a 4-connected fill cannot slip through one.
+    // Nothing happens when (x, y) is outside the raster or already has the border colour.
+    void FloodFill(int x, int y, Colour border);
+
+    Colour PixelAt(int x, int y) const;
+    // Height() rows of Width() pixels each.
+    const Pixel* Pixels() const { return pixels_.data(); }
+
+private:
+    struct Seed {
+        int y;
+        int left;
+        int right;
+        int from;
+    };
+    struct Span {
+        int y;
+        int left;
+        int right;
+    };
+
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    void Plot(int x, int y, Pixel pixel);
+    void FillClipped(int x1, int y1, int x2, int y2, Pixel pixel);
+
+    int width_;
+    int height_;
+    std::vector<Pixel> pixels_;
+    PenMode penMode_ = PenMode::Copy;
+    Colour penColour_ = 0x000000;
+    Colour brushColour_ = 0xFFFFFF;
+    int currentX_ = 0;
+    int currentY_ = 0;
+
+    // Kept between fills so that a fill allocates nothing once the picture has been used.
+    std::vector<Seed> seeds_;
+    std::vector<Span> spans_;
+};
+
+}  // namespace tesmar

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "render/Painters.h"
+#include "turns/Turns.h"
+
+namespace tesmar::testing {
+
+inline constexpr int PictureWidth = 616;
+inline constexpr int PictureHeight = 531;
+inline constexpr ViewState DefaultView{308, 265, {100, 0}, {0, -100}, {-40, 30}};
+
+inline std::vector<Pixel> Snapshot(const Picture& picture)
+{
+    return {picture.Pixels(), picture.Pixels() + picture.Width() * picture.Height()};
+}
+
+inline int CountPixels(const Picture& picture, Colour colour)
+{
+    const Pixel* begin = picture.Pixels();
+    return static_cast<int>(std::count(begin, begin + picture.Width() * picture.Height(), PixelOf(colour)));
+}
+
+// The state the program starts in: a cleared picture, the default View, the solved cube
+// drawn, 18 frames per turn, no frame hook.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AttachPicture(picture);
+        SetFrameHook(nullptr);
+        ClearPicture();
+        InitView(picture.Width(), picture.Height());
+        ResetCube();
+        FrameCount = NormalFrameCount;
+    }
+
+    void TearDown() override { SetFrameHook(nullptr); }
+
+    // The picture a fresh clear and resting draw of the current state gives.
+    std::vector<Pixel> RestingPicture()
+    {
+        Picture fresh(picture.Width(), picture.Height());
+        AttachPicture(fresh);
+        ClearPicture();
+        DrawRestingCube();
+        AttachPicture(picture);
+        return Snapshot(fresh);
+    }
+
+    Picture picture{PictureWidth, PictureHeight};
+};
+
+}  // namespace tesmar::testing

@@ -1,0 +1,111 @@
+#include "turns/Turns.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "render/Painters.h"
+#include "render/Slabs.h"
+
+namespace tesmar {
+
+std::uint8_t FrameCount = NormalFrameCount;
+
+namespace {
+
+std::function<void()> frameHook;
+
+enum class Moving : std::uint8_t { NegativeHalf, PositiveHalf, WholeCube };
+
+struct TurnMotion {
+    Axis axis;
+    Moving moving;
+};
+
+// Indexed by Turn. The turning part rotates about its axis: the negative face the positive
+// way, the positive face and the whole cube the negative way, so each face turns clockwise
+// as seen from outside it.
+inline constexpr std::array<TurnMotion, 9> TurnMotions{{
+    {Axis::X, Moving::NegativeHalf}, {Axis::X, Moving::PositiveHalf}, {Axis::X, Moving::WholeCube},
+    {Axis::Y, Moving::NegativeHalf}, {Axis::Y, Moving::PositiveHalf}, {Axis::Y, Moving::WholeCube},
+    {Axis::Z, Moving::NegativeHalf}, {Axis::Z, Moving::PositiveHalf}, {Axis::Z, Moving::WholeCube},
+}};
+
+constexpr long double HalfPi = 1.57079632679489661923132169163975144L;
+
+std::int32_t RoundToInt32(long double value)
+{
+    // nearbyint honours the default rounding mode, which rounds ties to even.
+    const long double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
+        throw std::range_error("rotated axis outside the 32-bit range");
+    return static_cast<std::int32_t>(rounded);
+}
+
+// The two axis vectors spanning the plane of rotation, rotated together by one angle.
+class RotatingPlane {
+public:
+    explicit RotatingPlane(Axis axis)
+        : a_(ViewAxis(NextAxis(axis))),
+          b_(ViewAxis(NextAxis(axis, 2))),
+          a0_(a_),
+          b0_(b_)
+    {
+    }
+
+    void Rotate(double angle)
+    {
+        const long double c = std::cos(static_cast<long double>(angle));
+        const long double s = std::sin(static_cast<long double>(angle));
+        a_.x = RoundToInt32(c * a0_.x + s * b0_.x);
+        a_.y = RoundToInt32(c * a0_.y + s * b0_.y);
+        b_.x = RoundToInt32(-s * a0_.x + c * b0_.x);
+        b_.y = RoundToInt32(-s * a0_.y + c * b0_.y);
+    }
+
+    void Restore()
+    {
+        a_ = a0_;
+        b_ = b0_;
+    }
+
+private:
+    ScreenVector& a_;
+    ScreenVector& b_;
+    const ScreenVector a0_;
+    const ScreenVector b0_;
+};
+
+void DrawFrame(const TurnMotion& motion, RotatingPlane& plane, double angle)
+{
+    // The negative half is painted first whatever turns: with our View the positive halves
+    // are the nearer ones. The still half always sees the saved View.
+    ClearPicture();
+    if (motion.moving != Moving::PositiveHalf) plane.Rotate(angle);
+    DrawSlab(motion.axis, Half::Negative);
+    if (motion.moving == Moving::NegativeHalf) plane.Restore();
+    if (motion.moving == Moving::PositiveHalf) plane.Rotate(angle);
+    DrawSlab(motion.axis, Half::Positive);
+    if (motion.moving != Moving::NegativeHalf) plane.Restore();
+}
+
+}  // namespace
+
+void SetFrameHook(std::function<void()> hook) { frameHook = std::move(hook); }
+
+void PlayTurn(Turn turn)
+{
+    const TurnMotion& motion = TurnMotions[static_cast<std::size_t>(turn)];
+    const long double sign = motion.moving == Moving::NegativeHalf ? 1.0L : -1.0L;
+    const int frames = FrameCount;
+    RotatingPlane plane(motion.axis);
+    for (int k = 1; k <= frames; ++k) {
+        const auto angle = static_cast<double>(sign * HalfPi / frames * k);
+        DrawFrame(motion, plane, angle);
+        if (frameHook) frameHook();
+    }
+    CommitTurn(TableOf(turn));
+}
+
+}  // namespace tesmar
