@@ -1,0 +1,35 @@
+// Writes, as a binary PPM on standard output, the resting picture of the cube after the turns
+// named by the letters of the first argument (L R X O T Y B F Z), starting from solved. The
+// end-to-end tests compare the window's screenshots with it.
+#include <cstdio>
+#include <string_view>
+
+#include "render/Painters.h"
+
+int main(int argc, char* argv[])
+{
+    using namespace tesmar;
+    constexpr std::string_view letters = "LRXOTYBFZ";
+    Picture picture(616, 531);
+    AttachPicture(picture);
+    ClearPicture();
+    InitView(picture.Width(), picture.Height());
+    ResetCube();
+    for (const char letter : std::string_view(argc > 1 ? argv[1] : "")) {
+        const auto index = letters.find(letter);
+        if (index == std::string_view::npos) {
+            std::fprintf(stderr, "unknown turn '%c'\n", letter);
+            return 2;
+        }
+        CommitTurn(TurnTables[index]);
+    }
+    std::printf("P6\n%d %d\n255\n", picture.Width(), picture.Height());
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Colour colour = picture.PixelAt(x, y);
+            const unsigned char rgb[3] = {static_cast<unsigned char>(colour), static_cast<unsigned char>(colour >> 8),
+                                          static_cast<unsigned char>(colour >> 16)};
+            std::fwrite(rgb, 1, 3, stdout);
+        }
+    return 0;
+}
