@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Configures and builds everything in build/, with warnings as errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTESMAR_WARNINGS_AS_ERRORS=ON
+cmake --build build -j"$(nproc)"
