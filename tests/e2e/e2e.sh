@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Drives the real program in its own Xvfb server, as a person would: keys and clicks from
 # xdotool, screenshots compared pixel by pixel with the engine's own resting pictures.
-# Usage: e2e.sh PROGRAM SCENE_DUMPER CASE
+# Usage: e2e.sh PROGRAM SCENE_DUMPER GRABBER CASE
 set -euo pipefail
 
 program=$1
 scene=$2
-case=$3
+grab=$3
+case=$4
 work=$(mktemp -d)
 screen_width=1280
 screen_height=1024
@@ -43,7 +44,7 @@ start_program() {
   settle
 }
 
-shot() { import -window root -crop "616x531+${picture_x}+${picture_y}" +repage "$work/$1.png"; }
+shot() { "$grab" "$picture_x" "$picture_y" 616 531 "$work/$1.ppm"; }
 
 # Waits until two screenshots a little apart agree: the animation has come to rest.
 settle() {
@@ -51,16 +52,16 @@ settle() {
   for _ in $(seq 100); do
     sleep 0.25
     shot settle-b
-    [ "$(compare -metric AE "$work/settle-a.png" "$work/settle-b.png" null: 2>&1)" = 0 ] && return
-    mv "$work/settle-b.png" "$work/settle-a.png"
+    [ "$(compare -metric AE "$work/settle-a.ppm" "$work/settle-b.ppm" null: 2>&1)" = 0 ] && return
+    mv "$work/settle-b.ppm" "$work/settle-a.ppm"
   done
   fail "the picture never came to rest"
 }
 
-differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
+differing() { compare -metric AE "$work/$1.ppm" "$work/$2.ppm" null: 2>&1 || true; }
 
 # Screenshots taken while an animation should be running: middle-1 … middle-8.
-shoot_series() { for i in $(seq 8); do shot "middle-$i"; sleep 0.04; done; }
+shoot_series() { for i in $(seq 8); do shot "middle-$i"; sleep 0.03; done; }
 
 # Passes when some screenshot of the series differs from both pictures named.
 expect_seen_between() {
@@ -73,7 +74,7 @@ expect_seen_between() {
 # The picture must show the cube at rest after these turns from solved.
 expect_scene() {
   settle
-  "$scene" "$1" | convert ppm:- "$work/expected.png"
+  "$scene" "$1" >"$work/expected.ppm"
   local differ
   differ=$(differing settle-b expected)
   [ "$differ" = 0 ] || fail "after '$1' the window differs from the engine's picture in $differ pixels"
@@ -115,7 +116,7 @@ queued)
   sleep 0.3
   shoot_series
   expect_scene T
-  "$scene" "" | convert ppm:- "$work/solved.png"
+  "$scene" "" >"$work/solved.ppm"
   expect_seen_between solved settle-b
   xdotool type --delay 20 666
   expect_scene TRRR
@@ -129,7 +130,7 @@ animation)
   xdotool key 6
   shoot_series
   expect_scene R
-  "$scene" "" | convert ppm:- "$work/solved.png"
+  "$scene" "" >"$work/solved.ppm"
   expect_seen_between solved settle-b
   ;;
 exit)
