@@ -84,6 +84,15 @@ namespace {
 // again over the filled spans when the fill ends.
 constexpr Pixel TopByte = 0xFF000000u;
 
+// Whether eight pixels in a row are all open, tested without a branch between them: runs are
+// long, and one well-predicted branch per eight pixels costs far less than one per pixel.
+bool AllOpen(const Pixel* eight, Pixel stop)
+{
+    Pixel closed = 0;
+    for (int i = 0; i < 8; ++i) closed |= static_cast<Pixel>(eight[i] == stop) | static_cast<Pixel>((eight[i] & TopByte) == 0);
+    return closed == 0;
+}
+
 }  // namespace
 
 void Picture::FloodFill(int x, int y, Colour border)
@@ -119,6 +128,7 @@ void Picture::FloodFill(int x, int y, Colour border)
             for (int i = from; i < to; ++i) {
                 if (!open(nextRow[i])) continue;
                 const int start = i;
+                while (i + 8 <= to && AllOpen(nextRow + i, stop)) i += 8;
                 while (i < to && open(nextRow[i])) ++i;
                 seeds_.push_back({next, start, i, seed.y});
             }
