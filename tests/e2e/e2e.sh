@@ -134,12 +134,15 @@ animation)
   expect_seen_between solved settle-b
   ;;
 exit)
-  start_program
-  xdotool key x
-  status=0
-  wait "$pid" || status=$?
-  pid=""
-  [ "$status" = 0 ] || fail "exit status $status"
+  # X quits; so does Space at start, when the focus is on the exit button.
+  for key in x space; do
+    start_program
+    xdotool key "$key"
+    status=0
+    wait "$pid" || status=$?
+    pid=""
+    [ "$status" = 0 ] || fail "exit status $status after $key"
+  done
   ;;
 no-display)
   for display in "" ":$((number + 1000))"; do
