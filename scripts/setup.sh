@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-utils xdotool imagemagick
+  desktop-file-utils appstream
 )
 
 missing=()
