@@ -46,10 +46,11 @@ start_program() {
 
 shot() { "$grab" "$picture_x" "$picture_y" 616 531 "$work/$1.ppm"; }
 
-# Waits until two screenshots a little apart agree: the animation has come to rest.
+# Waits until two screenshots a little apart agree: the animation has come to rest. An
+# argument gives the most quarter seconds to wait.
 settle() {
   shot settle-a
-  for _ in $(seq 100); do
+  for _ in $(seq "${1:-100}"); do
     sleep 0.25
     shot settle-b
     [ "$(compare -metric AE "$work/settle-a.ppm" "$work/settle-b.ppm" null: 2>&1)" = 0 ] && return
@@ -86,6 +87,24 @@ click_button() {
   xdotool mousemove $((X + 1 + 616 + panel_x + x + w / 2)) $((Y + 1 + panel_y + y + h / 2)) click 1
 }
 click_xp() { click_button 1 129 21 77 105 39; }
+
+# A point inside each facelet position as the resting scene shows it; position 16 is half
+# hidden behind the cube, so its point is off its centre.
+facelet_points=(128,300 88,330 128,200 88,230 428,300 388,330 428,200 388,230
+                278,450 378,450 238,480 338,480 278,150 378,150 238,180 338,180
+                458,190 418,95 518,195 518,95 218,345 218,245 318,345 318,245)
+
+# The picture at rest must show each of the six colours on exactly four facelets.
+expect_consistent_cube() {
+  local colours="" point
+  for point in "${facelet_points[@]}"; do
+    colours+="$(convert "$work/settle-b.ppm" -format "%[pixel:p{$point}]" info:)"$'\n'
+  done
+  local counts
+  counts=$(printf '%s' "$colours" | sort | uniq -c | awk '{print $1}' | sort -u | tr '\n' ' ')
+  [ "$(printf '%s' "$colours" | sort -u | wc -l)" = 6 ] && [ "$counts" = "4 " ] ||
+    fail "the cube's colours do not add up: $(printf '%s' "$colours" | sort | uniq -c | tr '\n' ' ')"
+}
 
 case "$case" in
 window)
@@ -143,6 +162,41 @@ exit)
     pid=""
     [ "$status" = 0 ] || fail "exit status $status after $key"
   done
+  ;;
+flood)
+  start_program
+  # Several hundred keys and clicks as fast as they come: turns, keys bound to nothing,
+  # focus keys, clicks on the picture and the panels, and the three problem buttons once
+  # each, all while the animations they cause are running. Space, Enter and X are left out,
+  # as they may quit.
+  RANDOM=2026
+  bound=(6 8 5 4 2 9 0 alt+6 alt+2 asterisk plus minus KP_Multiply KP_Add KP_Subtract)
+  unbound=(1 3 7 a q w z F1 F5 Escape semicolon shift+a ctrl+6 ctrl+8 alt+a Tab shift+Tab Left Right Up Down)
+  for i in $(seq 400); do
+    case $((RANDOM % 8)) in
+      0 | 1) xdotool key "${bound[RANDOM % ${#bound[@]}]}" ;;
+      2 | 3 | 4) xdotool key "${unbound[RANDOM % ${#unbound[@]}]}" ;;
+      5) click_button 1 129 $((21 + RANDOM % 2 * 114)) $((34 + RANDOM % 3 * 43)) 105 39 ;;
+      6) xdotool mousemove $((X + 1 + RANDOM % 616)) $((Y + 1 + RANDOM % 531)) click 1 ;;
+      7) xdotool mousemove $((X + 1 + 616 + 1 + RANDOM % 247)) $((Y + 1 + 1 + RANDOM % 29)) click 1 ;;
+    esac
+    case $i in
+      100) click_button 1 1 14 81 105 39 ;;
+      200) click_button 1 1 134 81 105 39 ;;
+      300) click_button 1 1 134 33 105 39 ;;
+    esac
+  done
+  settle 1200
+  kill -0 "$pid" || fail "the program died under the flood"
+  expect_consistent_cube
+  # Still answering: back to solved, then quit.
+  xdotool key 0
+  expect_scene ""
+  xdotool key x
+  status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" = 0 ] || fail "exit status $status after the flood"
   ;;
 no-display)
   for display in "" ":$((number + 1000))"; do
