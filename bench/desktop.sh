@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Run on demand, not in CI: how quickly TesmarP is up and how much memory it takes, beside a
+# cube game a user might pick instead (KDE's kubrick), and what animating costs in CPU time.
+# Everything runs in a private Xvfb. Usage: bench/desktop.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-7}
+
+scripts/setup.sh
+if [ ! -x /usr/games/kubrick ]; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q kubrick >/dev/null
+fi
+scripts/build.sh >/dev/null
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+program=""
+trap 'kill $program $xvfb 2>/dev/null || true' EXIT
+read -r -u "$fd" number
+export DISPLAY=":$number"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+measure() {
+  local times=() memories=() line
+  for _ in $(seq "$runs"); do
+    line=$(build/bench/first-paint "$@" 2>/dev/null)
+    times+=("${line% *}")
+    memories+=("${line#* }")
+  done
+  printf '%s\n' "${times[@]}" | median
+  printf '%s\n' "${memories[@]}" | median
+}
+
+read -r -d '' ours_ms ours_kib < <(measure build/TesmarP; printf '\0') || true
+read -r -d '' peer_ms peer_kib < <(measure /usr/games/kubrick; printf '\0') || true
+
+echo "Start-up to first paint and peak resident memory, median of $runs runs under Xvfb:"
+awk -v a="$ours_ms" -v b="$peer_ms" -v c="$ours_kib" -v d="$peer_kib" 'BEGIN {
+  printf "  %-10s %8.1f ms %8.1f MiB\n", "TesmarP", a, c / 1024
+  printf "  %-10s %8.1f ms %8.1f MiB\n", "kubrick", b, d / 1024
+  printf "  ratio      %8.2f    %8.2f\n", a / b, c / d
+}'
+
+# CPU time from the process's own accounting, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program/stat"; }
+ticks_per_second=$(getconf CLK_TCK)
+
+build/TesmarP 2>/dev/null &
+program=$!
+window=""
+until [ -n "$window" ]; do
+  sleep 0.1
+  window=$(xdotool search --onlyvisible --name '^TesmarP$' 2>/dev/null | head -n 1 || true)
+done
+sleep 1
+xdotool windowfocus --sync "$window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+turns=20
+before=$(cpu_ticks)
+for _ in $(seq "$turns"); do xdotool key 6; done
+sleep "$(awk -v n="$turns" 'BEGIN { print n * 0.3 + 2 }')"
+after_turns=$(cpu_ticks)
+# The hard problem button: 100 turns of 3 frames.
+xdotool mousemove $((X + 1 + 616 + 1 + 14 + 52)) $((Y + 1 + 1 + 81 + 19)) click 1
+sleep 8
+after_scramble=$(cpu_ticks)
+awk -v t="$turns" -v a="$before" -v b="$after_turns" -v c="$after_scramble" -v hz="$ticks_per_second" 'BEGIN {
+  printf "CPU time: %.1f ms per animated turn (of about 300 ms on the screen), %.0f ms per hard problem\n",
+         (b - a) * 1000 / hz / t, (c - b) * 1000 / hz
+}'
