@@ -11,6 +11,21 @@
 
 using namespace tesmar;
 
+namespace {
+
+// The state one turn takes the solved cube to, leaving the cube as it is.
+Facelets SolvedTurned(Turn turn)
+{
+    const Facelets saved = CubeState;
+    CubeState = SolvedState;
+    ApplyTurnTable(TableOf(turn));
+    const Facelets turned = CubeState;
+    CubeState = saved;
+    return turned;
+}
+
+}  // namespace
+
 class FormTest : public QObject {
     Q_OBJECT
 
@@ -247,11 +262,7 @@ private slots:
             ResetState();
             CountFrames();
             QTest::mouseClick(Find(row.name), Qt::LeftButton);
-            Facelets expected = SolvedState;
-            std::swap(expected, CubeState);
-            ApplyTurnTable(TableOf(row.turn));
-            std::swap(expected, CubeState);
-            QCOMPARE(CubeState, expected);
+            QCOMPARE(CubeState, SolvedTurned(row.turn));
             QCOMPARE(frames, 18);
         }
 
@@ -332,6 +343,23 @@ private slots:
         for (QSignalSpy* spy : spies) QCOMPARE(spy->count(), 0);
         qDeleteAll(spies);
         QCOMPARE(CubeState, SolvedState);
+    }
+
+    void aCloseDuringAnAnimationWaitsForItsEnd()
+    {
+        bool visibleAfterClose = false;
+        frames = 0;
+        SetFrameHook([&] {
+            if (++frames == 3) {
+                form->close();
+                visibleAfterClose = form->isVisible();
+            }
+        });
+        QTest::mouseClick(Find("ButtonZp"), Qt::LeftButton);
+        QVERIFY(visibleAfterClose);
+        QCOMPARE(frames, 18);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(CubeState, SolvedTurned(Turn::F));
     }
 
     void spaceAndEnterClickTheFocusedButton()
