@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-utils xdotool imagemagick
   desktop-file-utils appstream
