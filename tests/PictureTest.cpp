@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "render/Picture.h"
 
 namespace tesmar {
@@ -139,6 +144,55 @@ TEST(FloodFill, FillsAWholePictureAndKeepsWorkingAcrossManyFills)
         ASSERT_EQ(small.PixelAt(1, 1), colour) << i;
         ASSERT_EQ(small.PixelAt(3, 3), colour) << i;
         ASSERT_EQ(small.PixelAt(0, 0), Silver) << i;
+    }
+}
+
+// A plain breadth-first fill to hold the scanline fill to: same region, on any pattern.
+std::vector<Colour> ReferenceFill(const Picture& picture, int x, int y, Colour border, Colour brush)
+{
+    const int w = picture.Width();
+    const int h = picture.Height();
+    std::vector<Colour> result(static_cast<std::size_t>(w * h));
+    for (int i = 0; i < w * h; ++i) result[i] = picture.PixelAt(i % w, i / w);
+    if (result[y * w + x] == border) return result;
+    std::vector<bool> seen(result.size());
+    std::vector<int> queue{y * w + x};
+    seen[y * w + x] = true;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const int i = queue[next];
+        result[i] = brush;
+        const int px = i % w;
+        const int py = i / w;
+        for (const auto& [nx, ny] : {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
+            const int j = ny * w + nx;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[j] || picture.PixelAt(nx, ny) == border) continue;
+            seen[j] = true;
+            queue.push_back(j);
+        }
+    }
+    return result;
+}
+
+TEST(FloodFill, FillsExactlyTheConnectedRegionOfAnyPattern)
+{
+    // Random walls in three colours, the brush colour among them, so that regions wind,
+    // split and meet again, and the fill must pass through pixels it already has the colour of.
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        Picture picture(61, 47);
+        constexpr std::array<Colour, 4> colours{Silver, Blue, Red, White};
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) {
+                picture.SetPenColour(colours[random() % 100 < 30 + seed % 20 ? 0 : 1 + random() % 3]);
+                picture.MoveTo(x, y);
+                picture.LineTo(x + 1, y);
+            }
+        const int x = static_cast<int>(random() % 61);
+        const int y = static_cast<int>(random() % 47);
+        const std::vector<Colour> expected = ReferenceFill(picture, x, y, Silver, Blue);
+        picture.SetBrushColour(Blue);
+        picture.FloodFill(x, y, Silver);
+        for (int i = 0; i < 61 * 47; ++i) ASSERT_EQ(picture.PixelAt(i % 61, i / 61), expected[i]) << "seed " << seed << " pixel " << i;
     }
 }
 
