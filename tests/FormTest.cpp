@@ -206,11 +206,11 @@ private slots:
         QCOMPARE(FrameCount, NormalFrameCount);
         QCOMPARE(QApplication::focusWidget(), Find("ButtonSyuuryou"));
         Picture expected(616, 531);
-        const Picture& shown = Find<TImageTesmar>("ImageTesmar")->Canvas();
+        Picture& shown = Find<TImageTesmar>("ImageTesmar")->Canvas();
         AttachPicture(expected);
         ClearPicture();
         DrawRestingCube();
-        AttachPicture(const_cast<Picture&>(shown));
+        AttachPicture(shown);
         QVERIFY(std::equal(shown.Pixels(), shown.Pixels() + 616 * 531, expected.Pixels()));
         const QImage grabbed = Find<TImageTesmar>("ImageTesmar")->grab().toImage();
         QCOMPARE(grabbed.pixelColor(318, 245), QColor(255, 0, 255));
