@@ -152,6 +152,23 @@ animation)
   "$scene" "" >"$work/solved.ppm"
   expect_seen_between solved settle-b
   ;;
+hint)
+  start_program
+  # The mouse resting on a button pops up its hint: a second window of the program's.
+  button_x=$((X + 1 + 616 + 1 + 21 + 52))
+  xdotool mousemove "$button_x" $((Y + 1 + 129 + 77 + 10))
+  sleep 0.2
+  xdotool mousemove "$button_x" $((Y + 1 + 129 + 77 + 19))
+  windows=""
+  for _ in $(seq 30); do
+    sleep 0.1
+    windows=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" || true)
+    [ -n "$windows" ] && break
+  done
+  [ -n "$windows" ] || fail "no hint popped up"
+  eval "$(xdotool getwindowgeometry --shell "$(echo "$windows" | head -n 1)")"
+  [ "$WIDTH" -lt 400 ] && [ "$HEIGHT" -lt 60 ] || fail "the pop-up is ${WIDTH}x${HEIGHT}, not a hint"
+  ;;
 exit)
   # X quits; so does Space at start, when the focus is on the exit button.
   for key in x space; do
