@@ -14,13 +14,10 @@ if [ ! -x /usr/games/kubrick ]; then
 fi
 scripts/build.sh >/dev/null
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source scripts/xvfb.sh
 program=""
+start_xvfb
 trap 'kill $program $xvfb 2>/dev/null || true' EXIT
-read -r -u "$fd" number
-export DISPLAY=":$number"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -51,11 +48,7 @@ ticks_per_second=$(getconf CLK_TCK)
 
 build/TesmarP 2>/dev/null &
 program=$!
-window=""
-until [ -n "$window" ]; do
-  sleep 0.1
-  window=$(xdotool search --onlyvisible --name '^TesmarP$' 2>/dev/null | head -n 1 || true)
-done
+wait_for_window || { echo "TesmarP showed no window" >&2; exit 1; }
 sleep 1
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"

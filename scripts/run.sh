@@ -12,19 +12,12 @@ fi
 
 mkdir -p screenshots
 shot=screenshots/TesmarP.png
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -u "$fd" number
-export DISPLAY=":$number"
+source scripts/xvfb.sh
+start_xvfb
 build/TesmarP &
 program=$!
 trap 'kill $program $xvfb 2>/dev/null || true' EXIT
-window=""
-for _ in $(seq 50); do
-  window=$(xdotool search --name '^TesmarP$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
+wait_for_window || { echo "TesmarP showed no window" >&2; exit 1; }
 sleep 0.5
 import -window "$window" "$shot"
 echo "No display here: ran TesmarP under Xvfb and saved a screenshot of its window to $shot"

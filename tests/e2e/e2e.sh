@@ -14,11 +14,8 @@ screen_height=1024
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 -u "$fd" number || fail "Xvfb did not start"
-export DISPLAY=":$number"
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb "${screen_width}x${screen_height}" || fail "Xvfb did not start"
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
@@ -30,12 +27,7 @@ trap cleanup EXIT
 start_program() {
   "$program" &
   pid=$!
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^TesmarP$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window appeared"
+  wait_for_window || fail "no window appeared"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # The picture starts inside the window's one-pixel margin.
   picture_x=$((X + 1))
@@ -53,7 +45,7 @@ settle() {
   for _ in $(seq "${1:-100}"); do
     sleep 0.25
     shot settle-b
-    [ "$(compare -metric AE "$work/settle-a.ppm" "$work/settle-b.ppm" null: 2>&1)" = 0 ] && return
+    [ "$(differing settle-a settle-b)" = 0 ] && return
     mv "$work/settle-b.ppm" "$work/settle-a.ppm"
   done
   fail "the picture never came to rest"
@@ -81,11 +73,12 @@ expect_scene() {
   [ "$differ" = 0 ] || fail "after '$1' the window differs from the engine's picture in $differ pixels"
 }
 
-# Clicks the centre of a button, given its place inside the panel it sits on.
-click_button() {
+# Moves the mouse onto the centre of a button, given its place inside the panel it sits on.
+point_at_button() {
   local panel_x=$1 panel_y=$2 x=$3 y=$4 w=$5 h=$6
-  xdotool mousemove $((X + 1 + 616 + panel_x + x + w / 2)) $((Y + 1 + panel_y + y + h / 2)) click 1
+  xdotool mousemove $((X + 1 + 616 + panel_x + x + w / 2)) $((Y + 1 + panel_y + y + h / 2))
 }
+click_button() { point_at_button "$@"; xdotool click 1; }
 click_xp() { click_button 1 129 21 77 105 39; }
 
 # A point inside each facelet position as the resting scene shows it; position 16 is half
@@ -155,10 +148,9 @@ animation)
 hint)
   start_program
   # The mouse resting on a button pops up its hint: a second window of the program's.
-  button_x=$((X + 1 + 616 + 1 + 21 + 52))
-  xdotool mousemove "$button_x" $((Y + 1 + 129 + 77 + 10))
+  xdotool mousemove $((X + 1 + 616 + 1 + 21 + 52)) $((Y + 1 + 129 + 77 + 10))
   sleep 0.2
-  xdotool mousemove "$button_x" $((Y + 1 + 129 + 77 + 19))
+  point_at_button 1 129 21 77 105 39
   windows=""
   for _ in $(seq 30); do
     sleep 0.1
@@ -216,7 +208,7 @@ flood)
   [ "$status" = 0 ] || fail "exit status $status after the flood"
   ;;
 no-display)
-  for display in "" ":$((number + 1000))"; do
+  for display in "" ":$((${DISPLAY#:} + 1000))"; do
     status=0
     output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" 2>&1) || status=$?
     [ "$status" = 1 ] || fail "exit status $status without a display"

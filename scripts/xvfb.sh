@@ -1,0 +1,23 @@
+# Sourced by the scripts that run the program in a display of their own.
+
+# Starts a private Xvfb on a free display number; sets xvfb to its process and exports DISPLAY.
+start_xvfb() {
+  local fd number
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 "${1:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  read -r -t 10 -u "$fd" number || { echo "Xvfb did not start" >&2; return 1; }
+  exec {fd}<&-
+  export DISPLAY=":$number"
+}
+
+# Waits up to ten seconds for TesmarP's window to show; sets window to its id.
+wait_for_window() {
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^TesmarP$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
