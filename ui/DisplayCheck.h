@@ -1,5 +1,21 @@
 #pragma once
 
-// Whether the window system Qt is about to use can be reached. Qt itself aborts the program
-// when it cannot connect, so this is asked first.
-bool DisplayAvailable();
+struct xcb_connection_t;
+
+// Connects to the window system Qt is about to use, to learn whether it can be reached: Qt
+// itself aborts the program when it cannot connect. The connection is held for as long as the
+// probe lives, so that Qt connects while the server still has a client: an X server whose last
+// client leaves resets, and turns away anyone who connects during the reset.
+class DisplayProbe {
+public:
+    DisplayProbe();
+    ~DisplayProbe();
+    DisplayProbe(const DisplayProbe&) = delete;
+    DisplayProbe& operator=(const DisplayProbe&) = delete;
+
+    bool Available() const { return available_; }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    bool available_ = true;
+};

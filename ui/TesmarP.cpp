@@ -26,7 +26,8 @@ constexpr std::array<FontSubstitute, 4> FontSubstitutes{{
 
 int main(int argc, char* argv[])
 {
-    if (!DisplayAvailable()) {
+    const DisplayProbe display;
+    if (!display.Available()) {
         std::fprintf(stderr, "TesmarP: no display available (is DISPLAY set to a running X server?)\n");
         return 1;
     }
