@@ -79,18 +79,27 @@ void Picture::LineTo(int x, int y)
 
 namespace {
 
-// Every pixel of the picture has its top byte set. A pixel a fill has reached gets the fill
-// colour with that byte clear, which marks it as done without a second array; the byte is set
-// again over the filled spans when the fill ends.
-constexpr Pixel TopByte = 0xFF000000u;
+constexpr int NoSpan = -1;
 
-// Whether eight pixels in a row are all open, tested without a branch between them: runs are
-// long, and one well-predicted branch per eight pixels costs far less than one per pixel.
-bool AllOpen(const Pixel* eight, Pixel stop)
+// Whether a block of pixels holds no border pixel, tested with no branch inside the block:
+// runs are long, and one well-predicted branch per block costs far less than one per pixel.
+// Kept out of line, the test compiles to vector compares, which it does not once inlined
+// into the fill.
+constexpr int OpenBlock = 16;
+
+[[gnu::noinline]] bool AllOpen(const Pixel* block, Pixel stop)
 {
     Pixel closed = 0;
-    for (int i = 0; i < 8; ++i) closed |= static_cast<Pixel>(eight[i] == stop) | static_cast<Pixel>((eight[i] & TopByte) == 0);
+    for (int i = 0; i < OpenBlock; ++i) closed |= static_cast<Pixel>(block[i] == stop);
     return closed == 0;
+}
+
+// Where the run of open pixels from row[at] stops: at the first border pixel, or at end.
+int RunEnd(const Pixel* row, int at, int end, Pixel stop)
+{
+    while (at + OpenBlock <= end && AllOpen(row + at, stop)) at += OpenBlock;
+    while (at < end && row[at] != stop) ++at;
+    return at;
 }
 
 }  // namespace
@@ -98,38 +107,45 @@ bool AllOpen(const Pixel* eight, Pixel stop)
 void Picture::FloodFill(int x, int y, Colour border)
 {
     const Pixel stop = PixelOf(border);
-    auto open = [stop](Pixel pixel) { return pixel != stop && (pixel & TopByte) != 0; };
-    if (!Contains(x, y) || !open(pixels_[IndexOf(x, y)])) return;
-    const Pixel done = PixelOf(brushColour_) & ~TopByte;
-    Pixel* const pixels = pixels_.data();
+    if (!Contains(x, y) || pixels_[IndexOf(x, y)] == stop) return;
+    const Pixel* const pixels = pixels_.data();
+    rowSpans_.resize(height_, NoSpan);
 
     // Scanline fill with an explicit stack of seeds, so memory stays bounded by the picture
     // and nothing recurses. A seed is a run of open pixels seen next to a filled span; the
     // row it was seen from needs looking at again only where the new span reaches beyond
     // that run, which spares reading most pixels twice.
+    //
+    // The region is found first and painted last. Every span reaches from border to border,
+    // so a run is either wholly in the region found so far or not at all, and the spans kept
+    // per row tell which; the pixels need no mark of their own, not even those that already
+    // have the brush colour, and each is written once.
+    auto found = [this](int row, int at) {
+        for (int i = rowSpans_[row]; i != NoSpan; i = spans_[i].next)
+            if (spans_[i].left <= at && at < spans_[i].right) return true;
+        return false;
+    };
     seeds_.clear();
     spans_.clear();
     seeds_.push_back({y, x, x + 1, y});
     while (!seeds_.empty()) {
         const Seed seed = seeds_.back();
         seeds_.pop_back();
-        Pixel* const row = pixels + IndexOf(0, seed.y);
-        // A fill takes whole runs, so a run that is no longer open has been filled already.
-        if (!open(row[seed.left])) continue;
+        if (found(seed.y, seed.left)) continue;
+        const Pixel* const row = pixels + IndexOf(0, seed.y);
         int left = seed.left;
-        while (left > 0 && open(row[left - 1])) --left;
-        int right = seed.right;
-        while (right < width_ && open(row[right])) ++right;
-        std::fill(row + left, row + right, done);
-        spans_.push_back({seed.y, left, right});
+        while (left > 0 && row[left - 1] != stop) --left;
+        const int right = RunEnd(row, seed.right, width_, stop);
+        int& rowSpans = rowSpans_[seed.y];
+        spans_.push_back({seed.y, left, right, rowSpans});
+        rowSpans = static_cast<int>(spans_.size()) - 1;
 
         auto look = [&](int next, int from, int to) {
             const Pixel* const nextRow = pixels + IndexOf(0, next);
             for (int i = from; i < to; ++i) {
-                if (!open(nextRow[i])) continue;
+                if (nextRow[i] == stop) continue;
                 const int start = i;
-                while (i + 8 <= to && AllOpen(nextRow + i, stop)) i += 8;
-                while (i < to && open(nextRow[i])) ++i;
+                i = RunEnd(nextRow, i, to, stop);
                 seeds_.push_back({next, start, i, seed.y});
             }
         };
@@ -144,9 +160,10 @@ void Picture::FloodFill(int x, int y, Colour border)
         }
     }
     const Pixel fill = PixelOf(brushColour_);
+    Pixel* const painted = pixels_.data();
     for (const Span& span : spans_) {
-        Pixel* const row = pixels + IndexOf(0, span.y);
-        std::fill(row + span.left, row + span.right, fill);
+        std::fill(painted + IndexOf(span.left, span.y), painted + IndexOf(span.right, span.y), fill);
+        rowSpans_[span.y] = NoSpan;
     }
 }
 

@@ -66,10 +66,12 @@ private:
         int right;
         int from;
     };
+    // One row's spans are a list through next, newest first, headed from rowSpans_.
     struct Span {
         int y;
         int left;
         int right;
+        int next;
     };
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
@@ -86,9 +88,11 @@ private:
     int currentX_ = 0;
     int currentY_ = 0;
 
-    // Kept between fills so that a fill allocates nothing once the picture has been used.
+    // Kept between fills so that a fill allocates nothing once the picture has been used;
+    // every row's list is empty again when a fill ends.
     std::vector<Seed> seeds_;
     std::vector<Span> spans_;
+    std::vector<int> rowSpans_;
 };
 
 }  // namespace tesmar

@@ -132,7 +132,7 @@ TEST(FloodFill, FillsAWholePictureAndKeepsWorkingAcrossManyFills)
     EXPECT_EQ(picture.PixelAt(0, 0), Blue);
     EXPECT_EQ(picture.PixelAt(615, 530), Blue);
 
-    // Enough fills to use up every fill mark more than once.
+    // Whatever a fill keeps between calls must leave the next fill a clean start.
     Picture small(5, 5);
     small.SetPenColour(Silver);
     small.SetBrushColour(White);
@@ -177,22 +177,28 @@ TEST(FloodFill, FillsExactlyTheConnectedRegionOfAnyPattern)
 {
     // Random walls in three colours, the brush colour among them, so that regions wind,
     // split and meet again, and the fill must pass through pixels it already has the colour of.
+    // Sparse walls give runs long enough to be tested many pixels at a time.
+    constexpr int width = 137;
+    constexpr int height = 47;
+    constexpr std::array<unsigned, 5> wallPercents{1, 4, 12, 30, 45};
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 random(seed);
-        Picture picture(61, 47);
+        Picture picture(width, height);
         constexpr std::array<Colour, 4> colours{Silver, Blue, Red, White};
-        for (int y = 0; y < picture.Height(); ++y)
-            for (int x = 0; x < picture.Width(); ++x) {
-                picture.SetPenColour(colours[random() % 100 < 30 + seed % 20 ? 0 : 1 + random() % 3]);
+        const unsigned wallPercent = wallPercents[seed % wallPercents.size()];
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                picture.SetPenColour(colours[random() % 100 < wallPercent ? 0 : 1 + random() % 3]);
                 picture.MoveTo(x, y);
                 picture.LineTo(x + 1, y);
             }
-        const int x = static_cast<int>(random() % 61);
-        const int y = static_cast<int>(random() % 47);
+        const int x = static_cast<int>(random() % width);
+        const int y = static_cast<int>(random() % height);
         const std::vector<Colour> expected = ReferenceFill(picture, x, y, Silver, Blue);
         picture.SetBrushColour(Blue);
         picture.FloodFill(x, y, Silver);
-        for (int i = 0; i < 61 * 47; ++i) ASSERT_EQ(picture.PixelAt(i % 61, i / 61), expected[i]) << "seed " << seed << " pixel " << i;
+        for (int i = 0; i < width * height; ++i)
+            ASSERT_EQ(picture.PixelAt(i % width, i / width), expected[i]) << "seed " << seed << " pixel " << i;
     }
 }
 
