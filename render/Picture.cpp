@@ -6,12 +6,19 @@
 
 namespace tesmar {
 
+namespace {
+
+constexpr int NoSpan = -1;
+
+}  // namespace
+
 Picture::Picture(int width, int height)
     : width_(width), height_(height)
 {
     if (width <= 0 || height <= 0) throw std::invalid_argument("a picture needs a positive size");
     const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     pixels_.assign(size, PixelOf(0xFFFFFF));
+    rowSpans_.assign(static_cast<std::size_t>(height), NoSpan);
 }
 
 void Picture::Plot(int x, int y, Pixel pixel)
@@ -79,8 +86,6 @@ void Picture::LineTo(int x, int y)
 
 namespace {
 
-constexpr int NoSpan = -1;
-
 // Whether a block of pixels holds no border pixel, tested with no branch inside the block:
 // runs are long, and one well-predicted branch per block costs far less than one per pixel.
 // Kept out of line, the test compiles to vector compares, which it does not once inlined
@@ -108,8 +113,7 @@ void Picture::FloodFill(int x, int y, Colour border)
 {
     const Pixel stop = PixelOf(border);
     if (!Contains(x, y) || pixels_[IndexOf(x, y)] == stop) return;
-    const Pixel* const pixels = pixels_.data();
-    rowSpans_.resize(height_, NoSpan);
+    Pixel* const pixels = pixels_.data();
 
     // Scanline fill with an explicit stack of seeds, so memory stays bounded by the picture
     // and nothing recurses. A seed is a run of open pixels seen next to a filled span; the
@@ -160,9 +164,8 @@ void Picture::FloodFill(int x, int y, Colour border)
         }
     }
     const Pixel fill = PixelOf(brushColour_);
-    Pixel* const painted = pixels_.data();
     for (const Span& span : spans_) {
-        std::fill(painted + IndexOf(span.left, span.y), painted + IndexOf(span.right, span.y), fill);
+        std::fill(pixels + IndexOf(span.left, span.y), pixels + IndexOf(span.right, span.y), fill);
         rowSpans_[span.y] = NoSpan;
     }
 }
