@@ -6,12 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
 
-scripts/setup.sh
-if [ ! -x /usr/games/kubrick ]; then
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q kubrick >/dev/null
-fi
+scripts/setup.sh kubrick >/dev/null
 scripts/build.sh >/dev/null
 
 source scripts/xvfb.sh
