@@ -1,13 +1,14 @@
 # Sourced by the scripts that run the program in a display of their own.
 
 # Starts a private Xvfb on a free display number; sets xvfb to its process and exports DISPLAY.
-# Usage: start_xvfb [SIZE [XVFB_OPTION...]]. The server does not reset when its last client
-# leaves: a client that connects during a reset is turned away, and the scripts' own short-lived
-# clients come and go all the time.
+# Usage: start_xvfb [WIDTHxHEIGHT[xDEPTH] [XVFB_OPTION...]]; the depth is 24 unless given. The
+# server does not reset when its last client leaves: a client that connects during a reset is
+# turned away, and the scripts' own short-lived clients come and go all the time.
 start_xvfb() {
-  local fd number
+  local fd number screen=${1:-1280x1024}
+  [[ $screen == *x*x* ]] || screen+=x24
   exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset "${@:2}" >/dev/null 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp -noreset "${@:2}" >/dev/null 2>&1 &
   xvfb=$!
   read -r -t 10 -u "$fd" number || { echo "Xvfb did not start" >&2; return 1; }
   exec {fd}<&-

@@ -1,8 +1,13 @@
 // Run by display.sh against a private X server that resets when its last client leaves.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +29,19 @@ Connection ConnectAndAsk()
     std::free(xcb_get_input_focus_reply(connection.get(), cookie, nullptr));
     if (xcb_connection_has_error(connection.get()) != 0) return nullptr;
     return connection;
+}
+
+// A Unix socket bound to the path; it listens, as a compositor does, unless told otherwise,
+// and a socket that does not listen refuses connections as one left behind by a dead one.
+int BindSocket(const std::string& path, bool listening)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (socket < 0 || ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return -1;
+    if (listening && ::listen(socket, 4) != 0) return -1;
+    return socket;
 }
 
 void SetOrUnset(const char* name, const char* value)
@@ -51,15 +69,30 @@ protected:
     {
         ASSERT_TRUE(keeper);
         display_ = std::getenv("DISPLAY");
+        char folder[] = "/tmp/probe-runtime-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        runtime_ = folder;
+        setenv("XDG_RUNTIME_DIR", folder, 1);
+        compositor_ = BindSocket(runtime_ + "/wayland-live", true);
+        leftBehind_ = BindSocket(runtime_ + "/wayland-stale", false);
+        ASSERT_GE(compositor_, 0);
+        ASSERT_GE(leftBehind_, 0);
     }
     void TearDown() override
     {
         setenv("DISPLAY", display_.c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
         unsetenv("WAYLAND_DISPLAY");
+        unsetenv("XDG_RUNTIME_DIR");
+        ::close(compositor_);
+        ::close(leftBehind_);
+        std::filesystem::remove_all(runtime_);
     }
     static Connection keeper;
     std::string display_;
+    std::string runtime_;
+    int compositor_ = -1;
+    int leftBehind_ = -1;
 };
 
 Connection DisplayProbeTest::keeper;
@@ -70,11 +103,21 @@ TEST_F(DisplayProbeTest, ReportsWhetherTheChosenPlatformCanBeReached)
         {nullptr, nullptr, true, true},
         {nullptr, nullptr, false, false},
         {"xcb", nullptr, false, false},
-        {"xcb", "wayland-0", false, false},
+        {"xcb", "wayland-live", false, false},
         {"xcb:nograb", nullptr, true, true},
         // Other platforms are left to report for themselves.
         {"offscreen", nullptr, false, true},
-        {nullptr, "wayland-0", false, true},
+        // Left to itself Qt tries the named compositor, then X11.
+        {nullptr, "wayland-live", false, true},
+        {nullptr, "wayland-stale", false, false},
+        {nullptr, "wayland-gone", false, false},
+        {nullptr, "wayland-stale", true, true},
+        // A forced platform is the only one that counts; a list is tried in turn.
+        {"wayland", "wayland-stale", true, false},
+        {"wayland", "wayland-live", false, true},
+        {"wayland-egl", "wayland-live", false, true},
+        {"wayland;xcb", "wayland-stale", true, true},
+        {"wayland;xcb", "wayland-stale", false, false},
     };
     // A display number no server here has taken.
     const std::string unused = std::string(":").append(std::to_string(std::stoi(display_.substr(1)) + 1000));

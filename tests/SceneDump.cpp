@@ -1,14 +1,21 @@
 // Writes, as a binary PPM on standard output, the resting picture of the cube after the turns
-// named by the letters of the first argument (L R X O T Y B F Z), starting from solved. The
-// end-to-end tests compare the window's screenshots with it.
+// named by the letters of the last argument (L R X O T Y B F Z), starting from solved; with
+// --describe first, the cube's description for screen readers instead. The end-to-end tests
+// compare what the window shows with these.
 #include <cstdio>
 #include <string_view>
 
+#include "render/Describe.h"
 #include "render/Painters.h"
 
 int main(int argc, char* argv[])
 {
     using namespace tesmar;
+    const bool describe = argc > 1 && std::string_view(argv[1]) == "--describe";
+    if (describe) {
+        --argc;
+        ++argv;
+    }
     constexpr std::string_view letters = "LRXOTYBFZ";
     Picture picture(616, 531);
     AttachPicture(picture);
@@ -22,6 +29,10 @@ int main(int argc, char* argv[])
             return 2;
         }
         CommitTurn(TurnTables[index]);
+    }
+    if (describe) {
+        std::printf("%s\n", DescribeCube(CubeState).c_str());
+        return 0;
     }
     std::printf("P6\n%d %d\n255\n", picture.Width(), picture.Height());
     for (int y = 0; y < picture.Height(); ++y)

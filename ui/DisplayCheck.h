@@ -3,9 +3,13 @@
 struct xcb_connection_t;
 
 // Connects to the window system Qt is about to use, to learn whether it can be reached: Qt
-// itself aborts the program when it cannot connect. The connection is held for as long as the
-// probe lives, so that Qt connects while the server still has a client: an X server whose last
-// client leaves resets, and turns away anyone who connects during the reset.
+// itself aborts the program when it cannot connect. Qt tries the platforms that
+// QT_QPA_PLATFORM lists, in turn; left to itself, Wayland when WAYLAND_DISPLAY names a
+// compositor, then X11. The probe checks the same ones in the same order.
+//
+// An X connection is held for as long as the probe lives, so that Qt connects while the
+// server still has a client: an X server whose last client leaves resets, and turns away
+// anyone who connects during the reset.
 class DisplayProbe {
 public:
     DisplayProbe();
@@ -16,6 +20,8 @@ public:
     bool Available() const { return available_; }
 
 private:
+    bool XServerAnswers();
+
     xcb_connection_t* connection_ = nullptr;
-    bool available_ = true;
+    bool available_ = false;
 };

@@ -1,8 +1,14 @@
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QStringList>
 #include <QWindow>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "ui/DisplayCheck.h"
 #include "ui/TesmarU.h"
@@ -12,15 +18,69 @@ namespace {
 struct FontSubstitute {
     const char* family;
     const char* installed;
+    const char* package;
 };
 
 // The form names the Japanese Windows fonts; these metric-compatible fonts stand in for them.
 constexpr std::array<FontSubstitute, 4> FontSubstitutes{{
-    {"ＭＳ Ｐゴシック", "IPAPGothic"},
-    {"ＭＳ ゴシック", "IPAGothic"},
-    {"ＭＳ 明朝", "IPAMincho"},
-    {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic", "fonts-ipafont-gothic"},
+    {"ＭＳ ゴシック", "IPAGothic", "fonts-ipafont-gothic"},
+    {"ＭＳ 明朝", "IPAMincho", "fonts-ipafont-mincho"},
+    {"ＭＳ Ｐ明朝", "IPAPMincho", "fonts-ipafont-mincho"},
 }};
+
+// Qt draws windows on screens of 15 bits a pixel and more; on a palette screen it paints
+// nothing at all.
+constexpr int MinimumScreenDepth = 15;
+
+// Until the window is up, Qt's messages are held back: when Qt gives up starting (the display
+// went away, say), its warnings and its fatal message would be many lines, and its abort a
+// core dump. A fatal message ends the program with one line and status 1 instead.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+QtMessageHandler qtMessageHandler = nullptr;
+bool windowUp = false;
+std::vector<HeldMessage> heldMessages;
+
+void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
+        std::fprintf(stderr, "TesmarP: cannot go on: %s\n", qPrintable(firstLine.section(QLatin1String(". "), 0, 0)));
+        std::_Exit(1);
+    }
+    if (!windowUp) {
+        heldMessages.push_back({type, context.category != nullptr ? context.category : "", text});
+        return;
+    }
+    qtMessageHandler(type, context, text);
+}
+
+void ReleaseHeldMessages()
+{
+    windowUp = true;
+    for (const HeldMessage& message : heldMessages)
+        qtMessageHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()), message.text);
+    heldMessages.clear();
+}
+
+// Without the stand-ins the captions are drawn with whatever fontconfig offers, often as boxes.
+void WarnOfMissingFonts()
+{
+    QStringList fonts;
+    QStringList packages;
+    for (const FontSubstitute& substitute : FontSubstitutes) {
+        if (QFontDatabase::hasFamily(QString::fromUtf8(substitute.installed))) continue;
+        fonts << QString::fromUtf8(substitute.installed);
+        if (!packages.contains(QString::fromUtf8(substitute.package))) packages << QString::fromUtf8(substitute.package);
+    }
+    if (fonts.isEmpty()) return;
+    std::fprintf(stderr, "TesmarP: the fonts %s are missing, so the captions may not show (install the Debian packages %s)\n",
+                 qPrintable(fonts.join(QLatin1String(", "))), qPrintable(packages.join(QLatin1String(", "))));
+}
 
 }  // namespace
 
@@ -28,11 +88,20 @@ int main(int argc, char* argv[])
 {
     const DisplayProbe display;
     if (!display.Available()) {
-        std::fprintf(stderr, "TesmarP: no display available (is DISPLAY set to a running X server?)\n");
+        std::fprintf(stderr, "TesmarP: no display available (no Wayland compositor at WAYLAND_DISPLAY "
+                             "and no X server at DISPLAY answers)\n");
         return 1;
     }
+    qtMessageHandler = qInstallMessageHandler(HandleQtMessage);
     QApplication application(argc, argv);
+    const int depth = QGuiApplication::primaryScreen()->depth();
+    if (depth < MinimumScreenDepth) {
+        std::fprintf(stderr, "TesmarP: the screen has %d-bit colour; the cube needs at least %d-bit colour\n", depth,
+                     MinimumScreenDepth);
+        return 1;
+    }
     application.setWindowIcon(QIcon(QStringLiteral(":/TesmarP.xpm")));
+    WarnOfMissingFonts();
     for (const FontSubstitute& substitute : FontSubstitutes)
         QFont::insertSubstitution(QString::fromUtf8(substitute.family), QString::fromUtf8(substitute.installed));
 
@@ -40,5 +109,6 @@ int main(int argc, char* argv[])
     form.show();
     // The task bar names the program, as its file name does; the form keeps its own caption.
     form.windowHandle()->setTitle(QCoreApplication::applicationName());
+    ReleaseHeldMessages();
     return application.exec();
 }

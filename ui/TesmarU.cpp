@@ -1,14 +1,20 @@
 #include "ui/TesmarU.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <cstdio>
+#include <xcb/xcb.h>
 
+#include "render/Describe.h"
 #include "render/Painters.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
@@ -37,8 +43,15 @@ TFormTesmar::TFormTesmar(QWidget* parent)
 
     tesmar::AttachPicture(ui.ImageTesmar->Canvas());
     tesmar::SetFrameHook([this] { ShowFrame(); });
+    // Screen readers read the caption without the padding that once centred it in a title bar.
+    setAccessibleName(windowTitle().trimmed());
     FormCreate();
-    move(screen()->geometry().center() - rect().center());
+
+    // Centred on the screen; on a screen too small for it, its top-left corner stays on the
+    // usable area, since a window without a title bar could not be dragged back from beyond it.
+    const QRect available = screen()->availableGeometry();
+    const QPoint centred = screen()->geometry().center() - rect().center();
+    move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
 }
 
 TFormTesmar::~TFormTesmar() { tesmar::SetFrameHook(nullptr); }
@@ -51,6 +64,7 @@ void TFormTesmar::FormCreate()
     tesmar::InitView(picture.Width(), picture.Height());
     tesmar::ResetCube();
     tesmar::FrameCount = tesmar::NormalFrameCount;
+    DescribeCube();
     ui.ButtonSyuuryou->setFocus();
 }
 
@@ -71,19 +85,45 @@ void TFormTesmar::ButtonZpmClick() { Perform(tesmar::TurnZpm); }
 
 void TFormTesmar::Perform(void (*operation)())
 {
-    busy_ = true;
-    operation();
-    busy_ = false;
-    // The resting picture after a turn is shown by the next ordinary repaint.
-    ui.ImageTesmar->update();
+    if (closing_) return;
+    // Keys and clicks wait in the window system's queue while an operation runs, but a
+    // request can also come from elsewhere meanwhile (an assistive technology pressing a
+    // button, a timer's click): it is held here and carried out after, never inside it.
+    held_.push_back(operation);
+    if (!busy_) RunHeld();
+}
+
+void TFormTesmar::RunHeld()
+{
+    while (!held_.empty() && !closing_ && !windowGone_) {
+        void (*const operation)() = held_.front();
+        held_.pop_front();
+        if (operation == nullptr) {
+            close();
+            continue;
+        }
+        busy_ = true;
+        operation();
+        busy_ = false;
+        // The resting picture after a turn is shown by the next ordinary repaint.
+        ui.ImageTesmar->update();
+        DescribeCube();
+    }
+    held_.clear();
     // Input held back during the animation is only looked at when something wakes the event
     // loop; wake it now so that queued keys and clicks run at once, in order.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
-    if (closeRequested_) close();
+}
+
+void TFormTesmar::DescribeCube()
+{
+    ui.ImageTesmar->setAccessibleDescription(QString::fromStdString(tesmar::DescribeCube(tesmar::CubeState)));
 }
 
 void TFormTesmar::ShowFrame()
 {
+    // With the window gone the operation runs on to its end unseen.
+    if (windowGone_) return;
     ui.ImageTesmar->repaint();
 
     // Hold each frame for one refresh of the display, so that the turn is seen; frames that
@@ -144,11 +184,60 @@ void TFormTesmar::MoveFocusWithinPanel(QPushButton* from, bool forward)
 
 void TFormTesmar::closeEvent(QCloseEvent* event)
 {
-    // A close asked for during an animation ends the program once the operation is over.
+    // A close asked for during an operation takes its turn after it, like any other request.
     if (busy_) {
-        closeRequested_ = true;
+        held_.push_back(nullptr);
         event->ignore();
         return;
     }
+    closing_ = true;
     QWidget::closeEvent(event);
+}
+
+bool TFormTesmar::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // Another X client may destroy the window outright (xdotool windowclose, xkill -id): no
+    // close is asked for, and nothing would be left to show the cube or end the program.
+    if (eventType == "xcb_generic_event_t") {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
+            static_cast<const xcb_destroy_notify_event_t*>(message)->window == winId()) {
+            windowGone_ = true;
+            std::fputs("TesmarP: the window was destroyed by another program\n", stderr);
+            QCoreApplication::exit(1);
+        }
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void TFormTesmar::mousePressEvent(QMouseEvent* event)
+{
+    // Only presses that no button took arrive here: on the picture, a panel or a label.
+    if (event->button() == Qt::LeftButton) drag_ = {event->globalPosition().toPoint(), pos(), DragStage::Pressed};
+    QWidget::mousePressEvent(event);
+}
+
+void TFormTesmar::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!drag_ || !(event->buttons() & Qt::LeftButton)) return;
+    const QPoint moved = event->globalPosition().toPoint() - drag_->pointer;
+    // A click that does not drag leaves the window where it is.
+    if (drag_->stage == DragStage::Pressed && moved.manhattanLength() < QApplication::startDragDistance()) return;
+    move(drag_->window + moved);
+    // The first step is taken by hand, so that the point grabbed comes under the pointer; a
+    // window manager asked at once would start from where the window was. From the next step
+    // the window system moves the window where it can (any EWMH window manager, Wayland);
+    // without one it goes on following the pointer by hand.
+    if (drag_->stage == DragStage::Pressed) {
+        drag_->stage = DragStage::FirstStep;
+    } else if (drag_->stage == DragStage::FirstStep) {
+        drag_->stage = DragStage::ByHand;
+        if (windowHandle()->startSystemMove()) drag_.reset();
+    }
+}
+
+void TFormTesmar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) drag_.reset();
+    QWidget::mouseReleaseEvent(event);
 }

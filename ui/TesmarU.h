@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPoint>
 #include <QWidget>
+#include <cstdint>
+#include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,7 +14,8 @@
 class QPushButton;
 
 // The program's only window. Each button's handler runs one engine operation to its end,
-// animation included; input that arrives meanwhile waits and is handled afterwards, in order.
+// animation included; whatever is asked for meanwhile waits and is carried out afterwards,
+// in order. Pressing and dragging anywhere but on a button moves the window.
 class TFormTesmar : public QWidget {
     Q_OBJECT
 
@@ -41,18 +46,37 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Perform(void (*operation)());
+    void RunHeld();
     void ShowFrame();
+    void DescribeCube();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
 
     Ui::TFormTesmar ui;
     std::vector<std::pair<int, QPushButton*>> accelerators_;
     bool busy_ = false;
-    bool closeRequested_ = false;
+    // Once the close is accepted nothing more starts, whatever is still queued.
+    bool closing_ = false;
+    bool windowGone_ = false;
+    // Requests that arrived while an operation ran, oldest first; a null entry is a close.
+    std::deque<void (*)()> held_;
     QElapsedTimer frameClock_;
     qint64 frameDue_ = 0;
+    // A press on the window's background that may become a drag of the window: where the
+    // pointer and the window were at the press, in screen coordinates.
+    enum class DragStage : std::uint8_t { Pressed, FirstStep, ByHand };
+    struct Drag {
+        QPoint pointer;
+        QPoint window;
+        DragStage stage;
+    };
+    std::optional<Drag> drag_;
 };

@@ -8,21 +8,41 @@ program=$1
 scene=$2
 grab=$3
 case=$4
+here=$(dirname "$0")
+
+# A screen reader's view: the program and the test share a session bus of their own, whose
+# accessibility bus keeps its socket in a runtime folder of its own, so that tests running
+# side by side stay apart.
+if [[ $case == accessible-* && -z ${E2E_OWN_BUS:-} ]]; then
+  runtime=$(mktemp -d)
+  status=0
+  E2E_OWN_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
+fi
 work=$(mktemp -d)
 screen_width=1280
 screen_height=1024
+screen_depth=24
+case "$case" in
+small-screen) screen_width=640 screen_height=480 ;;
+palette-screen) screen_depth=8 ;;
+esac
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb "${screen_width}x${screen_height}" || fail "Xvfb did not start"
+source "$here/../../scripts/xvfb.sh"
 pid=""
+xvfb=""
+window_manager=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  [ -n "$window_manager" ] && kill "$window_manager" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
+start_xvfb "${screen_width}x${screen_height}x${screen_depth}" || fail "Xvfb did not start"
 
 start_program() {
   "$program" &
@@ -32,11 +52,17 @@ start_program() {
   # The picture starts inside the window's one-pixel margin.
   picture_x=$((X + 1))
   picture_y=$((Y + 1))
+  # Screenshots hold the part of the picture that is on the screen.
+  shot_width=$((screen_width - picture_x < 616 ? screen_width - picture_x : 616))
+  shot_height=$((screen_height - picture_y < 531 ? screen_height - picture_y : 531))
   xdotool windowfocus --sync "$window"
   settle
 }
 
-shot() { "$grab" "$picture_x" "$picture_y" 616 531 "$work/$1.ppm"; }
+shot() { "$grab" "$picture_x" "$picture_y" "$shot_width" "$shot_height" "$work/$1.ppm"; }
+
+# Writes the engine's resting picture after these turns, cut to what screenshots hold.
+expected_picture() { "$scene" "$1" | convert - -crop "${shot_width}x${shot_height}+0+0" +repage "ppm:$work/$2.ppm"; }
 
 # Waits until two screenshots a little apart agree: the animation has come to rest. An
 # argument gives the most quarter seconds to wait.
@@ -45,13 +71,20 @@ settle() {
   for _ in $(seq "${1:-100}"); do
     sleep 0.25
     shot settle-b
-    [ "$(differing settle-a settle-b)" = 0 ] && return
+    differing settle-a settle-b
+    [ "$differ" = 0 ] && return
     mv "$work/settle-b.ppm" "$work/settle-a.ppm"
   done
   fail "the picture never came to rest"
 }
 
-differing() { compare -metric AE "$work/$1.ppm" "$work/$2.ppm" null: 2>&1 || true; }
+# Sets differ to how many pixels differ between two screenshots. compare exits 1 when they
+# differ and 2 when it could not compare at all, which must not pass for a difference.
+differing() {
+  local status=0
+  differ=$(compare -metric AE "$work/$1.ppm" "$work/$2.ppm" null: 2>&1) || status=$?
+  [ "$status" -le 1 ] || fail "compare failed on $1 and $2: $differ"
+}
 
 # Screenshots taken while an animation should be running: middle-1 … middle-8.
 shoot_series() { for i in $(seq 8); do shot "middle-$i"; sleep 0.03; done; }
@@ -59,7 +92,10 @@ shoot_series() { for i in $(seq 8); do shot "middle-$i"; sleep 0.03; done; }
 # Passes when some screenshot of the series differs from both pictures named.
 expect_seen_between() {
   for i in $(seq 8); do
-    [ "$(differing "middle-$i" "$1")" != 0 ] && [ "$(differing "middle-$i" "$2")" != 0 ] && return
+    differing "middle-$i" "$1"
+    local from_first=$differ
+    differing "middle-$i" "$2"
+    [ "$from_first" != 0 ] && [ "$differ" != 0 ] && return
   done
   fail "no frame between the two rests was seen"
 }
@@ -67,9 +103,8 @@ expect_seen_between() {
 # The picture must show the cube at rest after these turns from solved.
 expect_scene() {
   settle
-  "$scene" "$1" >"$work/expected.ppm"
-  local differ
-  differ=$(differing settle-b expected)
+  expected_picture "$1" expected
+  differing settle-b expected
   [ "$differ" = 0 ] || fail "after '$1' the window differs from the engine's picture in $differ pixels"
 }
 
@@ -80,6 +115,36 @@ point_at_button() {
 }
 click_button() { point_at_button "$@"; xdotool click 1; }
 click_xp() { click_button 1 129 21 77 105 39; }
+click_exit() { click_button 0 0 70 490 105 38; }
+
+# Waits up to ten seconds for the program to end; sets status to its exit status.
+wait_for_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program is still running after $1"
+  status=0
+  wait "$pid" || status=$?
+  pid=""
+}
+
+# Starts openbox, a window manager that moves and closes windows as EWMH asks.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  window_manager=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# The window's place on the screen: sets X and Y.
+window_position() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
+
+# Runs the program's accessibility interface through the steps given (see atspi.py).
+atspi() { /usr/bin/python3 "$here/atspi.py" "$@"; }
 
 # A point inside each facelet position as the resting scene shows it; position 16 is half
 # hidden behind the cube, so its point is off its centre.
@@ -103,9 +168,155 @@ case "$case" in
 window)
   start_program
   [ "$WIDTH" = 867 ] && [ "$HEIGHT" = 533 ] || fail "window is ${WIDTH}x${HEIGHT}"
-  [ $((X - (screen_width - WIDTH) / 2)) -ge -1 ] && [ $((X - (screen_width - WIDTH) / 2)) -le 1 ] || fail "not centred across: $X"
-  [ $((Y - (screen_height - HEIGHT) / 2)) -ge -1 ] && [ $((Y - (screen_height - HEIGHT) / 2)) -le 1 ] || fail "not centred down: $Y"
+  [ "$X" = $(((screen_width - WIDTH) / 2)) ] && [ "$Y" = $(((screen_height - HEIGHT) / 2)) ] ||
+    fail "not centred: at $X,$Y on a ${screen_width}x${screen_height} screen"
   expect_scene ""
+  ;;
+small-screen)
+  # Too big to be centred: its top-left corner stays on the screen, as do the picture and the
+  # first buttons.
+  start_program
+  [ "$X" = 0 ] && [ "$Y" = 0 ] || fail "on a ${screen_width}x${screen_height} screen the window is at $X,$Y"
+  expect_scene ""
+  xdotool key 6
+  expect_scene R
+  ;;
+palette-screen)
+  # Qt paints nothing on a screen with a colour palette: one line, status 1, not a black window.
+  status=0
+  output=$("$program" 2>&1) || status=$?
+  [ "$status" = 1 ] || fail "exit status $status on an 8-bit screen"
+  [ "$(printf '%s\n' "$output" | wc -l)" = 1 ] || fail "expected one line, got: $output"
+  case "$output" in "TesmarP: "*8-bit*) ;; *) fail "unclear message: $output" ;; esac
+  ;;
+missing-fonts)
+  # Only DejaVu: one warning that names the missing fonts and their packages, then the window.
+  printf '<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>%s</cachedir></fontconfig>\n' \
+    "$work/font-cache" >"$work/fonts.conf"
+  FONTCONFIG_FILE="$work/fonts.conf" "$program" 2>"$work/stderr" &
+  pid=$!
+  wait_for_window || fail "no window appeared without the IPA fonts"
+  xdotool windowfocus --sync "$window"
+  xdotool key x
+  wait_for_exit "X"
+  [ "$status" = 0 ] || fail "exit status $status without the IPA fonts"
+  output=$(grep -v '^QStandardPaths' "$work/stderr" || true)
+  [ "$(printf '%s\n' "$output" | wc -l)" = 1 ] || fail "expected one warning, got: $output"
+  for name in TesmarP: IPAPGothic IPAGothic IPAMincho IPAPMincho fonts-ipafont-gothic fonts-ipafont-mincho; do
+    case "$output" in *"$name"*) ;; *) fail "the warning does not name $name: $output" ;; esac
+  done
+  ;;
+quit-then-input)
+  # Once the close is accepted nothing more starts and the program ends, whatever was queued
+  # behind it; a close that arrives during a turn waits for the turn.
+  start_window_manager
+  for sequence in "key 6 x 5" "key 6 x 6 6 6" "key 6; click_exit; click_xp" "key 6; key alt+F4; key 5"; do
+    start_program
+    IFS=';' read -ra steps <<<"$sequence"
+    for step in "${steps[@]}"; do
+      case $step in
+        " key "* | "key "*) xdotool ${step# } ;;
+        *) ${step# } ;;
+      esac
+    done
+    wait_for_exit "$sequence"
+    [ "$status" = 0 ] || fail "exit status $status after $sequence"
+  done
+  ;;
+destroyed)
+  # Another client destroys the window, at rest and during a scramble: the program ends with
+  # one line, instead of living on with nothing on the screen.
+  for when in rest scramble; do
+    "$program" 2>"$work/stderr" &
+    pid=$!
+    wait_for_window || fail "no window appeared"
+    window_position
+    [ "$when" = scramble ] && click_button 1 1 14 81 105 39 && sleep 0.5
+    xdotool windowclose "$window"
+    wait_for_exit "its window was destroyed at $when"
+    [ "$status" = 1 ] || fail "exit status $status after the window was destroyed at $when"
+    output=$(grep -v '^QStandardPaths' "$work/stderr" || true)
+    [ "$(printf '%s\n' "$output" | wc -l)" = 1 ] || fail "expected one line, got: $output"
+    case "$output" in "TesmarP: "*destroyed*) ;; *) fail "unclear message: $output" ;; esac
+  done
+  ;;
+drag)
+  # Pressing and dragging on the picture or a panel moves the window: by hand without a window
+  # manager, through the window manager with one. A click alone, or a drag that starts on a
+  # button, leaves the window where it is.
+  for manager in none openbox; do
+    [ "$manager" = openbox ] && start_window_manager
+    start_program
+    window_position
+    start_x=$X start_y=$Y
+    xdotool mousemove $((X + 200)) $((Y + 100)) click 1
+    xdotool mousemove $((X + 616 + 120)) $((Y + 15)) click 1
+    sleep 0.3
+    window_position
+    [ "$X,$Y" = "$start_x,$start_y" ] || fail "a click moved the window from $start_x,$start_y to $X,$Y ($manager)"
+    expect_scene ""
+    for from in "200 100" "$((616 + 120)) 15" "$((616 + 2 + 130)) 170"; do
+      read -r from_x from_y <<<"$from"
+      window_position
+      before_x=$X before_y=$Y
+      xdotool mousemove $((X + from_x)) $((Y + from_y)) mousedown 1
+      # In small steps, as a hand moves a mouse: a window manager that takes over the move
+      # may miss the step or two before its grab.
+      for step in $(seq 30); do
+        xdotool mousemove $((before_x + from_x + 2 * step)) $((before_y + from_y + step))
+        sleep 0.01
+      done
+      xdotool mouseup 1
+      sleep 0.3
+      window_position
+      slack=$([ "$manager" = none ] && echo 0 || echo 4)
+      [ $((X - before_x - 60)) -le "$slack" ] && [ $((before_x + 60 - X)) -le "$slack" ] &&
+        [ $((Y - before_y - 30)) -le "$slack" ] && [ $((before_y + 30 - Y)) -le "$slack" ] ||
+        fail "a drag from $from went from $before_x,$before_y to $X,$Y, not by 60,30 ($manager)"
+    done
+    # A drag that starts on a button neither moves the window nor turns the cube.
+    window_position
+    before_x=$X before_y=$Y
+    point_at_button 1 129 21 77 105 39
+    xdotool mousedown 1 mousemove_relative 30 200 mouseup 1
+    sleep 0.3
+    window_position
+    [ "$X,$Y" = "$before_x,$before_y" ] || fail "a drag from a button moved the window ($manager)"
+    picture_x=$((X + 1)) picture_y=$((Y + 1))
+    expect_scene ""
+    xdotool key x
+    wait_for_exit "X"
+  done
+  ;;
+accessible-press)
+  # A screen reader's press arrives while a turn is animating: it is carried out after it,
+  # once. At rest it is carried out at once.
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  start_program
+  atspi key:8 sleep:0.15 "press:6 右面 R"
+  expect_scene TR
+  atspi "press:6 右面 R" sleep:0.1
+  shoot_series
+  expect_scene TRR
+  expected_picture TR before
+  expect_seen_between before settle-b
+  ;;
+accessible-description)
+  # The picture is an image whose description tells every facelet's colour; it is announced
+  # after each operation, not during its animation.
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  start_program
+  mapfile -t seen < <(atspi name describe)
+  [ "${seen[0]}" = "テスマルキューブ" ] || fail "the window is named '${seen[0]}'"
+  [ "${seen[1]}" = image ] && [ "${seen[2]}" = "キューブ" ] || fail "the picture is a ${seen[1]} named '${seen[2]}'"
+  [ "${seen[3]}" = "$("$scene" --describe "")" ] || fail "the solved cube is described as: ${seen[3]}"
+  mapfile -t seen < <(atspi key:6 sleep:0.05 announced sleep:1 announced describe)
+  [ "${seen[0]}" = 0 ] || fail "${seen[0]} announcements during the turn"
+  [ "${seen[1]}" = 1 ] || fail "${seen[1]} announcements after the turn"
+  [ "${seen[4]}" = "$("$scene" --describe R)" ] || fail "after R the cube is described as: ${seen[4]}"
+  mapfile -t seen < <(atspi "press:0 原形" sleep:0.5 announced describe)
+  [ "${seen[0]}" = 1 ] || fail "${seen[0]} announcements after the reset"
+  [ "${seen[3]}" = "$("$scene" --describe "")" ] || fail "after the reset the cube is described as: ${seen[3]}"
   ;;
 turns)
   start_program
@@ -128,7 +339,7 @@ queued)
   sleep 0.3
   shoot_series
   expect_scene T
-  "$scene" "" >"$work/solved.ppm"
+  expected_picture "" solved
   expect_seen_between solved settle-b
   xdotool type --delay 20 666
   expect_scene TRRR
@@ -142,7 +353,7 @@ animation)
   xdotool key 6
   shoot_series
   expect_scene R
-  "$scene" "" >"$work/solved.ppm"
+  expected_picture "" solved
   expect_seen_between solved settle-b
   ;;
 hint)
@@ -208,12 +419,19 @@ flood)
   [ "$status" = 0 ] || fail "exit status $status after the flood"
   ;;
 no-display)
-  for display in "" ":$((${DISPLAY#:} + 1000))"; do
+  # No X server, a Wayland socket nobody listens on, a forced platform that is not there: one
+  # line and status 1 each time, never Qt's abort.
+  unused=":$((${DISPLAY#:} + 1000))"
+  mkdir -m 700 "$work/runtime"
+  : >"$work/runtime/wayland-9"
+  for environment in "DISPLAY=" "DISPLAY=$unused" "DISPLAY= WAYLAND_DISPLAY=wayland-9" \
+                     "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-9" "QT_QPA_PLATFORM=wayland" \
+                     "QT_QPA_PLATFORM=xcb DISPLAY=$unused WAYLAND_DISPLAY=wayland-9" "QT_QPA_PLATFORM=no-such-platform"; do
     status=0
-    output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" 2>&1) || status=$?
-    [ "$status" = 1 ] || fail "exit status $status without a display"
-    [ "$(printf '%s\n' "$output" | wc -l)" = 1 ] || fail "expected one line, got: $output"
-    case "$output" in *"no display"*) ;; *) fail "unclear message: $output" ;; esac
+    output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" $environment "$program" 2>&1) || status=$?
+    [ "$status" = 1 ] || fail "exit status $status with $environment"
+    [ "$(printf '%s\n' "$output" | wc -l)" = 1 ] || fail "expected one line with $environment, got: $output"
+    case "$output" in "TesmarP: "*) ;; *) fail "unclear message with $environment: $output" ;; esac
   done
   ;;
 *)

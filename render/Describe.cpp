@@ -1,0 +1,54 @@
+#include "render/Describe.h"
+
+#include <array>
+#include <string_view>
+
+
+namespace tesmar {
+
+namespace {
+
+// The colours of FaceletColours in words, a face's four identities sharing one: left,
+// right, bottom, top, back, front.
+constexpr std::array<std::string_view, 6> ColourNames{"緑", "赤", "オリーブ", "青緑", "青", "赤紫"};
+
+// Where a facelet lies on its face, as a person looking at that face from outside sees it.
+constexpr std::array<std::string_view, 4> Corners{"左上", "右上", "左下", "右下"};
+
+struct FaceReading {
+    std::string_view name;
+    // The face's positions in the order of Corners. Side faces are seen upright; the top face
+    // with the front below it, the bottom face with the front above it.
+    std::array<int, 4> positions;
+};
+
+// The three faces the picture shows on the cube first, then the three shown detached.
+constexpr std::array<FaceReading, 6> FaceReadings{{
+    {"前面", {21, 23, 20, 22}},
+    {"右面", {7, 6, 5, 4}},
+    {"上面", {12, 13, 14, 15}},
+    {"後面", {19, 17, 18, 16}},
+    {"左面", {2, 3, 0, 1}},
+    {"下面", {10, 11, 8, 9}},
+}};
+
+}  // namespace
+
+std::string DescribeCube(const Facelets& state)
+{
+    std::string text;
+    for (const FaceReading& face : FaceReadings) {
+        text += face.name;
+        text += "：";
+        for (std::size_t i = 0; i < Corners.size(); ++i) {
+            if (i > 0) text += "、";
+            text += Corners[i];
+            text += " ";
+            text += ColourNames[state[static_cast<std::size_t>(face.positions[i])] / 4];
+        }
+        text += "。";
+    }
+    return text;
+}
+
+}  // namespace tesmar
