@@ -60,12 +60,11 @@ private slots:
 
     void cleanup() { form.reset(); }
 
-    void windowIsFramelessFixedAndCentred()
+    void windowIsFramelessAndFixed()
     {
         QCOMPARE(form->size(), QSize(867, 533));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(form->geometry().center(), form->screen()->geometry().center());
         QCOMPARE(form->windowTitle(), QString(26, QChar(0x3000)) + QStringLiteral("テスマルキューブ"));
         QVERIFY(!form->windowIcon().isNull());
         QCOMPARE(form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));

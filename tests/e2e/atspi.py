@@ -21,7 +21,7 @@ announcements = 0
 
 def on_description_changed(event):
     global announcements
-    if event.source is not None and event.source.name == picture_name:
+    if event.source is not None and event.source.getRole() == pyatspi.ROLE_IMAGE:
         announcements += 1
 
 
@@ -62,8 +62,6 @@ def find_required(node, what, predicate):
 
 application = find_application()
 window = application[0]
-picture = find_required(application, "image", lambda node: node.getRole() == pyatspi.ROLE_IMAGE)
-picture_name = picture.name
 pyatspi.Registry.registerEventListener(on_description_changed, "object:property-change:accessible-description")
 pump(0.1)
 announcements = 0
@@ -81,6 +79,7 @@ for step in sys.argv[1:]:
     elif verb == "name":
         print(window.name)
     elif verb == "describe":
+        picture = find_required(application, "image", lambda node: node.getRole() == pyatspi.ROLE_IMAGE)
         print(picture.getRoleName())
         print(picture.name)
         print(picture.description)

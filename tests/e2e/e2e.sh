@@ -44,7 +44,8 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb "${screen_width}x${screen_height}x${screen_depth}" || fail "Xvfb did not start"
 
-start_program() {
+# Starts the program and waits for its window, but not for its picture.
+launch_program() {
   "$program" &
   pid=$!
   wait_for_window || fail "no window appeared"
@@ -56,6 +57,10 @@ start_program() {
   shot_width=$((screen_width - picture_x < 616 ? screen_width - picture_x : 616))
   shot_height=$((screen_height - picture_y < 531 ? screen_height - picture_y : 531))
   xdotool windowfocus --sync "$window"
+}
+
+start_program() {
+  launch_program
   settle
 }
 
@@ -143,8 +148,13 @@ start_window_manager() {
 # The window's place on the screen: sets X and Y.
 window_position() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
 
-# Runs the program's accessibility interface through the steps given (see atspi.py).
-atspi() { /usr/bin/python3 "$here/atspi.py" "$@"; }
+# Runs the program's accessibility interface through the steps given (see atspi.py); sets
+# seen to the lines they print.
+atspi() {
+  local output
+  output=$(/usr/bin/python3 "$here/atspi.py" "$@") || fail "the accessibility interface failed at: $*"
+  mapfile -t seen <<<"$output"
+}
 
 # A point inside each facelet position as the resting scene shows it; position 16 is half
 # hidden behind the cube, so its point is off its centre.
@@ -175,7 +185,7 @@ window)
 small-screen)
   # Too big to be centred: its top-left corner stays on the screen, as do the picture and the
   # first buttons.
-  start_program
+  launch_program
   [ "$X" = 0 ] && [ "$Y" = 0 ] || fail "on a ${screen_width}x${screen_height} screen the window is at $X,$Y"
   expect_scene ""
   xdotool key 6
@@ -184,7 +194,7 @@ small-screen)
 palette-screen)
   # Qt paints nothing on a screen with a colour palette: one line, status 1, not a black window.
   status=0
-  output=$("$program" 2>&1) || status=$?
+  output=$(timeout 10 "$program" 2>&1) || status=$?
   [ "$status" = 1 ] || fail "exit status $status on an 8-bit screen"
   [ "$(printf '%s\n' "$output" | wc -l)" = 1 ] || fail "expected one line, got: $output"
   case "$output" in "TesmarP: "*8-bit*) ;; *) fail "unclear message: $output" ;; esac
@@ -306,15 +316,15 @@ accessible-description)
   # after each operation, not during its animation.
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   start_program
-  mapfile -t seen < <(atspi name describe)
+  atspi name describe
   [ "${seen[0]}" = "テスマルキューブ" ] || fail "the window is named '${seen[0]}'"
   [ "${seen[1]}" = image ] && [ "${seen[2]}" = "キューブ" ] || fail "the picture is a ${seen[1]} named '${seen[2]}'"
   [ "${seen[3]}" = "$("$scene" --describe "")" ] || fail "the solved cube is described as: ${seen[3]}"
-  mapfile -t seen < <(atspi key:6 sleep:0.05 announced sleep:1 announced describe)
+  atspi key:6 sleep:0.05 announced sleep:1 announced describe
   [ "${seen[0]}" = 0 ] || fail "${seen[0]} announcements during the turn"
   [ "${seen[1]}" = 1 ] || fail "${seen[1]} announcements after the turn"
   [ "${seen[4]}" = "$("$scene" --describe R)" ] || fail "after R the cube is described as: ${seen[4]}"
-  mapfile -t seen < <(atspi "press:0 原形" sleep:0.5 announced describe)
+  atspi "press:0 原形" sleep:0.5 announced describe
   [ "${seen[0]}" = 1 ] || fail "${seen[0]} announcements after the reset"
   [ "${seen[3]}" = "$("$scene" --describe "")" ] || fail "after the reset the cube is described as: ${seen[3]}"
   ;;
