@@ -7,12 +7,13 @@ cd "$(dirname "$0")/.."
 runs=${1:-7}
 
 scripts/setup.sh kubrick >/dev/null
-scripts/build.sh >/dev/null
+scripts/build.sh -DTESMAR_WARNINGS_AS_ERRORS=OFF >/dev/null
 
 source scripts/xvfb.sh
 program=""
-start_xvfb
+xvfb=""
 trap 'kill $program $xvfb 2>/dev/null || true' EXIT
+start_xvfb
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 

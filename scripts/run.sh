@@ -4,19 +4,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh >/dev/null
+# For playing, a warning from a newer compiler must not stop the build.
+scripts/build.sh -DTESMAR_WARNINGS_AS_ERRORS=OFF >/dev/null
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if [ -n "${WAYLAND_DISPLAY:-}" ] || { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }; then
   exec build/TesmarP
 fi
 
 mkdir -p screenshots
 shot=screenshots/TesmarP.png
 source scripts/xvfb.sh
+xvfb=""
+program=""
+trap 'kill $program $xvfb 2>/dev/null || true' EXIT
 start_xvfb
 build/TesmarP &
 program=$!
-trap 'kill $program $xvfb 2>/dev/null || true' EXIT
 wait_for_window || { echo "TesmarP showed no window" >&2; exit 1; }
 sleep 0.5
 import -window "$window" "$shot"

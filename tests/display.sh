@@ -3,6 +3,7 @@
 # client leaves, as a bare Xvfb does.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/xvfb.sh"
-start_xvfb 320x240 -reset || exit 1
-trap 'kill "$xvfb"' EXIT
+xvfb=""
+trap '[ -z "$xvfb" ] || kill "$xvfb"' EXIT
+start_xvfb 320x240 -reset
 "$1"

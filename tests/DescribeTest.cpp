@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "model/Cube.h"
+#include "render/Describe.h"
+
+namespace tesmar {
+namespace {
+
+// "前面：左上 赤紫、右上 …。右面：…。" read back as face → corner → colour.
+using Reading = std::map<std::string, std::map<std::string, std::string>>;
+
+Reading Read(const std::string& text)
+{
+    Reading reading;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t colon = text.find("：", at);
+        const std::size_t end = text.find("。", at);
+        EXPECT_NE(colon, std::string::npos);
+        EXPECT_NE(end, std::string::npos);
+        auto& face = reading[text.substr(at, colon - at)];
+        std::size_t item = colon + std::string("：").size();
+        while (item < end) {
+            std::size_t next = text.find("、", item);
+            if (next == std::string::npos || next > end) next = end;
+            const std::string entry = text.substr(item, next - item);
+            const std::size_t space = entry.find(' ');
+            face[entry.substr(0, space)] = entry.substr(space + 1);
+            item = next == end ? end : next + std::string("、").size();
+        }
+        at = end + std::string("。").size();
+    }
+    return reading;
+}
+
+Facelets After(Turn turn)
+{
+    const Facelets saved = CubeState;
+    CubeState = SolvedState;
+    ApplyTurnTable(TableOf(turn));
+    const Facelets turned = CubeState;
+    CubeState = saved;
+    return turned;
+}
+
+TEST(DescribeCube, TheSolvedCubeNamesEveryFaceOnceInItsOwnColour)
+{
+    const Reading reading = Read(DescribeCube(SolvedState));
+    const std::map<std::string, std::string> colours{{"前面", "赤紫"}, {"右面", "赤"}, {"上面", "青緑"},
+                                                     {"後面", "青"},   {"左面", "緑"}, {"下面", "オリーブ"}};
+    ASSERT_EQ(reading.size(), colours.size());
+    for (const auto& [face, colour] : colours) {
+        ASSERT_EQ(reading.count(face), 1u) << face;
+        ASSERT_EQ(reading.at(face).size(), 4u) << face;
+        for (const char* corner : {"左上", "右上", "左下", "右下"}) EXPECT_EQ(reading.at(face).at(corner), colour) << face << corner;
+    }
+}
+
+// Each face is read as a person facing it from outside sees it: a quarter turn moves a row or
+// a column to a neighbour, and the words must say which corners changed.
+TEST(DescribeCube, AQuarterTurnShowsWhereTheMovedFaceletsNowLie)
+{
+    const struct {
+        Turn turn;
+        const char* face;
+        const char* corner;
+        const char* colour;
+    } cases[] = {
+        // The right face turned: the front's right column comes from the bottom, the top's
+        // from the front, the back's (its left, seen from behind) from the top.
+        {Turn::R, "前面", "右上", "オリーブ"}, {Turn::R, "前面", "右下", "オリーブ"}, {Turn::R, "前面", "左上", "赤紫"},
+        {Turn::R, "上面", "右下", "赤紫"},     {Turn::R, "後面", "左上", "青緑"},     {Turn::R, "下面", "右上", "青"},
+        // The top face turned: the front's top row comes from the right.
+        {Turn::T, "前面", "左上", "赤"}, {Turn::T, "前面", "左下", "赤紫"}, {Turn::T, "左面", "右上", "赤紫"},
+        {Turn::T, "後面", "右上", "緑"},
+        // The front face turned: the top's front row (its lower row, seen from above) comes from
+        // the left, the right face's front column (its left) from the top.
+        {Turn::F, "上面", "左下", "緑"}, {Turn::F, "上面", "左上", "青緑"}, {Turn::F, "右面", "左上", "青緑"},
+        {Turn::F, "下面", "右上", "赤"}, {Turn::F, "左面", "右下", "オリーブ"},
+        // The whole cube about y: the front now shows what the right face showed.
+        {Turn::Y, "前面", "左下", "赤"}, {Turn::Y, "上面", "右上", "青緑"},
+    };
+    for (const auto& row : cases) {
+        const Reading reading = Read(DescribeCube(After(row.turn)));
+        EXPECT_EQ(reading.at(row.face).at(row.corner), row.colour)
+            << "turn " << static_cast<int>(row.turn) << ", " << row.face << row.corner;
+    }
+}
+
+}  // namespace
+}  // namespace tesmar
