@@ -9,7 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-utils xdotool imagemagick
-  desktop-file-utils appstream
+  desktop-file-utils appstream appstream-compose librsvg2-bin lintian
+  qt6-wayland sway grim wtype jq
   "$@"
 )
 
