@@ -67,10 +67,12 @@ report=$(appstreamcli validate --pedantic --no-net "$metainfo") || fail "metainf
 if grep -E '^[EW]:' <<<"$report"; then fail "metainfo validates with warnings"; fi
 
 # A software centre's catalog, as a distribution makes it from the package's files.
+# Its hints file lists every kind of hint first, then those it gave.
+hints() { sed -n '/^- Unit:/,$p' "$work/hints/tesmar-cube.hints.yaml"; }
 appstreamcli compose --no-net --origin tesmar-cube --result-root="$work/catalog" --hints-dir="$work/hints" \
-  "$work/root" >/dev/null || fail "appstreamcli compose fails: $(cat "$work"/hints/*.yaml)"
+  "$work/root" >/dev/null || fail "appstreamcli compose fails: $(hints)"
 if grep -E 'class="label label-(error|warning)"' "$work/hints/tesmar-cube.hints.html" >/dev/null; then
-  fail "the catalog has warnings or errors: $(cat "$work/hints/tesmar-cube.hints.yaml")"
+  fail "the catalog comes with warnings or errors: $(hints)"
 fi
 catalog=$(zcat "$work/catalog/usr/share/swcatalog/xml/tesmar-cube.xml.gz")
 grep -q "<id>$id</id>" <<<"$catalog" || fail "the catalog lacks $id"

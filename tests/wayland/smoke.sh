@@ -80,8 +80,8 @@ differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 # one-pixel margin, comes to show the cube at rest after these turns from solved.
 expect_scene() {
   "$scene" "$1" >"$work/expected.ppm"
-  local differ=""
-  for _ in $(seq $(($2 * 5))); do
+  local differ="" deadline=$((SECONDS + $2))
+  while [ "$SECONDS" -le "$deadline" ]; do
     "${client[@]}" grim -t ppm -g "$((x + 1)),$((y + 1)) 616x531" "$work/shots/picture.ppm"
     differ=$(differing "$work/shots/picture.ppm" "$work/expected.ppm")
     [ "$differ" = 0 ] && return
