@@ -10,7 +10,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-utils xdotool imagemagick openbox
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  desktop-file-utils appstream
+  desktop-file-utils appstream appstream-compose librsvg2-bin lintian
+  qt6-wayland sway grim wtype jq
   "$@"
 )
 

@@ -100,7 +100,9 @@ int main(int argc, char* argv[])
                      MinimumScreenDepth);
         return 1;
     }
-    application.setWindowIcon(QIcon(QStringLiteral(":/TesmarP.xpm")));
+    application.setWindowIcon(QIcon(QStringLiteral(":/org.tesmar.TesmarP.ico")));
+    // Given to Wayland as the app id: the desktop finds the window's entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tesmar.TesmarP"));
     WarnOfMissingFonts();
     for (const FontSubstitute& substitute : FontSubstitutes)
         QFont::insertSubstitution(QString::fromUtf8(substitute.family), QString::fromUtf8(substitute.installed));
