@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config file
   googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libxcb1-dev libx11-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-utils xdotool imagemagick openbox
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0

@@ -2,10 +2,12 @@
 
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <X11/Xlib.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -70,4 +72,12 @@ bool DisplayProbe::XServerAnswers()
 {
     if (connection_ == nullptr) connection_ = xcb_connect(nullptr, nullptr);
     return xcb_connection_has_error(connection_) == 0;
+}
+
+void ReportLostXServerInOneLine()
+{
+    XSetIOErrorHandler([](Display*) -> int {
+        std::fputs("TesmarP: the connection to the X server was lost\n", stderr);
+        std::_Exit(1);
+    });
 }

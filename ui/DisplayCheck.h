@@ -25,3 +25,7 @@ private:
     xcb_connection_t* connection_ = nullptr;
     bool available_ = false;
 };
+
+// Xlib, which Qt's X11 platform uses beside XCB, prints two or three lines and exits when the
+// X server goes away; this makes it one line of ours, with the same status 1.
+void ReportLostXServerInOneLine();

@@ -93,7 +93,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     qtMessageHandler = qInstallMessageHandler(HandleQtMessage);
+    // Before Qt connects, and again after, since Qt's X11 platform puts in its own.
+    ReportLostXServerInOneLine();
     QApplication application(argc, argv);
+    ReportLostXServerInOneLine();
     const int depth = QGuiApplication::primaryScreen()->depth();
     if (depth < MinimumScreenDepth) {
         std::fprintf(stderr, "TesmarP: the screen has %d-bit colour; the cube needs at least %d-bit colour\n", depth,
