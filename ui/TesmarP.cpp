@@ -1,28 +1,10 @@
 #include <QApplication>
-#include <QFont>
 #include <QWindow>
-#include <array>
 #include <cstdio>
 
 #include "ui/DisplayCheck.h"
+#include "ui/Fonts.h"
 #include "ui/TesmarU.h"
-
-namespace {
-
-struct FontSubstitute {
-    const char* family;
-    const char* installed;
-};
-
-// The form names the Japanese Windows fonts; these metric-compatible fonts stand in for them.
-constexpr std::array<FontSubstitute, 4> FontSubstitutes{{
-    {"ＭＳ Ｐゴシック", "IPAPGothic"},
-    {"ＭＳ ゴシック", "IPAGothic"},
-    {"ＭＳ 明朝", "IPAMincho"},
-    {"ＭＳ Ｐ明朝", "IPAPMincho"},
-}};
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -33,8 +15,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/TesmarP.xpm")));
-    for (const FontSubstitute& substitute : FontSubstitutes)
-        QFont::insertSubstitution(QString::fromUtf8(substitute.family), QString::fromUtf8(substitute.installed));
+    InstallFontSubstitutes();
 
     TFormTesmar form;
     form.show();
