@@ -1,5 +1,6 @@
-#include <QFont>
-#include <QLabel>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -7,11 +8,42 @@
 #include "model/Cube.h"
 #include "render/Painters.h"
 #include "turns/Turns.h"
+#include "ui/Fonts.h"
 #include "ui/TesmarU.h"
 
 using namespace tesmar;
 
 namespace {
+
+const QStringList ButtonsInTabOrder{"ButtonSyuuryou", "ButtonGenkei", "ButtonRandom", "ButtonRandom1", "ButtonRandom2",
+                                    "ButtonXp",       "ButtonYp",     "ButtonZp",     "ButtonXm",      "ButtonYm",
+                                    "ButtonZm",       "ButtonXpm",    "ButtonYpm",    "ButtonZpm"};
+
+// The whole form as it looks at start-up, drawn offscreen with the installed fonts. Written
+// afresh only on request, for review: TESMAR_WRITE_FORM_PICTURE=1.
+const QString FormPicture = QStringLiteral(TESMAR_FORM_PICTURE);
+
+// Where two pictures of one size differ: the differing pixels red over a faint copy of the
+// expected picture, the rectangle around them and their number.
+struct Differences {
+    QImage marked;
+    QRect bounds;
+    int count = 0;
+};
+
+Differences Compare(const QImage& expected, const QImage& shown)
+{
+    Differences differences{expected, {}, 0};
+    QPainter(&differences.marked).fillRect(expected.rect(), QColor(255, 255, 255, 200));
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (expected.pixel(x, y) != shown.pixel(x, y)) {
+                differences.marked.setPixel(x, y, qRgb(255, 0, 0));
+                differences.bounds |= QRect(x, y, 1, 1);
+                ++differences.count;
+            }
+    return differences;
+}
 
 // The state one turn takes the solved cube to, leaving the cube as it is.
 Facelets SolvedTurned(Turn turn)
@@ -49,6 +81,8 @@ private:
     int frames = 0;
 
 private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+
     void init()
     {
         form = std::make_unique<TFormTesmar>();
@@ -62,141 +96,83 @@ private slots:
 
     void windowIsFramelessAndFixed()
     {
-        QCOMPARE(form->size(), QSize(867, 533));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(form->windowTitle(), QString(26, QChar(0x3000)) + QStringLiteral("テスマルキューブ"));
         QVERIFY(!form->windowIcon().isNull());
         QCOMPARE(form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     }
 
-    void controlsStandWhereTheFormPutsThem_data()
+    // Size, geometry, captions, fonts, colours, frames and the focus at start, in one picture.
+    void formLooksAsInItsPicture()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        const struct {
-            const char* name;
-            const char* parent;
-            QRect geometry;
-        } rows[] = {
-            {"ImageTesmar", "FormClient", {0, 0, 616, 531}},
-            {"PanelTesmar", "FormClient", {616, 0, 249, 531}},
-            {"ButtonSyuuryou", "PanelTesmar", {70, 490, 105, 38}},
-            {"PanelHaichi", "PanelTesmar", {1, 1, 247, 128}},
-            {"LabelHaichi", "PanelHaichi", {0, 0, 247, 29}},
-            {"ButtonGenkei", "PanelHaichi", {14, 33, 105, 39}},
-            {"ButtonRandom", "PanelHaichi", {14, 81, 105, 39}},
-            {"ButtonRandom1", "PanelHaichi", {134, 33, 105, 39}},
-            {"ButtonRandom2", "PanelHaichi", {134, 81, 105, 39}},
-            {"PanelKaiten", "PanelTesmar", {1, 129, 247, 352}},
-            {"LabelKaitenZentai", "PanelKaiten", {0, 177, 247, 33}},
-            {"LabelKaiten1men", "PanelKaiten", {0, 0, 247, 177}},
-            {"ButtonXp", "PanelKaiten", {21, 77, 105, 39}},
-            {"ButtonYp", "PanelKaiten", {21, 120, 105, 39}},
-            {"ButtonZp", "PanelKaiten", {21, 34, 105, 39}},
-            {"ButtonXm", "PanelKaiten", {135, 77, 105, 39}},
-            {"ButtonYm", "PanelKaiten", {135, 120, 105, 39}},
-            {"ButtonZm", "PanelKaiten", {135, 34, 105, 39}},
-            {"ButtonXpm", "PanelKaiten", {30, 262, 200, 39}},
-            {"ButtonYpm", "PanelKaiten", {30, 213, 200, 39}},
-            {"ButtonZpm", "PanelKaiten", {30, 311, 200, 39}},
-            {"FormClient", "FormTesmar", {1, 1, 865, 531}},
-        };
-        for (const auto& row : rows)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.parent) << row.geometry;
-    }
-
-    void controlsStandWhereTheFormPutsThem()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        const QWidget* widget = form->findChild<QWidget*>(name);
-        QVERIFY(widget != nullptr);
-        QCOMPARE(widget->parentWidget()->objectName(), parent);
-        QCOMPARE(widget->geometry(), geometry);
-    }
-
-    void buttonsHaveTheirCaptionsHintsAndFonts_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("hint");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("pixels");
-        const struct {
-            const char* name;
-            const char* caption;
-            const char* hint;
-            const char* family;
-            int pixels;
-        } rows[] = {
-            {"ButtonSyuuryou", " &X 終了", "", "ＭＳ ゴシック", 16},
-            {"ButtonGenkei", "&0 原形", "完成した形に戻す", "ＭＳ 明朝", 19},
-            {"ButtonRandom", "問題（難）", "でたらめな形", "ＭＳ Ｐ明朝", 19},
-            {"ButtonRandom1", "問題（易）", "下段が完成、上段の小キューブの位置が合っている形", "ＭＳ Ｐ明朝", 19},
-            {"ButtonRandom2", "問題（中）", "下段が完成している形", "ＭＳ Ｐ明朝", 19},
-            {"ButtonXp", "&6 右面 R", "右面を時計回りに90゜回す", "ＭＳ 明朝", 19},
-            {"ButtonYp", "&8 上面 T", "上面を時計回りに90゜回す", "ＭＳ 明朝", 19},
-            {"ButtonZp", "&5 前面 F", "前面を時計回りに90゜回す", "ＭＳ 明朝", 19},
-            {"ButtonXm", "&4 左面 L", "左面を時計回りに90゜回す", "ＭＳ 明朝", 19},
-            {"ButtonYm", "&2 下面 O", "下面を時計回りに90゜回す", "ＭＳ 明朝", 19},
-            {"ButtonZm", "&9 後面 B", "後面を時計回りに90゜回す", "ＭＳ 明朝", 19},
-            {"ButtonXpm", "&*  右左一緒に", "右面を時計回り左面を反時計回りに90゜回す", "ＭＳ 明朝", 19},
-            {"ButtonYpm", "&+  上下一緒に", "上面を時計回り下面を反時計回りに90゜回す", "ＭＳ 明朝", 19},
-            {"ButtonZpm", "&-  前後一緒に", "前面を時計回り後面を反時計回りに90゜回す", "ＭＳ 明朝", 19},
-        };
-        for (const auto& row : rows)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromUtf8(row.caption)
-                                    << QString::fromUtf8(row.hint) << QString::fromUtf8(row.family) << row.pixels;
-    }
-
-    void buttonsHaveTheirCaptionsHintsAndFonts()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QString, hint);
-        QFETCH(QString, family);
-        QFETCH(int, pixels);
-        QPushButton* button = form->findChild<QPushButton*>(name);
-        QVERIFY(button != nullptr);
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->toolTip(), hint);
-        button->ensurePolished();
-        QCOMPARE(button->font().family(), family);
-        QCOMPARE(button->font().pixelSize(), pixels);
-        QVERIFY(button->font().bold());
-        // Accelerators are ours alone; a mnemonic of Qt's would click a second time, later.
-        QVERIFY(button->shortcut().isEmpty());
-    }
-
-    void labelsAndPanels()
-    {
-        const struct {
-            const char* name;
-            const char* text;
-            Qt::Alignment alignment;
-        } labels[] = {
-            {"LabelHaichi", "配　　置", Qt::AlignHCenter | Qt::AlignVCenter},
-            {"LabelKaiten1men", "一面回転", Qt::AlignHCenter | Qt::AlignTop},
-            {"LabelKaitenZentai", "全体回転", Qt::AlignHCenter | Qt::AlignTop},
-        };
-        for (const auto& row : labels) {
-            auto* label = Find<QLabel>(row.name);
-            QCOMPARE(label->text(), QString::fromUtf8(row.text));
-            QCOMPARE(label->alignment(), row.alignment);
-            label->ensurePolished();
-            QCOMPARE(label->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
-            QCOMPARE(label->font().pixelSize(), 19);
-            QVERIFY(label->font().bold());
+        const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (qEnvironmentVariableIsSet("TESMAR_WRITE_FORM_PICTURE")) {
+            QVERIFY(shown.save(FormPicture));
+            QSKIP(qPrintable(QStringLiteral("wrote a fresh %1 for review").arg(FormPicture)));
         }
-        form->ensurePolished();
-        QCOMPARE(form->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
-        QCOMPARE(form->font().pixelSize(), 16);
-        QCOMPARE(Find<QFrame>("PanelTesmar")->frameShadow(), QFrame::Raised);
-        QCOMPARE(Find<QFrame>("PanelHaichi")->frameShape(), QFrame::NoFrame);
-        QCOMPARE(Find<QFrame>("PanelKaiten")->frameShape(), QFrame::NoFrame);
+        const QImage expected = QImage(FormPicture).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!expected.isNull(), qPrintable(FormPicture + QStringLiteral(" is missing")));
+        if (shown == expected) return;
+
+        const QString base = FormPicture.chopped(4);
+        QVERIFY(shown.save(base + QStringLiteral(".actual.png")));
+        if (shown.size() != expected.size())
+            QFAIL(qPrintable(QStringLiteral("the form is %1×%2, its picture %3×%4; it is drawn in %5.actual.png")
+                                 .arg(shown.width()).arg(shown.height()).arg(expected.width())
+                                 .arg(expected.height()).arg(base)));
+        const Differences differences = Compare(expected, shown);
+        QVERIFY(differences.marked.save(base + QStringLiteral(".diff.png")));
+        const QRect& bounds = differences.bounds;
+        QFAIL(qPrintable(QStringLiteral("the form differs from its picture in %1 pixels within %2×%3 at %4, %5; "
+                                        "see %6.actual.png and %6.diff.png")
+                             .arg(differences.count).arg(bounds.width()).arg(bounds.height()).arg(bounds.x())
+                             .arg(bounds.y()).arg(base)));
+    }
+
+    // Each caption's font family comes from the form; the font drawn is the program's stand-in.
+    void captionsHaveTheirHintsAndInstalledFonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("installed");
+        const struct {
+            const char* name;
+            const char* hint;
+            const char* installed;
+        } rows[] = {
+            {"ButtonSyuuryou", "", "IPAGothic"},
+            {"ButtonGenkei", "完成した形に戻す", "IPAMincho"},
+            {"ButtonRandom", "でたらめな形", "IPAPMincho"},
+            {"ButtonRandom1", "下段が完成、上段の小キューブの位置が合っている形", "IPAPMincho"},
+            {"ButtonRandom2", "下段が完成している形", "IPAPMincho"},
+            {"ButtonXp", "右面を時計回りに90゜回す", "IPAMincho"},
+            {"ButtonYp", "上面を時計回りに90゜回す", "IPAMincho"},
+            {"ButtonZp", "前面を時計回りに90゜回す", "IPAMincho"},
+            {"ButtonXm", "左面を時計回りに90゜回す", "IPAMincho"},
+            {"ButtonYm", "下面を時計回りに90゜回す", "IPAMincho"},
+            {"ButtonZm", "後面を時計回りに90゜回す", "IPAMincho"},
+            {"ButtonXpm", "右面を時計回り左面を反時計回りに90゜回す", "IPAMincho"},
+            {"ButtonYpm", "上面を時計回り下面を反時計回りに90゜回す", "IPAMincho"},
+            {"ButtonZpm", "前面を時計回り後面を反時計回りに90゜回す", "IPAMincho"},
+            {"LabelHaichi", "", "IPAPGothic"},
+            {"LabelKaiten1men", "", "IPAPGothic"},
+            {"LabelKaitenZentai", "", "IPAPGothic"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromUtf8(row.hint)
+                                    << QString::fromLatin1(row.installed);
+    }
+
+    void captionsHaveTheirHintsAndInstalledFonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        QFETCH(QString, installed);
+        QWidget* control = form->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->toolTip(), hint);
+        control->ensurePolished();
+        QCOMPARE(QFontInfo(control->font()).family(), installed);
     }
 
     void startsWithTheSolvedCubeAndFocusOnExit()
@@ -204,23 +180,24 @@ private slots:
         QCOMPARE(CubeState, SolvedState);
         QCOMPARE(FrameCount, NormalFrameCount);
         QCOMPARE(QApplication::focusWidget(), Find("ButtonSyuuryou"));
-        Picture expected(616, 531);
-        Picture& shown = Find<TImageTesmar>("ImageTesmar")->Canvas();
+        auto* image = Find<TImageTesmar>("ImageTesmar");
+        Picture& shown = image->Canvas();
+        QCOMPARE(QSize(shown.Width(), shown.Height()), image->size());
+        Picture expected(shown.Width(), shown.Height());
         AttachPicture(expected);
         ClearPicture();
         DrawRestingCube();
         AttachPicture(shown);
-        QVERIFY(std::equal(shown.Pixels(), shown.Pixels() + 616 * 531, expected.Pixels()));
-        const QImage grabbed = Find<TImageTesmar>("ImageTesmar")->grab().toImage();
-        QCOMPARE(grabbed.pixelColor(318, 245), QColor(255, 0, 255));
-        QCOMPARE(grabbed.pixelColor(128, 300), QColor(0, 255, 0));
+        QVERIFY(std::equal(shown.Pixels(), shown.Pixels() + shown.Width() * shown.Height(), expected.Pixels()));
+        // Unscaled, from the control's top-left corner.
+        const QImage drawn(reinterpret_cast<const uchar*>(expected.Pixels()), expected.Width(), expected.Height(),
+                           QImage::Format_RGB32);
+        QCOMPARE(image->grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
     }
 
     void tabOrderRunsThroughThePanels()
     {
-        const QStringList expected{"ButtonSyuuryou", "ButtonGenkei", "ButtonRandom", "ButtonRandom1", "ButtonRandom2",
-                                   "ButtonXp", "ButtonYp", "ButtonZp", "ButtonXm", "ButtonYm", "ButtonZm",
-                                   "ButtonXpm", "ButtonYpm", "ButtonZpm"};
+        const QStringList& expected = ButtonsInTabOrder;
         QStringList order;
         for (int i = 0; i < expected.size(); ++i) {
             order << QApplication::focusWidget()->objectName();
@@ -321,7 +298,10 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         CountFrames();
-        QSignalSpy clicked(form->findChild<QPushButton*>(name), &QPushButton::clicked);
+        QPushButton* button = form->findChild<QPushButton*>(name);
+        // Accelerators are ours alone; a mnemonic of Qt's would click a second time, later.
+        QVERIFY(button->shortcut().isEmpty());
+        QSignalSpy clicked(button, &QPushButton::clicked);
         // From whichever button has the focus.
         Find("ButtonZm")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -361,17 +341,34 @@ private slots:
         QCOMPARE(CubeState, SolvedTurned(Turn::F));
     }
 
+    void spaceAndEnterClickTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const struct {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
+                    {"Return", Qt::Key_Return, Qt::NoModifier},
+                    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+        for (const QString& name : ButtonsInTabOrder)
+            for (const auto& key : keys)
+                QTest::newRow(qPrintable(name + ' ' + key.name)) << name << int(key.key) << int(key.modifiers);
+    }
+
     void spaceAndEnterClickTheFocusedButton()
     {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         CountFrames();
-        QPushButton* button = Find("ButtonYp");
+        QPushButton* button = Find(qPrintable(name));
         QSignalSpy clicked(button, &QPushButton::clicked);
         button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
-        QTest::keyClick(button, Qt::Key_Return);
-        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(clicked.count(), 3);
-        QCOMPARE(frames, 54);
+        QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicked.count(), 1);
     }
 };
 

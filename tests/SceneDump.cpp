@@ -7,6 +7,7 @@
 
 #include "render/Describe.h"
 #include "render/Painters.h"
+#include "tests/Ppm.h"
 
 int main(int argc, char* argv[])
 {
@@ -34,13 +35,5 @@ int main(int argc, char* argv[])
         std::printf("%s\n", DescribeCube(CubeState).c_str());
         return 0;
     }
-    std::printf("P6\n%d %d\n255\n", picture.Width(), picture.Height());
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            const Colour colour = picture.PixelAt(x, y);
-            const unsigned char rgb[3] = {static_cast<unsigned char>(colour), static_cast<unsigned char>(colour >> 8),
-                                          static_cast<unsigned char>(colour >> 16)};
-            std::fwrite(rgb, 1, 3, stdout);
-        }
-    return 0;
+    return testing::WritePpm(stdout, picture.Width(), picture.Height(), picture.Pixels()) ? 0 : 1;
 }

@@ -1,33 +1,16 @@
 #include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
 #include <QScreen>
-#include <QStringList>
 #include <QWindow>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ui/DisplayCheck.h"
+#include "ui/Fonts.h"
 #include "ui/TesmarU.h"
 
 namespace {
-
-struct FontSubstitute {
-    const char* family;
-    const char* installed;
-    const char* package;
-};
-
-// The form names the Japanese Windows fonts; these metric-compatible fonts stand in for them.
-constexpr std::array<FontSubstitute, 4> FontSubstitutes{{
-    {"ＭＳ Ｐゴシック", "IPAPGothic", "fonts-ipafont-gothic"},
-    {"ＭＳ ゴシック", "IPAGothic", "fonts-ipafont-gothic"},
-    {"ＭＳ 明朝", "IPAMincho", "fonts-ipafont-mincho"},
-    {"ＭＳ Ｐ明朝", "IPAPMincho", "fonts-ipafont-mincho"},
-}};
 
 // Qt draws windows on screens of 15 bits a pixel and more; on a palette screen it paints
 // nothing at all.
@@ -67,21 +50,6 @@ void ReleaseHeldMessages()
     heldMessages.clear();
 }
 
-// Without the stand-ins the captions are drawn with whatever fontconfig offers, often as boxes.
-void WarnOfMissingFonts()
-{
-    QStringList fonts;
-    QStringList packages;
-    for (const FontSubstitute& substitute : FontSubstitutes) {
-        if (QFontDatabase::hasFamily(QString::fromUtf8(substitute.installed))) continue;
-        fonts << QString::fromUtf8(substitute.installed);
-        if (!packages.contains(QString::fromUtf8(substitute.package))) packages << QString::fromUtf8(substitute.package);
-    }
-    if (fonts.isEmpty()) return;
-    std::fprintf(stderr, "TesmarP: the fonts %s are missing, so the captions may not show (install the Debian packages %s)\n",
-                 qPrintable(fonts.join(QLatin1String(", "))), qPrintable(packages.join(QLatin1String(", "))));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -107,8 +75,7 @@ int main(int argc, char* argv[])
     // Given to Wayland as the app id: the desktop finds the window's entry and icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tesmar.TesmarP"));
     WarnOfMissingFonts();
-    for (const FontSubstitute& substitute : FontSubstitutes)
-        QFont::insertSubstitution(QString::fromUtf8(substitute.family), QString::fromUtf8(substitute.installed));
+    InstallFontSubstitutes();
 
     TFormTesmar form;
     form.show();

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "tests/Ppm.h"
+
 int main(int argc, char* argv[])
 {
     if (argc != 6) {
@@ -33,17 +35,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     const std::uint8_t* data = xcb_get_image_data(reply.get());
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
-    for (std::size_t i = 0; i < rgb.size() / 3; ++i) {
-        rgb[3 * i] = data[4 * i + 2];
-        rgb[3 * i + 1] = data[4 * i + 1];
-        rgb[3 * i + 2] = data[4 * i];
-    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = std::uint32_t{data[4 * i + 2]} << 16 | std::uint32_t{data[4 * i + 1]} << 8 | data[4 * i];
     FILE* file = std::fopen(argv[5], "wb");
     if (file == nullptr) return 1;
-    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-    std::fwrite(rgb.data(), 1, rgb.size(), file);
-    std::fclose(file);
+    const bool written = tesmar::testing::WritePpm(file, width, height, pixels.data());
+    const bool closed = std::fclose(file) == 0;
     xcb_disconnect(connection);
-    return 0;
+    return written && closed ? 0 : 1;
 }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Drives the real program in its own Xvfb server, as a person would: keys and clicks from
 # xdotool, screenshots compared pixel by pixel with the engine's own resting pictures.
-# Usage: e2e.sh PROGRAM SCENE_DUMPER GRABBER CASE
+# Usage: e2e.sh PROGRAM SCENE_DUMPER GRABBER LAYOUT CASE
 set -euo pipefail
 
 program=$1
 scene=$2
 grab=$3
-case=$4
+layout=$4
+case=$5
 here=$(dirname "$0")
 
 # A screen reader's view: the program and the test share a session bus of their own, whose
@@ -31,6 +32,11 @@ esac
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Where the form and each of its controls stand inside the window, as the form itself says:
+# NAME=(X Y WIDTH HEIGHT), ImageTesmar being the picture.
+positions=$("$layout" 2>/dev/null) || fail "the layout tool failed"
+eval "$positions"
+
 source "$here/../../scripts/xvfb.sh"
 pid=""
 xvfb=""
@@ -50,12 +56,11 @@ launch_program() {
   pid=$!
   wait_for_window || fail "no window appeared"
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  # The picture starts inside the window's one-pixel margin.
-  picture_x=$((X + 1))
-  picture_y=$((Y + 1))
+  picture_x=$((X + ImageTesmar[0]))
+  picture_y=$((Y + ImageTesmar[1]))
   # Screenshots hold the part of the picture that is on the screen.
-  shot_width=$((screen_width - picture_x < 616 ? screen_width - picture_x : 616))
-  shot_height=$((screen_height - picture_y < 531 ? screen_height - picture_y : 531))
+  shot_width=$((screen_width - picture_x < ImageTesmar[2] ? screen_width - picture_x : ImageTesmar[2]))
+  shot_height=$((screen_height - picture_y < ImageTesmar[3] ? screen_height - picture_y : ImageTesmar[3]))
   xdotool windowfocus --sync "$window"
 }
 
@@ -91,6 +96,22 @@ differing() {
   [ "$status" -le 1 ] || fail "compare failed on $1 and $2: $differ"
 }
 
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Takes screenshot after screenshot until the picture is the cube at rest after these turns
+# from solved; sets waited to the milliseconds that took. The grabber and the scene dumper
+# write the same bytes for the same picture, so a plain byte comparison is enough and quick.
+# An argument gives the most seconds to wait.
+await_scene() {
+  "$scene" "$1" >"$work/awaited.ppm"
+  local start
+  start=$(now_ms)
+  until shot awaiting && cmp -s "$work/awaiting.ppm" "$work/awaited.ppm"; do
+    [ $(($(now_ms) - start)) -lt $((${2:-20} * 1000)) ] || fail "the cube never showed '$1' at rest"
+  done
+  waited=$(($(now_ms) - start))
+}
+
 # Screenshots taken while an animation should be running: middle-1 … middle-8.
 shoot_series() { for i in $(seq 8); do shot "middle-$i"; sleep 0.03; done; }
 
@@ -113,14 +134,15 @@ expect_scene() {
   [ "$differ" = 0 ] || fail "after '$1' the window differs from the engine's picture in $differ pixels"
 }
 
-# Moves the mouse onto the centre of a button, given its place inside the panel it sits on.
+# Moves the mouse onto a control named as the form names it: to its centre, or to the given
+# number of pixels below its top edge.
 point_at_button() {
-  local panel_x=$1 panel_y=$2 x=$3 y=$4 w=$5 h=$6
-  xdotool mousemove $((X + 1 + 616 + panel_x + x + w / 2)) $((Y + 1 + panel_y + y + h / 2))
+  local -n control=$1
+  xdotool mousemove $((X + control[0] + control[2] / 2)) $((Y + control[1] + ${2:-$((control[3] / 2))}))
 }
-click_button() { point_at_button "$@"; xdotool click 1; }
-click_xp() { click_button 1 129 21 77 105 39; }
-click_exit() { click_button 0 0 70 490 105 38; }
+click_button() { point_at_button "$1"; xdotool click 1; }
+click_xp() { click_button ButtonXp; }
+click_exit() { click_button ButtonSyuuryou; }
 
 # Waits up to ten seconds for the program to end; sets status to its exit status.
 wait_for_exit() {
@@ -176,8 +198,10 @@ expect_consistent_cube() {
 
 case "$case" in
 window)
+  # Found by its name: the window carries the program's name, not the form's caption.
   start_program
-  [ "$WIDTH" = 867 ] && [ "$HEIGHT" = 533 ] || fail "window is ${WIDTH}x${HEIGHT}"
+  [ "$WIDTH" = "${FormTesmar[2]}" ] && [ "$HEIGHT" = "${FormTesmar[3]}" ] ||
+    fail "window is ${WIDTH}x${HEIGHT}, the form ${FormTesmar[2]}x${FormTesmar[3]}"
   [ "$X" = $(((screen_width - WIDTH) / 2)) ] && [ "$Y" = $(((screen_height - HEIGHT) / 2)) ] ||
     fail "not centred: at $X,$Y on a ${screen_width}x${screen_height} screen"
   expect_scene ""
@@ -241,7 +265,7 @@ destroyed)
     pid=$!
     wait_for_window || fail "no window appeared"
     window_position
-    [ "$when" = scramble ] && click_button 1 1 14 81 105 39 && sleep 0.5
+    [ "$when" = scramble ] && click_button ButtonRandom && sleep 0.5
     xdotool windowclose "$window"
     wait_for_exit "its window was destroyed at $when"
     [ "$status" = 1 ] || fail "exit status $status after the window was destroyed at $when"
@@ -259,13 +283,19 @@ drag)
     start_program
     window_position
     start_x=$X start_y=$Y
-    xdotool mousemove $((X + 200)) $((Y + 100)) click 1
-    xdotool mousemove $((X + 616 + 120)) $((Y + 15)) click 1
+    # Points on the picture, on a label, and on the panel between two buttons.
+    grips=("$((ImageTesmar[0] + 200)) $((ImageTesmar[1] + 100))"
+           "$((LabelHaichi[0] + LabelHaichi[2] / 2)) $((LabelHaichi[1] + LabelHaichi[3] / 2))"
+           "$(((ButtonZp[0] + ButtonZp[2] + ButtonZm[0]) / 2)) $((ButtonZp[1] + ButtonZp[3] / 2))")
+    for grip in "${grips[@]}"; do
+      read -r grip_x grip_y <<<"$grip"
+      xdotool mousemove $((X + grip_x)) $((Y + grip_y)) click 1
+    done
     sleep 0.3
     window_position
     [ "$X,$Y" = "$start_x,$start_y" ] || fail "a click moved the window from $start_x,$start_y to $X,$Y ($manager)"
     expect_scene ""
-    for from in "200 100" "$((616 + 120)) 15" "$((616 + 2 + 130)) 170"; do
+    for from in "${grips[@]}"; do
       read -r from_x from_y <<<"$from"
       window_position
       before_x=$X before_y=$Y
@@ -287,12 +317,12 @@ drag)
     # A drag that starts on a button neither moves the window nor turns the cube.
     window_position
     before_x=$X before_y=$Y
-    point_at_button 1 129 21 77 105 39
+    point_at_button ButtonXp
     xdotool mousedown 1 mousemove_relative 30 200 mouseup 1
     sleep 0.3
     window_position
     [ "$X,$Y" = "$before_x,$before_y" ] || fail "a drag from a button moved the window ($manager)"
-    picture_x=$((X + 1)) picture_y=$((Y + 1))
+    picture_x=$((X + ImageTesmar[0])) picture_y=$((Y + ImageTesmar[1]))
     expect_scene ""
     xdotool key x
     wait_for_exit "X"
@@ -343,20 +373,28 @@ turns)
   ;;
 queued)
   start_program
-  # Keys typed while a turn is animating wait for it and all run, in order: four right turns
-  # undo each other, so the cube ends as the first turn left it.
-  xdotool type --delay 20 86666
-  sleep 0.3
-  shoot_series
-  expect_scene T
-  expected_picture "" solved
-  expect_seen_between solved settle-b
-  xdotool type --delay 20 666
-  expect_scene TRRR
+  # A turn alone, as the measure of how long a turn takes on this display.
+  xdotool key 8
+  await_scene T
+  alone=$waited
+  # Keys and clicks made while a turn is animating wait for it; then each is carried out, one
+  # after another and without delay, in the order made. In any other order, or with one turn
+  # run inside another, these turns leave another cube.
+  xdotool key 6
+  click_button ButtonZp
+  xdotool key 4
+  click_button ButtonYpm
+  xdotool key 5
+  click_button ButtonYm
+  await_scene TRFLYFO
+  echo "six queued operations carried out ${waited} ms after the last was made; one turn alone takes ${alone} ms"
+  # Six turns take six times as long as one; a queue that waited for something else to
+  # happen would take far longer.
+  [ "$waited" -le $((6 * alone * 2 + 2000)) ] || fail "the queue took ${waited} ms to run"
   # Two quick clicks give two whole turns.
   click_xp
   click_xp
-  expect_scene TRRRRR
+  expect_scene TRFLYFORR
   ;;
 animation)
   start_program
@@ -365,13 +403,35 @@ animation)
   expect_scene R
   expected_picture "" solved
   expect_seen_between solved settle-b
+  # A turn after the cube has rested a while is animated just the same.
+  cp "$work/settle-b.ppm" "$work/rested.ppm"
+  sleep 1
+  xdotool key 8
+  shoot_series
+  expect_scene RT
+  expect_seen_between rested settle-b
+  ;;
+problems)
+  # The generator is seeded afresh at every start: two starts set two different hard problems.
+  for run in 1 2; do
+    start_program
+    click_button ButtonRandom
+    sleep 1
+    settle 200
+    expect_consistent_cube
+    mv "$work/settle-b.ppm" "$work/problem-$run.ppm"
+    xdotool key x
+    wait "$pid" || fail "exit status $? after a hard problem"
+    pid=""
+  done
+  [ "$(differing problem-1 problem-2)" != 0 ] || fail "two starts set the same hard problem"
   ;;
 hint)
   start_program
   # The mouse resting on a button pops up its hint: a second window of the program's.
-  xdotool mousemove $((X + 1 + 616 + 1 + 21 + 52)) $((Y + 1 + 129 + 77 + 10))
+  point_at_button ButtonXp 10
   sleep 0.2
-  point_at_button 1 129 21 77 105 39
+  point_at_button ButtonXp
   windows=""
   for _ in $(seq 30); do
     sleep 0.1
@@ -402,18 +462,20 @@ flood)
   RANDOM=2026
   bound=(6 8 5 4 2 9 0 alt+6 alt+2 asterisk plus minus KP_Multiply KP_Add KP_Subtract)
   unbound=(1 3 7 a q w z F1 F5 Escape semicolon shift+a ctrl+6 ctrl+8 alt+a Tab shift+Tab Left Right Up Down)
+  # The six face buttons, column by column.
+  face_buttons=(ButtonZp ButtonXp ButtonYp ButtonZm ButtonXm ButtonYm)
   for i in $(seq 400); do
     case $((RANDOM % 8)) in
       0 | 1) xdotool key "${bound[RANDOM % ${#bound[@]}]}" ;;
       2 | 3 | 4) xdotool key "${unbound[RANDOM % ${#unbound[@]}]}" ;;
-      5) click_button 1 129 $((21 + RANDOM % 2 * 114)) $((34 + RANDOM % 3 * 43)) 105 39 ;;
-      6) xdotool mousemove $((X + 1 + RANDOM % 616)) $((Y + 1 + RANDOM % 531)) click 1 ;;
-      7) xdotool mousemove $((X + 1 + 616 + 1 + RANDOM % 247)) $((Y + 1 + 1 + RANDOM % 29)) click 1 ;;
+      5) click_button "${face_buttons[RANDOM % 2 * 3 + RANDOM % 3]}" ;;
+      6) xdotool mousemove $((X + ImageTesmar[0] + RANDOM % ImageTesmar[2])) $((Y + ImageTesmar[1] + RANDOM % ImageTesmar[3])) click 1 ;;
+      7) xdotool mousemove $((X + LabelHaichi[0] + RANDOM % LabelHaichi[2])) $((Y + LabelHaichi[1] + RANDOM % LabelHaichi[3])) click 1 ;;
     esac
     case $i in
-      100) click_button 1 1 14 81 105 39 ;;
-      200) click_button 1 1 134 81 105 39 ;;
-      300) click_button 1 1 134 33 105 39 ;;
+      100) click_button ButtonRandom ;;
+      200) click_button ButtonRandom2 ;;
+      300) click_button ButtonRandom1 ;;
     esac
   done
   settle 1200

@@ -1,0 +1,9 @@
+#pragma once
+
+// The form names the Japanese Windows fonts; this has Qt draw each with the metric-compatible
+// font installed in its place. Call it once the application object exists.
+void InstallFontSubstitutes();
+
+// Without the stand-ins the captions are drawn with whatever fontconfig offers, often as boxes:
+// says so in one line on stderr, naming the missing fonts and the packages that bring them.
+void WarnOfMissingFonts();
