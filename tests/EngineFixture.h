@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "PictureSize.h"
 #include "render/Painters.h"
 #include "turns/Turns.h"
 
 namespace tesmar::testing {
 
-inline constexpr int PictureWidth = 616;
-inline constexpr int PictureHeight = 531;
-inline constexpr ViewState DefaultView{308, 265, {100, 0}, {0, -100}, {-40, 30}};
+inline constexpr ViewState DefaultView{PictureWidth / 2, PictureHeight / 2, {100, 0}, {0, -100}, {-40, 30}};
 
 inline std::vector<Pixel> Snapshot(const Picture& picture)
 {

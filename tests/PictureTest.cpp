@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "PictureSize.h"
 #include "render/Picture.h"
 
 namespace tesmar {
@@ -126,11 +127,11 @@ TEST(FloodFill, SpreadsThroughPixelsThatAlreadyHaveTheBrushColour)
 
 TEST(FloodFill, FillsAWholePictureAndKeepsWorkingAcrossManyFills)
 {
-    Picture picture(616, 531);
+    Picture picture(PictureWidth, PictureHeight);
     picture.SetBrushColour(Blue);
-    picture.FloodFill(300, 200, Silver);
+    picture.FloodFill(PictureWidth / 2, PictureHeight / 2, Silver);
     EXPECT_EQ(picture.PixelAt(0, 0), Blue);
-    EXPECT_EQ(picture.PixelAt(615, 530), Blue);
+    EXPECT_EQ(picture.PixelAt(PictureWidth - 1, PictureHeight - 1), Blue);
 
     // Whatever a fill keeps between calls must leave the next fill a clean start.
     Picture small(5, 5);

@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <string_view>
 
+#include "PictureSize.h"
 #include "render/Painters.h"
 
 int main(int argc, char* argv[])
 {
     using namespace tesmar;
     constexpr std::string_view letters = "LRXOTYBFZ";
-    Picture picture(616, 531);
+    Picture picture(PictureWidth, PictureHeight);
     AttachPicture(picture);
     ClearPicture();
     InitView(picture.Width(), picture.Height());

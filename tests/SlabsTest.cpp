@@ -76,7 +76,7 @@ TEST_F(Slabs, TheLowerHalfAloneShowsItsGreyCutOnTop)
 {
     ClearPicture();
     DrawSlabYm();
-    EXPECT_EQ(picture.PixelAt(308, 265), CutColour);
+    EXPECT_EQ(picture.PixelAt(View.CentreX, View.CentreY), CutColour);
 }
 
 TEST_F(Slabs, AZeroFacingPicksTheCutFaceAndThePositiveStrip)
