@@ -7,6 +7,7 @@
 #include "model/Cube.h"
 #include "render/Painters.h"
 #include "turns/Turns.h"
+#include "ui/ImageTesmar.h"
 #include "ui/TesmarU.h"
 
 using namespace tesmar;

@@ -12,6 +12,7 @@
 #include "render/Painters.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
+#include "ui_TesmarU.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ constexpr qreal FallbackRefreshRate = 60.0;
 }  // namespace
 
 TFormTesmar::TFormTesmar(QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::FramelessWindowHint), ui(std::make_unique<Ui::TFormTesmar>())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
 
     // Each caption's accelerator is clicked by one key handler of our own, exactly once per
     // key press. Qt's own mnemonics would click later from a timer, merge quick repeats and
@@ -35,7 +36,7 @@ TFormTesmar::TFormTesmar(QWidget* parent)
         button->installEventFilter(this);
     }
 
-    tesmar::AttachPicture(ui.ImageTesmar->Canvas());
+    tesmar::AttachPicture(ui->ImageTesmar->Canvas());
     tesmar::SetFrameHook([this] { ShowFrame(); });
     FormCreate();
     move(screen()->geometry().center() - rect().center());
@@ -47,11 +48,11 @@ void TFormTesmar::FormCreate()
 {
     tesmar::SeedRandom();
     tesmar::ClearPicture();
-    const tesmar::Picture& picture = ui.ImageTesmar->Canvas();
+    const tesmar::Picture& picture = ui->ImageTesmar->Canvas();
     tesmar::InitView(picture.Width(), picture.Height());
     tesmar::ResetCube();
     tesmar::FrameCount = tesmar::NormalFrameCount;
-    ui.ButtonSyuuryou->setFocus();
+    ui->ButtonSyuuryou->setFocus();
 }
 
 void TFormTesmar::ButtonSyuuryouClick() { close(); }
@@ -75,7 +76,7 @@ void TFormTesmar::Perform(void (*operation)())
     operation();
     busy_ = false;
     // The resting picture after a turn is shown by the next ordinary repaint.
-    ui.ImageTesmar->update();
+    ui->ImageTesmar->update();
     // Input held back during the animation is only looked at when something wakes the event
     // loop; wake it now so that queued keys and clicks run at once, in order.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
@@ -84,7 +85,7 @@ void TFormTesmar::Perform(void (*operation)())
 
 void TFormTesmar::ShowFrame()
 {
-    ui.ImageTesmar->repaint();
+    ui->ImageTesmar->repaint();
 
     // Hold each frame for one refresh of the display, so that the turn is seen; frames that
     // follow one another keep a steady beat, the first of an operation waits a whole period.

@@ -2,12 +2,15 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include "ui_TesmarU.h"
-
 class QPushButton;
+
+namespace Ui {
+class TFormTesmar;
+}
 
 // The program's only window. Each button's handler runs one engine operation to its end,
 // animation included; input that arrives meanwhile waits and is handled afterwards, in order.
@@ -49,7 +52,7 @@ private:
     void ShowFrame();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
 
-    Ui::TFormTesmar ui;
+    std::unique_ptr<Ui::TFormTesmar> ui;
     std::vector<std::pair<int, QPushButton*>> accelerators_;
     bool busy_ = false;
     bool closeRequested_ = false;
