@@ -25,12 +25,12 @@ int main(int argc, char* argv[])
         CommitTurn(TurnTables[index]);
     }
     std::printf("P6\n%d %d\n255\n", picture.Width(), picture.Height());
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            const Colour colour = picture.PixelAt(x, y);
-            const unsigned char rgb[3] = {static_cast<unsigned char>(colour), static_cast<unsigned char>(colour >> 8),
-                                          static_cast<unsigned char>(colour >> 16)};
-            std::fwrite(rgb, 1, 3, stdout);
-        }
+    // Pixels are 0xFFRRGGBB.
+    const Pixel* const pixels = picture.Pixels();
+    for (int i = 0; i < picture.Width() * picture.Height(); ++i) {
+        const unsigned char rgb[3] = {static_cast<unsigned char>(pixels[i] >> 16),
+                                      static_cast<unsigned char>(pixels[i] >> 8), static_cast<unsigned char>(pixels[i])};
+        std::fwrite(rgb, 1, 3, stdout);
+    }
     return 0;
 }
