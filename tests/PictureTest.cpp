@@ -2,6 +2,7 @@
 
 #include <array>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,36 @@ TEST(PictureDrawing, LinesLeavingThePictureAreClipped)
     picture.LineTo(30, 5);
     EXPECT_EQ(ColourAt(picture, 0, 5), Red);
     EXPECT_EQ(ColourAt(picture, 9, 5), Red);
+}
+
+// Where the error term meets a tie, the line steps both ways at once. Every edge along the
+// default View's receding axis, 40 across for 30 down, meets such a tie, and the rotated
+// edges of the animation frames meet them in both directions.
+TEST(PictureDrawing, AtATieALineStepsDiagonally)
+{
+    using Point = std::pair<int, int>;
+    struct Case {
+        Point from;
+        Point to;
+        std::set<Point> drawn;
+    };
+    const Case cases[] = {
+        {{0, 0}, {4, 3}, {{0, 0}, {1, 1}, {2, 2}, {3, 2}}},
+        {{4, 3}, {0, 0}, {{4, 3}, {3, 2}, {2, 1}, {1, 1}}},
+        {{0, 0}, {3, 4}, {{0, 0}, {1, 1}, {2, 2}, {2, 3}}},
+        {{3, 4}, {0, 0}, {{3, 4}, {2, 3}, {1, 2}, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        Picture picture(5, 5);
+        picture.SetPenColour(Red);
+        picture.MoveTo(c.from.first, c.from.second);
+        picture.LineTo(c.to.first, c.to.second);
+        std::set<Point> drawn;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x)
+                if (ColourAt(picture, x, y) == Red) drawn.insert({x, y});
+        EXPECT_EQ(drawn, c.drawn) << "from (" << c.from.first << ", " << c.from.second << ")";
+    }
 }
 
 // A diamond drawn with diagonal one-pixel steps: an 8-connected fill would leak out of it.
