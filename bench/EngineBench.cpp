@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "PictureSize.h"
 #include "render/Painters.h"
 #include "render/Slabs.h"
 
@@ -9,7 +10,7 @@ namespace {
 // The program's own picture, with the solved cube drawn and the default View.
 Picture& Prepared()
 {
-    static Picture picture(616, 531);
+    static Picture picture(PictureWidth, PictureHeight);
     AttachPicture(picture);
     ClearPicture();
     InitView(picture.Width(), picture.Height());

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-7}
 
 scripts/setup.sh kubrick >/dev/null
-scripts/build.sh -DTESMAR_WARNINGS_AS_ERRORS=OFF >/dev/null
+scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF >/dev/null
 
 source scripts/xvfb.sh
 program=""

@@ -23,6 +23,12 @@ inline constexpr std::array<RestingFace, 3> RestingFaces{{
     {Axis::Z, 4, 4},
 }};
 
+Picture& CurrentPicture()
+{
+    if (attachedPicture == nullptr) throw std::logic_error("no picture attached");
+    return *attachedPicture;
+}
+
 void PaintFace(int face) { PaintFacelets(4 * face, 4 * face + 3); }
 
 void PaintFacelet(int position)
@@ -34,23 +40,14 @@ void PaintFacelet(int position)
 
 void AttachPicture(Picture& picture) { attachedPicture = &picture; }
 
-Picture& CurrentPicture()
-{
-    if (attachedPicture == nullptr) throw std::logic_error("no picture attached");
-    return *attachedPicture;
-}
-
 void ClearPicture()
 {
     Picture& picture = CurrentPicture();
-    const PenMode mode = picture.GetPenMode();
     const Colour pen = picture.PenColour();
     const Colour brush = picture.BrushColour();
-    picture.SetPenMode(PenMode::Copy);
     picture.SetPenColour(BackgroundColour);
     picture.SetBrushColour(picture.PenColour());
     picture.Rectangle(0, 0, picture.Width(), picture.Height());
-    picture.SetPenMode(mode);
     picture.SetPenColour(pen);
     picture.SetBrushColour(brush);
 }
@@ -58,7 +55,6 @@ void ClearPicture()
 ScreenPoint OutlineQuad(const Quad& quad, Colour colour)
 {
     Picture& picture = CurrentPicture();
-    picture.SetPenMode(PenMode::Copy);
     picture.SetPenColour(colour);
     const ScreenPoint start = ProjectPoint(quad[3]);
     picture.MoveTo(start.x, start.y);

@@ -25,7 +25,6 @@ inline constexpr std::array<Colour, FaceletCount> FaceletColours{
 
 // The painters draw on the picture the window owns; it must be attached before any drawing.
 void AttachPicture(Picture& picture);
-Picture& CurrentPicture();
 
 // Fills the picture with the background colour, leaving pen and brush as they were.
 void ClearPicture();

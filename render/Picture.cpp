@@ -170,10 +170,4 @@ void Picture::FloodFill(int x, int y, Colour border)
     }
 }
 
-Colour Picture::PixelAt(int x, int y) const
-{
-    if (!Contains(x, y)) throw std::out_of_range("pixel outside the picture");
-    return ColourOf(pixels_[IndexOf(x, y)]);
-}
-
 }  // namespace tesmar

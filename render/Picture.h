@@ -9,8 +9,8 @@ namespace tesmar {
 using Colour = std::uint32_t;
 
 // The raster keeps its pixels as 0xFFRRGGBB, the layout a 32-bit RGB screen image expects,
-// so a window can show them as they are. These two functions are the only place the two
-// layouts meet.
+// so a window can show them as they are. This function is the only place the two layouts
+// meet.
 using Pixel = std::uint32_t;
 
 constexpr Pixel PixelOf(Colour colour)
@@ -18,16 +18,9 @@ constexpr Pixel PixelOf(Colour colour)
     return 0xFF000000u | (colour & 0x0000FFu) << 16 | (colour & 0x00FF00u) | (colour & 0xFF0000u) >> 16;
 }
 
-constexpr Colour ColourOf(Pixel pixel)
-{
-    return (pixel & 0xFF0000u) >> 16 | (pixel & 0x00FF00u) | (pixel & 0x0000FFu) << 16;
-}
-
-enum class PenMode : std::uint8_t { Copy };
-
 // A raster with a pen and a brush that persist between calls, and the few operations the
-// painters need: a filled rectangle, one-pixel lines and a border-bounded flood fill.
-// Drawing outside the raster is clipped.
+// painters need: a filled rectangle, one-pixel lines and a border-bounded flood fill. What
+// is drawn replaces what was there; drawing outside the raster is clipped.
 class Picture {
 public:
     Picture(int width, int height);
@@ -35,8 +28,6 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    PenMode GetPenMode() const { return penMode_; }
-    void SetPenMode(PenMode mode) { penMode_ = mode; }
     Colour PenColour() const { return penColour_; }
     void SetPenColour(Colour colour) { penColour_ = colour; }
     Colour BrushColour() const { return brushColour_; }
@@ -55,7 +46,6 @@ public:
     // Nothing happens when (x, y) is outside the raster or already has the border colour.
     void FloodFill(int x, int y, Colour border);
 
-    Colour PixelAt(int x, int y) const;
     // Height() rows of Width() pixels each.
     const Pixel* Pixels() const { return pixels_.data(); }
 
@@ -82,7 +72,6 @@ private:
     int width_;
     int height_;
     std::vector<Pixel> pixels_;
-    PenMode penMode_ = PenMode::Copy;
     Colour penColour_ = 0x000000;
     Colour brushColour_ = 0xFFFFFF;
     int currentX_ = 0;

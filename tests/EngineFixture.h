@@ -3,16 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
+#include "PictureSize.h"
 #include "render/Painters.h"
 #include "turns/Turns.h"
 
 namespace tesmar::testing {
 
-inline constexpr int PictureWidth = 616;
-inline constexpr int PictureHeight = 531;
-inline constexpr ViewState DefaultView{308, 265, {100, 0}, {0, -100}, {-40, 30}};
+inline constexpr ViewState DefaultView{PictureWidth / 2, PictureHeight / 2, {100, 0}, {0, -100}, {-40, 30}};
+
+// The colour of one pixel, in the 0xBBGGRR form of the colour tables.
+inline Colour ColourAt(const Picture& picture, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height())
+        throw std::out_of_range("pixel outside the picture");
+    const Pixel pixel = picture.Pixels()[y * picture.Width() + x];
+    return (pixel & 0xFF0000u) >> 16 | (pixel & 0x00FF00u) | (pixel & 0x0000FFu) << 16;
+}
 
 inline std::vector<Pixel> Snapshot(const Picture& picture)
 {

@@ -9,6 +9,7 @@
 #include "render/Painters.h"
 #include "turns/Turns.h"
 #include "ui/Fonts.h"
+#include "ui/ImageTesmar.h"
 #include "ui/TesmarU.h"
 
 using namespace tesmar;

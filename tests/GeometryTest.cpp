@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "PictureSize.h"
 #include "render/Geometry.h"
 
 namespace tesmar {
@@ -113,14 +114,17 @@ TEST(Geometry, TurnTablesAreTheRotationsOfTheirLayers)
     }
 }
 
+// The centre of the program's picture, where InitView puts the origin.
+constexpr ScreenPoint Centre{PictureWidth / 2, PictureHeight / 2};
+
 class ViewTest : public ::testing::Test {
 protected:
-    void SetUp() override { InitView(616, 531); }
+    void SetUp() override { InitView(PictureWidth, PictureHeight); }
 };
 
 TEST_F(ViewTest, InitViewCentresOnThePictureAndSetsTheDefaultAxes)
 {
-    const ViewState expected{308, 265, {100, 0}, {0, -100}, {-40, 30}};
+    const ViewState expected{Centre.x, Centre.y, {100, 0}, {0, -100}, {-40, 30}};
     EXPECT_EQ(View, expected);
     InitView(7, 5);
     EXPECT_EQ(View.CentreX, 3);
@@ -131,11 +135,11 @@ TEST_F(ViewTest, ProjectsLatticePoints)
 {
     struct Case {
         int index;
-        ScreenPoint point;
+        ScreenVector fromCentre;
     };
-    for (const Case& c : {Case{13, {308, 265}}, Case{26, {368, 195}}, Case{24, {448, 135}}, Case{20, {368, 395}},
-                          Case{8, {168, 195}}, Case{0, {248, 335}}}) {
-        EXPECT_EQ(ProjectPoint(c.index), c.point) << c.index;
+    for (const Case& c : {Case{13, {0, 0}}, Case{26, {60, -70}}, Case{24, {140, -130}}, Case{20, {60, 130}},
+                          Case{8, {-140, -70}}, Case{0, {-60, 70}}}) {
+        EXPECT_EQ(ProjectPoint(c.index), (ScreenPoint{Centre.x + c.fromCentre.x, Centre.y + c.fromCentre.y})) << c.index;
     }
 }
 
@@ -150,7 +154,7 @@ TEST_F(ViewTest, SwappingTwoAxesFlipsTheThirdFacingAndScalingKeepsAllSigns)
 {
     std::swap(View.AxisY, View.AxisZ);
     EXPECT_EQ(FacingX(), 4000);
-    InitView(616, 531);
+    InitView(PictureWidth, PictureHeight);
     View.AxisZ = {View.AxisZ.x * 3, View.AxisZ.y * 3};
     View.AxisX = {View.AxisX.x * 2, View.AxisX.y * 2};
     EXPECT_LT(FacingX(), 0);
@@ -163,9 +167,9 @@ TEST_F(ViewTest, OverflowIsReportedNotWrapped)
     constexpr std::int32_t big = std::numeric_limits<std::int32_t>::max();
     View.AxisX = {big, 0};
     EXPECT_THROW(ProjectPoint(26), std::overflow_error);
-    EXPECT_EQ(ProjectPoint(4).x, -big + 308);
+    EXPECT_EQ(ProjectPoint(4).x, -big + Centre.x);
     View.AxisX = {big / 2 + 1, 0};
-    EXPECT_EQ(ProjectPoint(13).x, 308);
+    EXPECT_EQ(ProjectPoint(13).x, Centre.x);
     View.AxisY = {0, -big};
     View.AxisZ = {big, 0};
     EXPECT_THROW(FacingX(), std::overflow_error);

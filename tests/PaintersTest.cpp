@@ -5,6 +5,7 @@
 namespace tesmar {
 namespace {
 
+using testing::ColourAt;
 using testing::CountPixels;
 using testing::DefaultView;
 using testing::Snapshot;
@@ -19,7 +20,6 @@ TEST_F(Painters, ClearPictureCoversEverythingAndKeepsPenAndBrush)
     EXPECT_EQ(CountPixels(picture, BackgroundColour), picture.Width() * picture.Height());
     EXPECT_EQ(picture.PenColour(), 0x123456u);
     EXPECT_EQ(picture.BrushColour(), 0x654321u);
-    EXPECT_EQ(picture.GetPenMode(), PenMode::Copy);
 }
 
 TEST_F(Painters, SolvedCubeAtRestShowsEachFaceletInItsColourAtItsCentroid)
@@ -34,8 +34,8 @@ TEST_F(Painters, SolvedCubeAtRestShowsEachFaceletInItsColourAtItsCentroid)
         {0, {128, 300}, 0x00FF00},  {11, {338, 480}, 0x008080}, {19, {518, 95}, 0xFF0000},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(picture.PixelAt(c.centroid.x, c.centroid.y), c.colour) << "position " << c.position;
-    EXPECT_EQ(picture.PixelAt(5, 5), BackgroundColour);
+        EXPECT_EQ(ColourAt(picture, c.centroid.x, c.centroid.y), c.colour) << "position " << c.position;
+    EXPECT_EQ(ColourAt(picture, 5, 5), BackgroundColour);
     EXPECT_EQ(CountPixels(picture, MarkerColour), 0);
     EXPECT_EQ(View, DefaultView);
 }
@@ -44,13 +44,13 @@ TEST_F(Painters, FarFacesArePushedOutToTheirPlaces)
 {
     // The detached left face spans x 68 … 148, the bottom face y 435 … 495; the back face's
     // corner beyond the cube stands at (568, 45).
-    EXPECT_EQ(picture.PixelAt(70, 300), 0x00FF00u);
-    EXPECT_EQ(picture.PixelAt(64, 300), BackgroundColour);
-    EXPECT_EQ(picture.PixelAt(300, 492), 0x008080u);
-    EXPECT_EQ(picture.PixelAt(300, 499), BackgroundColour);
-    EXPECT_EQ(picture.PixelAt(565, 48), 0xFF0000u);
-    EXPECT_EQ(picture.PixelAt(570, 48), BackgroundColour);
-    EXPECT_EQ(picture.PixelAt(568, 45), OutlineColour);
+    EXPECT_EQ(ColourAt(picture, 70, 300), 0x00FF00u);
+    EXPECT_EQ(ColourAt(picture, 64, 300), BackgroundColour);
+    EXPECT_EQ(ColourAt(picture, 300, 492), 0x008080u);
+    EXPECT_EQ(ColourAt(picture, 300, 499), BackgroundColour);
+    EXPECT_EQ(ColourAt(picture, 565, 48), 0xFF0000u);
+    EXPECT_EQ(ColourAt(picture, 570, 48), BackgroundColour);
+    EXPECT_EQ(ColourAt(picture, 568, 45), OutlineColour);
 }
 
 TEST_F(Painters, OutlineQuadReturnsTheCentroidOfItsCorners)
@@ -58,8 +58,8 @@ TEST_F(Painters, OutlineQuadReturnsTheCentroidOfItsCorners)
     ClearPicture();
     const ScreenPoint centroid = OutlineQuad(FaceletQuads[23], 0x0000FF);
     EXPECT_EQ(centroid, (ScreenPoint{318, 245}));
-    EXPECT_EQ(picture.PixelAt(268, 250), 0x0000FFu);
-    EXPECT_EQ(picture.PixelAt(318, 245), BackgroundColour);
+    EXPECT_EQ(ColourAt(picture, 268, 250), 0x0000FFu);
+    EXPECT_EQ(ColourAt(picture, 318, 245), BackgroundColour);
 }
 
 TEST_F(Painters, AQuadSeenEdgeOnLeavesOnlyABlackLine)
@@ -100,7 +100,7 @@ TEST_F(Painters, FaceletsTakeTheColourOfTheFaceletTheStatePutsThere)
     CommitTurn(TableOf(Turn::R));
     // The front's upper right facelet now holds what was on the bottom.
     ASSERT_EQ(CubeState[23], 11);
-    EXPECT_EQ(picture.PixelAt(318, 245), 0x008080u);
+    EXPECT_EQ(ColourAt(picture, 318, 245), 0x008080u);
     EXPECT_EQ(Snapshot(picture), RestingPicture());
     EXPECT_EQ(CountPixels(picture, MarkerColour), 0);
     EXPECT_EQ(View, DefaultView);

@@ -2,13 +2,16 @@
 
 #include <array>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
-#include "render/Picture.h"
+#include "EngineFixture.h"
 
 namespace tesmar {
 namespace {
+
+using testing::ColourAt;
 
 constexpr Colour White = 0xFFFFFF;
 constexpr Colour Silver = 0xC0C0C0;
@@ -20,7 +23,12 @@ TEST(Colours, TableColoursBecomeScreenPixelsAndBack)
     EXPECT_EQ(PixelOf(Red), 0xFFFF0000u);
     EXPECT_EQ(PixelOf(Blue), 0xFF0000FFu);
     EXPECT_EQ(PixelOf(0x808000), 0xFF008080u);
-    for (const Colour c : {0x000000u, 0x123456u, 0xEEEEEEu, 0xFF00FFu}) EXPECT_EQ(ColourOf(PixelOf(c)), c);
+    Picture picture(1, 1);
+    for (const Colour c : {0x000000u, 0x123456u, 0xEEEEEEu, 0xFF00FFu}) {
+        picture.SetPenColour(c);
+        picture.Rectangle(0, 0, 1, 1);
+        EXPECT_EQ(ColourAt(picture, 0, 0), c);
+    }
 }
 
 TEST(PictureDrawing, RectangleFillsWithTheBrushAndBordersWithThePenUpToTheFarEdges)
@@ -29,13 +37,13 @@ TEST(PictureDrawing, RectangleFillsWithTheBrushAndBordersWithThePenUpToTheFarEdg
     picture.SetPenColour(Red);
     picture.SetBrushColour(Blue);
     picture.Rectangle(2, 1, 6, 5);
-    EXPECT_EQ(picture.PixelAt(2, 1), Red);
-    EXPECT_EQ(picture.PixelAt(5, 4), Red);
-    EXPECT_EQ(picture.PixelAt(3, 2), Blue);
-    EXPECT_EQ(picture.PixelAt(4, 3), Blue);
-    EXPECT_EQ(picture.PixelAt(6, 3), White);
-    EXPECT_EQ(picture.PixelAt(3, 5), White);
-    EXPECT_EQ(picture.PixelAt(1, 1), White);
+    EXPECT_EQ(ColourAt(picture, 2, 1), Red);
+    EXPECT_EQ(ColourAt(picture, 5, 4), Red);
+    EXPECT_EQ(ColourAt(picture, 3, 2), Blue);
+    EXPECT_EQ(ColourAt(picture, 4, 3), Blue);
+    EXPECT_EQ(ColourAt(picture, 6, 3), White);
+    EXPECT_EQ(ColourAt(picture, 3, 5), White);
+    EXPECT_EQ(ColourAt(picture, 1, 1), White);
 }
 
 TEST(PictureDrawing, RectangleBeyondThePictureIsClipped)
@@ -45,7 +53,7 @@ TEST(PictureDrawing, RectangleBeyondThePictureIsClipped)
     picture.SetBrushColour(Red);
     picture.Rectangle(-100, -100, 100, 100);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(picture.PixelAt(x, y), Red);
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(ColourAt(picture, x, y), Red);
 }
 
 TEST(PictureDrawing, LineStopsBeforeItsEndAndMovesTheCurrentPoint)
@@ -54,13 +62,13 @@ TEST(PictureDrawing, LineStopsBeforeItsEndAndMovesTheCurrentPoint)
     picture.SetPenColour(Red);
     picture.MoveTo(1, 1);
     picture.LineTo(5, 1);
-    EXPECT_EQ(picture.PixelAt(1, 1), Red);
-    EXPECT_EQ(picture.PixelAt(4, 1), Red);
-    EXPECT_EQ(picture.PixelAt(5, 1), White);
+    EXPECT_EQ(ColourAt(picture, 1, 1), Red);
+    EXPECT_EQ(ColourAt(picture, 4, 1), Red);
+    EXPECT_EQ(ColourAt(picture, 5, 1), White);
     picture.LineTo(5, 4);
-    EXPECT_EQ(picture.PixelAt(5, 1), Red);
-    EXPECT_EQ(picture.PixelAt(5, 3), Red);
-    EXPECT_EQ(picture.PixelAt(5, 4), White);
+    EXPECT_EQ(ColourAt(picture, 5, 1), Red);
+    EXPECT_EQ(ColourAt(picture, 5, 3), Red);
+    EXPECT_EQ(ColourAt(picture, 5, 4), White);
 }
 
 TEST(PictureDrawing, LinesLeavingThePictureAreClipped)
@@ -69,8 +77,38 @@ TEST(PictureDrawing, LinesLeavingThePictureAreClipped)
     picture.SetPenColour(Red);
     picture.MoveTo(-20, 5);
     picture.LineTo(30, 5);
-    EXPECT_EQ(picture.PixelAt(0, 5), Red);
-    EXPECT_EQ(picture.PixelAt(9, 5), Red);
+    EXPECT_EQ(ColourAt(picture, 0, 5), Red);
+    EXPECT_EQ(ColourAt(picture, 9, 5), Red);
+}
+
+// Where the error term meets a tie, the line steps both ways at once. Every edge along the
+// default View's receding axis, 40 across for 30 down, meets such a tie, and the rotated
+// edges of the animation frames meet them in both directions.
+TEST(PictureDrawing, AtATieALineStepsDiagonally)
+{
+    using Point = std::pair<int, int>;
+    struct Case {
+        Point from;
+        Point to;
+        std::set<Point> drawn;
+    };
+    const Case cases[] = {
+        {{0, 0}, {4, 3}, {{0, 0}, {1, 1}, {2, 2}, {3, 2}}},
+        {{4, 3}, {0, 0}, {{4, 3}, {3, 2}, {2, 1}, {1, 1}}},
+        {{0, 0}, {3, 4}, {{0, 0}, {1, 1}, {2, 2}, {2, 3}}},
+        {{3, 4}, {0, 0}, {{3, 4}, {2, 3}, {1, 2}, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        Picture picture(5, 5);
+        picture.SetPenColour(Red);
+        picture.MoveTo(c.from.first, c.from.second);
+        picture.LineTo(c.to.first, c.to.second);
+        std::set<Point> drawn;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x)
+                if (ColourAt(picture, x, y) == Red) drawn.insert({x, y});
+        EXPECT_EQ(drawn, c.drawn) << "from (" << c.from.first << ", " << c.from.second << ")";
+    }
 }
 
 // A diamond drawn with diagonal one-pixel steps: an 8-connected fill would leak out of it.
@@ -90,13 +128,13 @@ TEST(FloodFill, StaysInsideADiagonalOutline)
     DrawDiamond(picture, Silver);
     picture.SetBrushColour(Blue);
     picture.FloodFill(10, 10, Silver);
-    EXPECT_EQ(picture.PixelAt(10, 10), Blue);
-    EXPECT_EQ(picture.PixelAt(10, 3), Blue);
-    EXPECT_EQ(picture.PixelAt(17, 10), Blue);
-    EXPECT_EQ(picture.PixelAt(14, 6), Silver);
-    EXPECT_EQ(picture.PixelAt(15, 5), White);
-    EXPECT_EQ(picture.PixelAt(0, 0), White);
-    EXPECT_EQ(picture.PixelAt(20, 20), White);
+    EXPECT_EQ(ColourAt(picture, 10, 10), Blue);
+    EXPECT_EQ(ColourAt(picture, 10, 3), Blue);
+    EXPECT_EQ(ColourAt(picture, 17, 10), Blue);
+    EXPECT_EQ(ColourAt(picture, 14, 6), Silver);
+    EXPECT_EQ(ColourAt(picture, 15, 5), White);
+    EXPECT_EQ(ColourAt(picture, 0, 0), White);
+    EXPECT_EQ(ColourAt(picture, 20, 20), White);
 }
 
 TEST(FloodFill, DoesNothingWhenTheSeedHasTheBorderColourOrLiesOutside)
@@ -107,8 +145,8 @@ TEST(FloodFill, DoesNothingWhenTheSeedHasTheBorderColourOrLiesOutside)
     picture.FloodFill(10, 2, Silver);
     picture.FloodFill(-1, 10, Silver);
     picture.FloodFill(10, 21, Silver);
-    EXPECT_EQ(picture.PixelAt(10, 10), White);
-    EXPECT_EQ(picture.PixelAt(0, 0), White);
+    EXPECT_EQ(ColourAt(picture, 10, 10), White);
+    EXPECT_EQ(ColourAt(picture, 0, 0), White);
 }
 
 TEST(FloodFill, SpreadsThroughPixelsThatAlreadyHaveTheBrushColour)
@@ -121,16 +159,16 @@ TEST(FloodFill, SpreadsThroughPixelsThatAlreadyHaveTheBrushColour)
     picture.LineTo(18, 10);
     picture.SetBrushColour(Blue);
     picture.FloodFill(10, 5, Silver);
-    EXPECT_EQ(picture.PixelAt(10, 15), Blue);
+    EXPECT_EQ(ColourAt(picture, 10, 15), Blue);
 }
 
 TEST(FloodFill, FillsAWholePictureAndKeepsWorkingAcrossManyFills)
 {
-    Picture picture(616, 531);
+    Picture picture(PictureWidth, PictureHeight);
     picture.SetBrushColour(Blue);
-    picture.FloodFill(300, 200, Silver);
-    EXPECT_EQ(picture.PixelAt(0, 0), Blue);
-    EXPECT_EQ(picture.PixelAt(615, 530), Blue);
+    picture.FloodFill(PictureWidth / 2, PictureHeight / 2, Silver);
+    EXPECT_EQ(ColourAt(picture, 0, 0), Blue);
+    EXPECT_EQ(ColourAt(picture, PictureWidth - 1, PictureHeight - 1), Blue);
 
     // Whatever a fill keeps between calls must leave the next fill a clean start.
     Picture small(5, 5);
@@ -141,9 +179,9 @@ TEST(FloodFill, FillsAWholePictureAndKeepsWorkingAcrossManyFills)
         const Colour colour = i % 2 == 0 ? Blue : Red;
         small.SetBrushColour(colour);
         small.FloodFill(2, 2, Silver);
-        ASSERT_EQ(small.PixelAt(1, 1), colour) << i;
-        ASSERT_EQ(small.PixelAt(3, 3), colour) << i;
-        ASSERT_EQ(small.PixelAt(0, 0), Silver) << i;
+        ASSERT_EQ(ColourAt(small, 1, 1), colour) << i;
+        ASSERT_EQ(ColourAt(small, 3, 3), colour) << i;
+        ASSERT_EQ(ColourAt(small, 0, 0), Silver) << i;
     }
 }
 
@@ -153,7 +191,7 @@ std::vector<Colour> ReferenceFill(const Picture& picture, int x, int y, Colour b
     const int w = picture.Width();
     const int h = picture.Height();
     std::vector<Colour> result(static_cast<std::size_t>(w * h));
-    for (int i = 0; i < w * h; ++i) result[i] = picture.PixelAt(i % w, i / w);
+    for (int i = 0; i < w * h; ++i) result[i] = ColourAt(picture, i % w, i / w);
     if (result[y * w + x] == border) return result;
     std::vector<bool> seen(result.size());
     std::vector<int> queue{y * w + x};
@@ -165,7 +203,7 @@ std::vector<Colour> ReferenceFill(const Picture& picture, int x, int y, Colour b
         const int py = i / w;
         for (const auto& [nx, ny] : {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
             const int j = ny * w + nx;
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[j] || picture.PixelAt(nx, ny) == border) continue;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[j] || ColourAt(picture, nx, ny) == border) continue;
             seen[j] = true;
             queue.push_back(j);
         }
@@ -198,16 +236,14 @@ TEST(FloodFill, FillsExactlyTheConnectedRegionOfAnyPattern)
         picture.SetBrushColour(Blue);
         picture.FloodFill(x, y, Silver);
         for (int i = 0; i < width * height; ++i)
-            ASSERT_EQ(picture.PixelAt(i % width, i / width), expected[i]) << "seed " << seed << " pixel " << i;
+            ASSERT_EQ(ColourAt(picture, i % width, i / width), expected[i]) << "seed " << seed << " pixel " << i;
     }
 }
 
-TEST(PictureDrawing, PixelAtRefusesPointsOutside)
+TEST(PictureDrawing, APictureNeedsAPositiveSize)
 {
-    const Picture picture(3, 3);
-    EXPECT_THROW(picture.PixelAt(3, 0), std::out_of_range);
-    EXPECT_THROW(picture.PixelAt(0, -1), std::out_of_range);
     EXPECT_THROW(Picture(0, 5), std::invalid_argument);
+    EXPECT_THROW(Picture(5, -1), std::invalid_argument);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "PictureSize.h"
 #include "render/Describe.h"
 #include "render/Painters.h"
 #include "tests/Ppm.h"
@@ -18,7 +19,7 @@ int main(int argc, char* argv[])
         ++argv;
     }
     constexpr std::string_view letters = "LRXOTYBFZ";
-    Picture picture(616, 531);
+    Picture picture(PictureWidth, PictureHeight);
     AttachPicture(picture);
     ClearPicture();
     InitView(picture.Width(), picture.Height());

@@ -9,6 +9,7 @@
 namespace tesmar {
 namespace {
 
+using testing::ColourAt;
 using testing::CountPixels;
 using testing::DefaultView;
 using testing::Snapshot;
@@ -76,7 +77,7 @@ TEST_F(Slabs, TheLowerHalfAloneShowsItsGreyCutOnTop)
 {
     ClearPicture();
     DrawSlabYm();
-    EXPECT_EQ(picture.PixelAt(308, 265), CutColour);
+    EXPECT_EQ(ColourAt(picture, View.CentreX, View.CentreY), CutColour);
 }
 
 TEST_F(Slabs, AZeroFacingPicksTheCutFaceAndThePositiveStrip)

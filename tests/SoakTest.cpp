@@ -8,8 +8,9 @@
 
 namespace {
 
-// Blocks allocated and not yet freed, over the whole program.
+// Over the whole program: blocks allocated and not yet freed, and allocations ever made.
 std::atomic<long> liveBlocks{0};
+std::atomic<long> allocations{0};
 
 }  // namespace
 
@@ -22,6 +23,7 @@ void* operator new(std::size_t size)
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) throw std::bad_alloc();
     ++liveBlocks;
+    ++allocations;
     return block;
 }
 
@@ -39,7 +41,9 @@ namespace {
 
 class Soak : public testing::EngineTest {};
 
-TEST_F(Soak, TenThousandTurnsKeepMemoryFlat)
+// Once the picture's fill buffers have reached their working size, turns allocate nothing:
+// memory that is freed again would keep the live count flat, so allocations are counted too.
+TEST_F(Soak, TenThousandTurnsKeepMemoryFlatAndAllocateNothing)
 {
     constexpr std::array turns{TurnXm, TurnXp, TurnXpm, TurnYm, TurnYp, TurnYpm, TurnZm, TurnZp, TurnZpm};
     int frames = 0;
@@ -48,8 +52,10 @@ TEST_F(Soak, TenThousandTurnsKeepMemoryFlat)
     // A first round lets the picture's fill buffers reach their working size.
     for (const auto turn : turns) turn();
     const long before = liveBlocks;
+    const long allocatedBefore = allocations;
     for (int i = 0; i < 10'000; ++i) turns[static_cast<std::size_t>(i * 7 % 9)]();
     EXPECT_EQ(liveBlocks, before);
+    EXPECT_EQ(allocations, allocatedBefore);
     EXPECT_EQ(frames, (10'000 + 9) * ScrambleFrameCount);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <sstream>
 #include <string>
 
 #include "EngineFixture.h"
@@ -82,6 +85,43 @@ TEST_F(Turns, FramesPaintTheTurningHalfWithTheRotatedAxes)
         }
         EXPECT_EQ(frames[static_cast<std::size_t>(c.frame - 1)], Snapshot(picture)) << c.name;
     }
+}
+
+// The rotated axes are rounded ties to even, yet with the program's constants no rotated
+// component comes near a tie: every one of them, for every plane, both senses and both
+// frame counts, lies well clear of a half, so the tie rule never decides a pixel, nor would
+// a last-bit error in the sine or cosine.
+TEST(RotatedAxes, NoComponentFallsNearATie)
+{
+    constexpr long double HalfPi = std::numbers::pi_v<long double> / 2;
+    struct Plane {
+        ScreenVector a;
+        ScreenVector b;
+    };
+    constexpr std::array<Plane, 3> planes{{{DefaultAxisY, DefaultAxisZ}, {DefaultAxisZ, DefaultAxisX}, {DefaultAxisX, DefaultAxisY}}};
+    long double nearest = 1;
+    std::ostringstream where;
+    int components = 0;
+    for (const int frames : {NormalFrameCount, ScrambleFrameCount})
+        for (const long double sign : {1.0L, -1.0L})
+            for (const Plane& plane : planes)
+                for (int k = 1; k <= frames; ++k) {
+                    const auto angle = static_cast<double>(sign * HalfPi / frames * k);
+                    const long double c = std::cos(static_cast<long double>(angle));
+                    const long double s = std::sin(static_cast<long double>(angle));
+                    for (const long double value : {c * plane.a.x + s * plane.b.x, c * plane.a.y + s * plane.b.y,
+                                                    -s * plane.a.x + c * plane.b.x, -s * plane.a.y + c * plane.b.y}) {
+                        ++components;
+                        const long double fromHalf = std::fabs(value - std::floor(value) - 0.5L);
+                        if (fromHalf >= nearest) continue;
+                        nearest = fromHalf;
+                        where.str("");
+                        where << static_cast<double>(value) << " at frame " << k << " of " << frames;
+                    }
+                }
+    EXPECT_EQ(components, 2 * 3 * 4 * (NormalFrameCount + ScrambleFrameCount));
+    // The nearest is 49.4975 (35 × √2), a quarter of a hundredth from its half.
+    EXPECT_GT(nearest, 0.002L) << "nearest to a tie: " << where.str();
 }
 
 TEST_F(Turns, WholeCubeTurnsRotateBothHalves)

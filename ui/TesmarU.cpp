@@ -18,6 +18,7 @@
 #include "render/Painters.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
+#include "ui_TesmarU.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ constexpr qreal FallbackRefreshRate = 60.0;
 }  // namespace
 
 TFormTesmar::TFormTesmar(QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::FramelessWindowHint), ui(std::make_unique<Ui::TFormTesmar>())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
 
     // Each caption's accelerator is clicked by one key handler of our own, exactly once per
     // key press. Qt's own mnemonics would click later from a timer, merge quick repeats and
@@ -41,7 +42,7 @@ TFormTesmar::TFormTesmar(QWidget* parent)
         button->installEventFilter(this);
     }
 
-    tesmar::AttachPicture(ui.ImageTesmar->Canvas());
+    tesmar::AttachPicture(ui->ImageTesmar->Canvas());
     tesmar::SetFrameHook([this] { ShowFrame(); });
     // Screen readers read the caption without the padding that once centred it in a title bar.
     setAccessibleName(windowTitle().trimmed());
@@ -60,12 +61,12 @@ void TFormTesmar::FormCreate()
 {
     tesmar::SeedRandom();
     tesmar::ClearPicture();
-    const tesmar::Picture& picture = ui.ImageTesmar->Canvas();
+    const tesmar::Picture& picture = ui->ImageTesmar->Canvas();
     tesmar::InitView(picture.Width(), picture.Height());
     tesmar::ResetCube();
     tesmar::FrameCount = tesmar::NormalFrameCount;
     DescribeCube();
-    ui.ButtonSyuuryou->setFocus();
+    ui->ButtonSyuuryou->setFocus();
 }
 
 void TFormTesmar::ButtonSyuuryouClick() { close(); }
@@ -106,7 +107,7 @@ void TFormTesmar::RunHeld()
         operation();
         busy_ = false;
         // The resting picture after a turn is shown by the next ordinary repaint.
-        ui.ImageTesmar->update();
+        ui->ImageTesmar->update();
         DescribeCube();
     }
     held_.clear();
@@ -117,14 +118,14 @@ void TFormTesmar::RunHeld()
 
 void TFormTesmar::DescribeCube()
 {
-    ui.ImageTesmar->setAccessibleDescription(QString::fromStdString(tesmar::DescribeCube(tesmar::CubeState)));
+    ui->ImageTesmar->setAccessibleDescription(QString::fromStdString(tesmar::DescribeCube(tesmar::CubeState)));
 }
 
 void TFormTesmar::ShowFrame()
 {
     // With the window gone the operation runs on to its end unseen.
     if (windowGone_) return;
-    ui.ImageTesmar->repaint();
+    ui->ImageTesmar->repaint();
 
     // Hold each frame for one refresh of the display, so that the turn is seen; frames that
     // follow one another keep a steady beat, the first of an operation waits a whole period.

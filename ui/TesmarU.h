@@ -5,13 +5,16 @@
 #include <QWidget>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "ui_TesmarU.h"
-
 class QPushButton;
+
+namespace Ui {
+class TFormTesmar;
+}
 
 // The program's only window. Each button's handler runs one engine operation to its end,
 // animation included; whatever is asked for meanwhile waits and is carried out afterwards,
@@ -60,7 +63,7 @@ private:
     void DescribeCube();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
 
-    Ui::TFormTesmar ui;
+    std::unique_ptr<Ui::TFormTesmar> ui;
     std::vector<std::pair<int, QPushButton*>> accelerators_;
     bool busy_ = false;
     // Once the close is accepted nothing more starts, whatever is still queued.
