@@ -111,8 +111,9 @@ void TFormTesmar::RunHeld()
         DescribeCube();
     }
     held_.clear();
-    // Input held back during the animation is only looked at when something wakes the event
-    // loop; wake it now so that queued keys and clicks run at once, in order.
+    // Input held back during the animation must run as soon as the operation is over, not when
+    // some later event happens to wake the event loop. The repaint asked for above wakes it in
+    // today's Qt; this makes sure of it.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
 }
 
