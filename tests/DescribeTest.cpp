@@ -5,6 +5,7 @@
 
 #include "model/Cube.h"
 #include "render/Describe.h"
+#include "tests/SolvedTurned.h"
 
 namespace tesmar {
 namespace {
@@ -34,16 +35,6 @@ Reading Read(const std::string& text)
         at = end + std::string("。").size();
     }
     return reading;
-}
-
-Facelets After(Turn turn)
-{
-    const Facelets saved = CubeState;
-    CubeState = SolvedState;
-    ApplyTurnTable(TableOf(turn));
-    const Facelets turned = CubeState;
-    CubeState = saved;
-    return turned;
 }
 
 TEST(DescribeCube, TheSolvedCubeNamesEveryFaceOnceInItsOwnColour)
@@ -84,7 +75,7 @@ TEST(DescribeCube, AQuarterTurnShowsWhereTheMovedFaceletsNowLie)
         {Turn::Y, "前面", "左下", "赤"}, {Turn::Y, "上面", "右上", "青緑"},
     };
     for (const auto& row : cases) {
-        const Reading reading = Read(DescribeCube(After(row.turn)));
+        const Reading reading = Read(DescribeCube(testing::SolvedTurned(row.turn)));
         EXPECT_EQ(reading.at(row.face).at(row.corner), row.colour)
             << "turn " << static_cast<int>(row.turn) << ", " << row.face << row.corner;
     }

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "model/Cube.h"
+#include "tests/SolvedTurned.h"
 #include "render/Painters.h"
 #include "turns/Turns.h"
 #include "ui/Fonts.h"
@@ -44,17 +45,6 @@ Differences Compare(const QImage& expected, const QImage& shown)
                 ++differences.count;
             }
     return differences;
-}
-
-// The state one turn takes the solved cube to, leaving the cube as it is.
-Facelets SolvedTurned(Turn turn)
-{
-    const Facelets saved = CubeState;
-    CubeState = SolvedState;
-    ApplyTurnTable(TableOf(turn));
-    const Facelets turned = CubeState;
-    CubeState = saved;
-    return turned;
 }
 
 }  // namespace
@@ -239,7 +229,7 @@ private slots:
             ResetState();
             CountFrames();
             QTest::mouseClick(Find(row.name), Qt::LeftButton);
-            QCOMPARE(CubeState, SolvedTurned(row.turn));
+            QCOMPARE(CubeState, testing::SolvedTurned(row.turn));
             QCOMPARE(frames, 18);
         }
 
@@ -339,7 +329,7 @@ private slots:
         QVERIFY(visibleAfterClose);
         QCOMPARE(frames, 18);
         QVERIFY(!form->isVisible());
-        QCOMPARE(CubeState, SolvedTurned(Turn::F));
+        QCOMPARE(CubeState, testing::SolvedTurned(Turn::F));
     }
 
     void spaceAndEnterClickTheFocusedButton_data()
