@@ -424,7 +424,8 @@ problems)
     wait "$pid" || fail "exit status $? after a hard problem"
     pid=""
   done
-  [ "$(differing problem-1 problem-2)" != 0 ] || fail "two starts set the same hard problem"
+  differing problem-1 problem-2
+  [ "$differ" != 0 ] || fail "two starts set the same hard problem"
   ;;
 hint)
   start_program
