@@ -22,22 +22,6 @@ if [[ $case == accessible-* && -z ${E2E_OWN_BUS:-} ]]; then
   exit "$status"
 fi
 work=$(mktemp -d)
-screen_width=1280
-screen_height=1024
-screen_depth=24
-case "$case" in
-small-screen) screen_width=640 screen_height=480 ;;
-palette-screen) screen_depth=8 ;;
-esac
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Where the form and each of its controls stand inside the window, as the form itself says:
-# NAME=(X Y WIDTH HEIGHT), ImageTesmar being the picture.
-positions=$("$layout" 2>/dev/null) || fail "the layout tool failed"
-eval "$positions"
-
-source "$here/../../scripts/xvfb.sh"
 pid=""
 xvfb=""
 window_manager=""
@@ -48,6 +32,22 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+screen_width=1280
+screen_height=1024
+screen_depth=24
+case "$case" in
+small-screen) screen_width=640 screen_height=480 ;;
+palette-screen) screen_depth=8 ;;
+esac
+
+source "$here/../lib.sh"
+
+# Where the form and each of its controls stand inside the window, as the form itself says:
+# NAME=(X Y WIDTH HEIGHT), ImageTesmar being the picture.
+positions=$("$layout" 2>/dev/null) || fail "the layout tool failed"
+eval "$positions"
+
+source "$here/../../scripts/xvfb.sh"
 start_xvfb "${screen_width}x${screen_height}x${screen_depth}" || fail "Xvfb did not start"
 
 # Starts the program and waits for its window, but not for its picture.
@@ -88,13 +88,8 @@ settle() {
   fail "the picture never came to rest"
 }
 
-# Sets differ to how many pixels differ between two screenshots. compare exits 1 when they
-# differ and 2 when it could not compare at all, which must not pass for a difference.
-differing() {
-  local status=0
-  differ=$(compare -metric AE "$work/$1.ppm" "$work/$2.ppm" null: 2>&1) || status=$?
-  [ "$status" -le 1 ] || fail "compare failed on $1 and $2: $differ"
-}
+# Sets differ to how many pixels differ between two screenshots named as shot names them.
+differing() { count_differing "$work/$1.ppm" "$work/$2.ppm"; }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -143,18 +138,6 @@ point_at_button() {
 click_button() { point_at_button "$1"; xdotool click 1; }
 click_xp() { click_button ButtonXp; }
 click_exit() { click_button ButtonSyuuryou; }
-
-# Waits up to ten seconds for the program to end; sets status to its exit status.
-wait_for_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program is still running after $1"
-  status=0
-  wait "$pid" || status=$?
-  pid=""
-}
 
 # Starts openbox, a window manager that moves and closes windows as EWMH asks.
 start_window_manager() {
@@ -421,8 +404,8 @@ problems)
     expect_consistent_cube
     mv "$work/settle-b.ppm" "$work/problem-$run.ppm"
     xdotool key x
-    wait "$pid" || fail "exit status $? after a hard problem"
-    pid=""
+    wait_for_exit "X after a hard problem"
+    [ "$status" = 0 ] || fail "exit status $status after a hard problem"
   done
   differing problem-1 problem-2
   [ "$differ" != 0 ] || fail "two starts set the same hard problem"
@@ -448,9 +431,7 @@ exit)
   for key in x space; do
     start_program
     xdotool key "$key"
-    status=0
-    wait "$pid" || status=$?
-    pid=""
+    wait_for_exit "$key"
     [ "$status" = 0 ] || fail "exit status $status after $key"
   done
   ;;
@@ -486,9 +467,7 @@ flood)
   xdotool key 0
   expect_scene ""
   xdotool key x
-  status=0
-  wait "$pid" || status=$?
-  pid=""
+  wait_for_exit "X after the flood"
   [ "$status" = 0 ] || fail "exit status $status after the flood"
   ;;
 no-display)

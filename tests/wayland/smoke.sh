@@ -4,15 +4,21 @@
 # engine's own, pixel for pixel, as it is under X11, and X must quit with status 0.
 # sway refuses to run as root, so as root the compositor, its clients and the program run as
 # nobody, with a runtime folder of their own.
-# Usage: smoke.sh PROGRAM SCENE_DUMPER DESKTOP_ENTRY
+# Usage: smoke.sh PROGRAM SCENE_DUMPER LAYOUT DESKTOP_ENTRY
 set -euo pipefail
 
 program=$1
 scene=$2
-desktop_entry=$3
+layout=$3
+desktop_entry=$4
 app_id=$(basename "$desktop_entry" .desktop)
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../lib.sh"
+
+# Where the form and each of its controls stand inside the window, as the form itself says:
+# NAME=(X Y WIDTH HEIGHT), ImageTesmar being the picture.
+positions=$("$layout" 2>/dev/null) || fail "the layout tool failed"
+eval "$positions"
 
 work=$(mktemp -d)
 sway=""
@@ -72,18 +78,19 @@ done
 [ -n "$window" ] || fail "no window appeared"
 read -r window_app_id x y width height <<<"$window"
 [ "$window_app_id" = "$app_id" ] || fail "the window's app id is $window_app_id, not $app_id"
-[ "$width" = 867 ] && [ "$height" = 533 ] || fail "window is ${width}x${height}"
+[ "$width" = "${FormTesmar[2]}" ] && [ "$height" = "${FormTesmar[3]}" ] ||
+  fail "window is ${width}x${height}, the form ${FormTesmar[2]}x${FormTesmar[3]}"
 
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
-
-# Usage: expect_scene LETTERS SECONDS: within that time the picture, inside the window's
-# one-pixel margin, comes to show the cube at rest after these turns from solved.
+# Usage: expect_scene LETTERS SECONDS: within that time the picture comes to show the cube at
+# rest after these turns from solved.
 expect_scene() {
   "$scene" "$1" >"$work/expected.ppm"
-  local differ="" deadline=$((SECONDS + $2))
+  local deadline=$((SECONDS + $2))
+  differ=""
   while [ "$SECONDS" -le "$deadline" ]; do
-    "${client[@]}" grim -t ppm -g "$((x + 1)),$((y + 1)) 616x531" "$work/shots/picture.ppm"
-    differ=$(differing "$work/shots/picture.ppm" "$work/expected.ppm")
+    "${client[@]}" grim -t ppm -g "$((x + ImageTesmar[0])),$((y + ImageTesmar[1])) ${ImageTesmar[2]}x${ImageTesmar[3]}" \
+      "$work/shots/picture.ppm"
+    count_differing "$work/shots/picture.ppm" "$work/expected.ppm"
     [ "$differ" = 0 ] && return
     sleep 0.2
   done
@@ -97,13 +104,6 @@ expect_scene "" 10
 keys=$!
 expect_scene R 5
 expect_scene RT 5
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "X did not quit"
-status=0
-wait "$pid" || status=$?
-pid=""
+wait_for_exit "X"
 [ "$status" = 0 ] || fail "exit status $status after X"
 echo "PASS: wayland"
