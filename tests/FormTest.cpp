@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "model/Cube.h"
-#include "tests/SolvedTurned.h"
 #include "render/Painters.h"
+#include "tests/SolvedTurned.h"
 #include "turns/Turns.h"
 #include "ui/Fonts.h"
 #include "ui/ImageTesmar.h"
