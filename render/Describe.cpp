@@ -3,14 +3,37 @@
 #include <array>
 #include <string_view>
 
+#include "render/Painters.h"
 
 namespace tesmar {
 
 namespace {
 
-// The colours of FaceletColours in words, a face's four identities sharing one: left,
-// right, bottom, top, back, front.
-constexpr std::array<std::string_view, 6> ColourNames{"緑", "赤", "オリーブ", "青緑", "青", "赤紫"};
+struct ColourName {
+    Colour colour;
+    std::string_view name;
+};
+
+// The facelet colours in words, found by the colour itself, so that the words follow the
+// colour table whatever order it takes.
+constexpr std::array<ColourName, 6> ColourNames{{
+    {0x00FF00, "緑"}, {0x0000FF, "赤"}, {0x008080, "オリーブ"}, {0x808000, "青緑"}, {0xFF0000, "青"}, {0xFF00FF, "赤紫"},
+}};
+
+constexpr std::string_view NameOf(Colour colour)
+{
+    for (const ColourName& entry : ColourNames)
+        if (entry.colour == colour) return entry.name;
+    return {};
+}
+
+static_assert(
+    [] {
+        for (const Colour colour : FaceletColours)
+            if (NameOf(colour).empty()) return false;
+        return true;
+    }(),
+    "every facelet colour needs a word");
 
 // Where a facelet lies on its face, as a person looking at that face from outside sees it.
 constexpr std::array<std::string_view, 4> Corners{"左上", "右上", "左下", "右下"};
@@ -44,7 +67,7 @@ std::string DescribeCube(const Facelets& state)
             if (i > 0) text += "、";
             text += Corners[i];
             text += " ";
-            text += ColourNames[state[static_cast<std::size_t>(face.positions[i])] / 4];
+            text += NameOf(FaceletColours[state[static_cast<std::size_t>(face.positions[i])]]);
         }
         text += "。";
     }

@@ -113,30 +113,49 @@ void Picture::FloodFill(int x, int y, Colour border)
 {
     const Pixel stop = PixelOf(border);
     if (!Contains(x, y) || pixels_[IndexOf(x, y)] == stop) return;
-    Pixel* const pixels = pixels_.data();
+    FindRegion(x, y, stop);
+    PaintRegion(PixelOf(brushColour_));
+}
 
-    // Scanline fill with an explicit stack of seeds, so memory stays bounded by the picture
-    // and nothing recurses. A seed is a run of open pixels seen next to a filled span; the
-    // row it was seen from needs looking at again only where the new span reaches beyond
-    // that run, which spares reading most pixels twice.
-    //
-    // The region is found first and painted last. Every span reaches from border to border,
-    // so a run is either wholly in the region found so far or not at all, and the spans kept
-    // per row tell which; the pixels need no mark of their own, not even those that already
-    // have the brush colour, and each is written once.
-    auto found = [this](int row, int at) {
-        for (int i = rowSpans_[row]; i != NoSpan; i = spans_[i].next)
-            if (spans_[i].left <= at && at < spans_[i].right) return true;
-        return false;
-    };
+// The fill's two helpers are asked to be inlined: GCC otherwise calls them for every run,
+// which costs the fill a quarter more instructions.
+inline bool Picture::InRegion(int y, int x) const
+{
+    for (int i = rowSpans_[y]; i != NoSpan; i = spans_[i].next)
+        if (spans_[i].left <= x && x < spans_[i].right) return true;
+    return false;
+}
+
+inline void Picture::SeedRuns(int y, int from, int to, int seenFrom, Pixel stop)
+{
+    const Pixel* const row = pixels_.data() + IndexOf(0, y);
+    for (int i = from; i < to; ++i) {
+        if (row[i] == stop) continue;
+        const int start = i;
+        i = RunEnd(row, i, to, stop);
+        seeds_.push_back({y, start, i, seenFrom});
+    }
+}
+
+// A scanline fill with an explicit stack of seeds, so memory stays bounded by the picture and
+// nothing recurses. A seed is a run of open pixels seen next to a span found; the row it was
+// seen from needs looking at again only where the new span reaches beyond that run, which
+// spares reading most pixels twice.
+//
+// The region is found first and painted last. Every span reaches from border to border, so a
+// run is either wholly in the region found so far or not at all, and the spans kept per row
+// tell which; the pixels need no mark of their own, not even those that already have the
+// brush colour, and each is written once.
+void Picture::FindRegion(int x, int y, Pixel stop)
+{
     seeds_.clear();
     spans_.clear();
     seeds_.push_back({y, x, x + 1, y});
     while (!seeds_.empty()) {
         const Seed seed = seeds_.back();
         seeds_.pop_back();
-        if (found(seed.y, seed.left)) continue;
-        const Pixel* const row = pixels + IndexOf(0, seed.y);
+        if (InRegion(seed.y, seed.left)) continue;
+        const Pixel* const row = pixels_.data() + IndexOf(0, seed.y);
         int left = seed.left;
         while (left > 0 && row[left - 1] != stop) --left;
         const int right = RunEnd(row, seed.right, width_, stop);
@@ -144,26 +163,21 @@ void Picture::FloodFill(int x, int y, Colour border)
         spans_.push_back({seed.y, left, right, rowSpans});
         rowSpans = static_cast<int>(spans_.size()) - 1;
 
-        auto look = [&](int next, int from, int to) {
-            const Pixel* const nextRow = pixels + IndexOf(0, next);
-            for (int i = from; i < to; ++i) {
-                if (nextRow[i] == stop) continue;
-                const int start = i;
-                i = RunEnd(nextRow, i, to, stop);
-                seeds_.push_back({next, start, i, seed.y});
-            }
-        };
         for (const int next : {seed.y - 1, seed.y + 1}) {
             if (next < 0 || next >= height_) continue;
             if (next == seed.from) {
-                look(next, left, seed.left);
-                look(next, seed.right, right);
+                SeedRuns(next, left, seed.left, seed.y, stop);
+                SeedRuns(next, seed.right, right, seed.y, stop);
             } else {
-                look(next, left, right);
+                SeedRuns(next, left, right, seed.y, stop);
             }
         }
     }
-    const Pixel fill = PixelOf(brushColour_);
+}
+
+void Picture::PaintRegion(Pixel fill)
+{
+    Pixel* const pixels = pixels_.data();
     for (const Span& span : spans_) {
         std::fill(pixels + IndexOf(span.left, span.y), pixels + IndexOf(span.right, span.y), fill);
         rowSpans_[span.y] = NoSpan;

@@ -9,8 +9,8 @@ namespace tesmar {
 using Colour = std::uint32_t;
 
 // The raster keeps its pixels as 0xFFRRGGBB, the layout a 32-bit RGB screen image expects,
-// so a window can show them as they are. This function is the only place the two layouts
-// meet.
+// so a window can show them as they are. Drawing turns colours into pixels here and nowhere
+// else; nothing in the program reads a colour back from a pixel.
 using Pixel = std::uint32_t;
 
 constexpr Pixel PixelOf(Colour colour)
@@ -68,6 +68,13 @@ private:
     std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     void Plot(int x, int y, Pixel pixel);
     void FillClipped(int x1, int y1, int x2, int y2, Pixel pixel);
+    // The flood fill's two halves: the region's spans found, then painted.
+    void FindRegion(int x, int y, Pixel stop);
+    void PaintRegion(Pixel fill);
+    // Whether the pixel lies on a span found so far.
+    bool InRegion(int y, int x) const;
+    // Seeds every run of open pixels of row y between from and to, seen from row seenFrom.
+    void SeedRuns(int y, int from, int to, int seenFrom, Pixel stop);
 
     int width_;
     int height_;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds everything in build/. Options are handed to CMake; the tests build
-# with -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
+# Configures and builds in build/, handing its options to CMake: scripts/test.sh builds the
+# tests too, with warnings as errors; scripts/run.sh builds the program alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 # For playing, a warning from a newer compiler must not stop the build.
-scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF >/dev/null
+scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF -DBUILD_TESTING=OFF >/dev/null
 
 if [ -n "${WAYLAND_DISPLAY:-}" ] || { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }; then
   exec build/TesmarP

@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test the program, and any more that
-# are named as arguments.
+# Installs the Debian packages needed to build and play the program; with --tests first, also
+# those the tests use; and any more that are named as arguments.
+# Usage: setup.sh [--tests] [PACKAGE...]
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config file
-  googletest libgtest-dev libbenchmark-dev libpng-dev
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libxcb1-dev libx11-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth x11-utils xdotool imagemagick openbox
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  desktop-file-utils appstream appstream-compose librsvg2-bin lintian
-  qt6-wayland sway grim wtype jq
-  "$@"
+play=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libxcb1-dev libx11-dev
+  fonts-ipafont-gothic fonts-ipafont-mincho librsvg2-bin imagemagick
+  # To show the program on a machine without a display.
+  xvfb xauth x11-utils xdotool
 )
+tests=(
+  file googletest libgtest-dev libbenchmark-dev libpng-dev
+  openbox
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  desktop-file-utils appstream appstream-compose lintian
+  sway grim wtype jq
+)
+
+packages=("${play[@]}")
+if [ "${1:-}" = --tests ]; then
+  packages+=("${tests[@]}")
+  shift
+fi
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

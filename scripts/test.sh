@@ -3,8 +3,8 @@
 # once more built with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+scripts/setup.sh --tests
+scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \

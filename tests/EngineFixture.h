@@ -8,19 +8,32 @@
 
 #include "PictureSize.h"
 #include "render/Painters.h"
+#include "tests/ViewPrinter.h"
 #include "turns/Turns.h"
 
 namespace tesmar::testing {
 
-inline constexpr ViewState DefaultView{PictureWidth / 2, PictureHeight / 2, {100, 0}, {0, -100}, {-40, 30}};
+// PixelOf backwards: the 0xBBGGRR form of the colour tables.
+constexpr Colour ColourOfPixel(Pixel pixel)
+{
+    return (pixel & 0xFF0000u) >> 16 | (pixel & 0x00FF00u) | (pixel & 0x0000FFu) << 16;
+}
+
+// Every colour the painters use comes back as it went in.
+static_assert([] {
+    for (const Colour colour : FaceletColours)
+        if (ColourOfPixel(PixelOf(colour)) != colour) return false;
+    for (const Colour colour : {BackgroundColour, MarkerColour, OutlineColour, CutColour})
+        if (ColourOfPixel(PixelOf(colour)) != colour) return false;
+    return true;
+}());
 
 // The colour of one pixel, in the 0xBBGGRR form of the colour tables.
 inline Colour ColourAt(const Picture& picture, int x, int y)
 {
     if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height())
         throw std::out_of_range("pixel outside the picture");
-    const Pixel pixel = picture.Pixels()[y * picture.Width() + x];
-    return (pixel & 0xFF0000u) >> 16 | (pixel & 0x00FF00u) | (pixel & 0x0000FFu) << 16;
+    return ColourOfPixel(picture.Pixels()[y * picture.Width() + x]);
 }
 
 inline std::vector<Pixel> Snapshot(const Picture& picture)
@@ -44,6 +57,7 @@ protected:
         SetFrameHook(nullptr);
         ClearPicture();
         InitView(picture.Width(), picture.Height());
+        defaultView = View;
         ResetCube();
         FrameCount = NormalFrameCount;
     }
@@ -62,6 +76,8 @@ protected:
     }
 
     Picture picture{PictureWidth, PictureHeight};
+    // What InitView set, which every operation must leave the View as.
+    ViewState defaultView{};
 };
 
 }  // namespace tesmar::testing

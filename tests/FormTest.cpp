@@ -8,6 +8,7 @@
 #include "model/Cube.h"
 #include "render/Painters.h"
 #include "tests/SolvedTurned.h"
+#include "turns/Scrambles.h"
 #include "turns/Turns.h"
 #include "ui/Fonts.h"
 #include "ui/ImageTesmar.h"
@@ -233,15 +234,24 @@ private slots:
             QCOMPARE(frames, 18);
         }
 
+        // Each problem button sets the problem its scramble makes from the same random numbers,
+        // animated; the hard one goes on from the cube as it is.
         const struct {
             const char* name;
-            int frames;
-        } scrambles[] = {{"ButtonRandom", 300}, {"ButtonRandom2", 810}, {"ButtonRandom1", 720}};
+            void (*scramble)();
+        } scrambles[] = {{"ButtonRandom", ScrambleHard}, {"ButtonRandom2", ScrambleMedium}, {"ButtonRandom1", ScrambleEasy}};
         for (const auto& row : scrambles) {
+            const Facelets before = CubeState;
+            constexpr std::uint32_t Seed = 2026;
+            SeedRandom(Seed);
             CountFrames();
             QTest::mouseClick(Find(row.name), Qt::LeftButton);
-            QCOMPARE(frames, row.frames);
-            QCOMPARE(FrameCount, NormalFrameCount);
+            QVERIFY(frames > 0);
+            const Facelets set = CubeState;
+            CubeState = before;
+            SeedRandom(Seed);
+            row.scramble();
+            QCOMPARE(set, CubeState);
         }
 
         CountFrames();

@@ -4,6 +4,7 @@
 
 #include "PictureSize.h"
 #include "render/Geometry.h"
+#include "tests/ViewPrinter.h"
 
 namespace tesmar {
 namespace {

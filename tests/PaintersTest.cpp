@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/EngineFixture.h"
 
 namespace tesmar {
 namespace {
 
 using testing::ColourAt;
 using testing::CountPixels;
-using testing::DefaultView;
 using testing::Snapshot;
 
 class Painters : public testing::EngineTest {};
@@ -37,7 +36,7 @@ TEST_F(Painters, SolvedCubeAtRestShowsEachFaceletInItsColourAtItsCentroid)
         EXPECT_EQ(ColourAt(picture, c.centroid.x, c.centroid.y), c.colour) << "position " << c.position;
     EXPECT_EQ(ColourAt(picture, 5, 5), BackgroundColour);
     EXPECT_EQ(CountPixels(picture, MarkerColour), 0);
-    EXPECT_EQ(View, DefaultView);
+    EXPECT_EQ(View, defaultView);
 }
 
 TEST_F(Painters, FarFacesArePushedOutToTheirPlaces)
@@ -103,7 +102,7 @@ TEST_F(Painters, FaceletsTakeTheColourOfTheFaceletTheStatePutsThere)
     EXPECT_EQ(ColourAt(picture, 318, 245), 0x008080u);
     EXPECT_EQ(Snapshot(picture), RestingPicture());
     EXPECT_EQ(CountPixels(picture, MarkerColour), 0);
-    EXPECT_EQ(View, DefaultView);
+    EXPECT_EQ(View, defaultView);
 }
 
 TEST_F(Painters, ResetOverARestingSceneEqualsResetOverAClearedPicture)

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <random>
 
-#include "EngineFixture.h"
+#include "tests/EngineFixture.h"
 #include "turns/Scrambles.h"
 
 namespace tesmar {
 namespace {
 
 using testing::CountPixels;
-using testing::DefaultView;
 using testing::Snapshot;
 
 class Property : public testing::EngineTest {};
@@ -24,7 +23,7 @@ TEST_F(Property, AnySequenceLeavesAConsistentCubeAndPicture)
                                     ResetCube, ScrambleEasy, ScrambleMedium, ScrambleHard};
     constexpr std::array<std::uint8_t, 3> frameCounts{0, ScrambleFrameCount, NormalFrameCount};
     SetFrameHook([this] {
-        ASSERT_EQ(View, DefaultView);
+        ASSERT_EQ(View, defaultView);
         ASSERT_EQ(CountPixels(picture, MarkerColour), 0);
     });
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
@@ -41,7 +40,7 @@ TEST_F(Property, AnySequenceLeavesAConsistentCubeAndPicture)
             Facelets sorted = CubeState;
             std::sort(sorted.begin(), sorted.end());
             ASSERT_EQ(sorted, SolvedState) << "seed " << seed << " step " << step;
-            ASSERT_EQ(View, DefaultView) << "seed " << seed << " step " << step;
+            ASSERT_EQ(View, defaultView) << "seed " << seed << " step " << step;
             ASSERT_EQ(CountPixels(picture, MarkerColour), 0) << "seed " << seed << " step " << step;
             ASSERT_EQ(Snapshot(picture), RestingPicture()) << "seed " << seed << " step " << step;
             const bool scrambled = operation == ScrambleEasy || operation == ScrambleMedium || operation == ScrambleHard;

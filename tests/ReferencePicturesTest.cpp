@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "FrameDigests.h"
+#include "tests/EngineFixture.h"
+#include "tests/FrameDigests.h"
 
 namespace tesmar {
 namespace {

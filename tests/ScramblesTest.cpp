@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
-#include "EngineFixture.h"
+#include "tests/EngineFixture.h"
 #include "turns/Scrambles.h"
 
 namespace tesmar {
 namespace {
 
 using testing::CountPixels;
-using testing::DefaultView;
 using testing::Snapshot;
 
 // The eight corners, each as its three facelet positions.
@@ -116,7 +116,7 @@ TEST_F(Scrambles, EachLevelPlaysItsTurnsAtThreeFramesAndRestoresEighteen)
         c.scramble();
         EXPECT_EQ(frames, c.frames) << c.name;
         EXPECT_EQ(FrameCount, NormalFrameCount) << c.name;
-        EXPECT_EQ(View, DefaultView) << c.name;
+        EXPECT_EQ(View, defaultView) << c.name;
         EXPECT_EQ(CountPixels(picture, MarkerColour), 0) << c.name;
         EXPECT_EQ(Snapshot(picture), RestingPicture()) << c.name;
         SetFrameHook(nullptr);
@@ -184,6 +184,20 @@ TEST(RandomNumbers, StayInRangeAndReachEveryValue)
     for (const int count : seen) EXPECT_GT(count, 800);
     EXPECT_EQ(Random(1), 0);
     EXPECT_THROW(Random(0), std::invalid_argument);
+}
+
+// Whatever ends a scramble early, the turns after it animate in full.
+TEST_F(Scrambles, AThrowInsideAScrambleLeavesEighteenFramesATurn)
+{
+    for (void (*scramble)() : {ScrambleHard, ScrambleMedium, ScrambleEasy}) {
+        int frame = 0;
+        SetFrameHook([&] {
+            if (++frame == 5) throw std::runtime_error("stopped");
+        });
+        EXPECT_THROW(scramble(), std::runtime_error);
+        EXPECT_EQ(FrameCount, NormalFrameCount);
+        EXPECT_EQ(View, defaultView);
+    }
 }
 
 }  // namespace

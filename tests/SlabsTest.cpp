@@ -3,15 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "EngineFixture.h"
 #include "render/Slabs.h"
+#include "tests/EngineFixture.h"
 
 namespace tesmar {
 namespace {
 
 using testing::ColourAt;
 using testing::CountPixels;
-using testing::DefaultView;
 using testing::Snapshot;
 
 class Slabs : public testing::EngineTest {
@@ -59,7 +58,7 @@ TEST_F(Slabs, EachPainterShowsItsThreeFrontSurfacesWithTheDefaultView)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Drawn(c.painter), Painted(c.surfaces)) << c.name;
-        EXPECT_EQ(View, DefaultView) << c.name;
+        EXPECT_EQ(View, defaultView) << c.name;
         EXPECT_EQ(CountPixels(picture, MarkerColour), 0) << c.name;
     }
 }
@@ -91,7 +90,7 @@ TEST_F(Slabs, AZeroFacingPicksTheCutFaceAndThePositiveStrip)
     EXPECT_EQ(Drawn(DrawSlabXp), Painted({CutX, 9, 11, 22, 23}));
 
     // AxisZ along AxisX: FacingY = 0, so the strips across y are the top ones.
-    View = DefaultView;
+    View = defaultView;
     View.AxisZ = View.AxisX;
     ASSERT_EQ(FacingY(), 0);
     ASSERT_GT(FacingX(), 0);
@@ -106,7 +105,7 @@ TEST_F(Slabs, TheLeftHalfAtTheEndOfItsTurnLooksLikeItAfterTheTurn)
     View.AxisY = View.AxisZ;
     View.AxisZ = {-y.x, -y.y};
     const auto turned = Drawn(DrawSlabXm);
-    View = DefaultView;
+    View = defaultView;
     EXPECT_EQ(CubeState, SolvedState);
 
     ApplyTurnTable(TableOf(Turn::L));

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "EngineFixture.h"
+#include "tests/EngineFixture.h"
 
 namespace {
 

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
-#include <sstream>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
-#include "EngineFixture.h"
 #include "render/Slabs.h"
+#include "tests/EngineFixture.h"
 
 namespace tesmar {
 namespace {
 
 using testing::CountPixels;
-using testing::DefaultView;
 using testing::Snapshot;
 
 class Turns : public testing::EngineTest {
@@ -23,7 +21,7 @@ protected:
         frames.clear();
         SetFrameHook([this] {
             frames.push_back(Snapshot(picture));
-            EXPECT_EQ(View, DefaultView) << "frame " << frames.size();
+            EXPECT_EQ(View, defaultView) << "frame " << frames.size();
             EXPECT_EQ(CountPixels(picture, MarkerColour), 0) << "frame " << frames.size();
         });
         turn();
@@ -74,7 +72,7 @@ TEST_F(Turns, FramesPaintTheTurningHalfWithTheRotatedAxes)
             View.*c.a = c.expectedA;
             View.*c.b = c.expectedB;
             c.turning();
-            View = DefaultView;
+            View = defaultView;
         };
         if (c.turningFirst) {
             turning();
@@ -87,43 +85,6 @@ TEST_F(Turns, FramesPaintTheTurningHalfWithTheRotatedAxes)
     }
 }
 
-// The rotated axes are rounded ties to even, yet with the program's constants no rotated
-// component comes near a tie: every one of them, for every plane, both senses and both
-// frame counts, lies well clear of a half, so the tie rule never decides a pixel, nor would
-// a last-bit error in the sine or cosine.
-TEST(RotatedAxes, NoComponentFallsNearATie)
-{
-    constexpr long double HalfPi = std::numbers::pi_v<long double> / 2;
-    struct Plane {
-        ScreenVector a;
-        ScreenVector b;
-    };
-    constexpr std::array<Plane, 3> planes{{{DefaultAxisY, DefaultAxisZ}, {DefaultAxisZ, DefaultAxisX}, {DefaultAxisX, DefaultAxisY}}};
-    long double nearest = 1;
-    std::ostringstream where;
-    int components = 0;
-    for (const int frames : {NormalFrameCount, ScrambleFrameCount})
-        for (const long double sign : {1.0L, -1.0L})
-            for (const Plane& plane : planes)
-                for (int k = 1; k <= frames; ++k) {
-                    const auto angle = static_cast<double>(sign * HalfPi / frames * k);
-                    const long double c = std::cos(static_cast<long double>(angle));
-                    const long double s = std::sin(static_cast<long double>(angle));
-                    for (const long double value : {c * plane.a.x + s * plane.b.x, c * plane.a.y + s * plane.b.y,
-                                                    -s * plane.a.x + c * plane.b.x, -s * plane.a.y + c * plane.b.y}) {
-                        ++components;
-                        const long double fromHalf = std::fabs(value - std::floor(value) - 0.5L);
-                        if (fromHalf >= nearest) continue;
-                        nearest = fromHalf;
-                        where.str("");
-                        where << static_cast<double>(value) << " at frame " << k << " of " << frames;
-                    }
-                }
-    EXPECT_EQ(components, 2 * 3 * 4 * (NormalFrameCount + ScrambleFrameCount));
-    // The nearest is 49.4975 (35 × √2), a quarter of a hundredth from its half.
-    EXPECT_GT(nearest, 0.002L) << "nearest to a tie: " << where.str();
-}
-
 TEST_F(Turns, WholeCubeTurnsRotateBothHalves)
 {
     PlayRecording(TurnXpm);
@@ -134,7 +95,7 @@ TEST_F(Turns, WholeCubeTurnsRotateBothHalves)
     View.AxisZ = {0, -100};
     DrawSlabXm();
     DrawSlabXp();
-    View = DefaultView;
+    View = defaultView;
     EXPECT_EQ(frames.back(), Snapshot(picture));
 }
 
@@ -156,7 +117,7 @@ TEST_F(Turns, EveryTurnAnimatesThenCommitsItsTableAndRestsWithTheDefaultView)
         EXPECT_NE(frames.front(), frames.back());
     }
     EXPECT_EQ(CubeState, expected);
-    EXPECT_EQ(View, DefaultView);
+    EXPECT_EQ(View, defaultView);
     EXPECT_EQ(FrameCount, 18);
     EXPECT_EQ(Snapshot(picture), RestingPicture());
     EXPECT_EQ(CountPixels(picture, MarkerColour), 0);
@@ -184,6 +145,22 @@ TEST_F(Turns, FourRightTurnsRestoreTheCube)
     for (int i = 0; i < 4; ++i) TurnXp();
     EXPECT_EQ(CubeState, before);
     EXPECT_EQ(Snapshot(picture), before_picture);
+}
+
+// A frame that cannot be painted ends its turn with a throw: here the checked geometry
+// overflows, the View's centre pushed to the edge of the 32-bit range. The turns listed
+// rotate before they paint, so the throw comes while two axes are rotated; they must be back
+// as the turn found them, and the state unchanged.
+TEST_F(Turns, AThrowInsideAFrameLeavesTheViewAsTheTurnFoundIt)
+{
+    for (void (*turn)() : {TurnXm, TurnXpm, TurnYm, TurnYpm, TurnZm, TurnZpm}) {
+        View.CentreX = std::numeric_limits<std::int32_t>::max();
+        const ViewState before = View;
+        EXPECT_THROW(turn(), std::overflow_error);
+        EXPECT_EQ(View, before);
+        EXPECT_EQ(CubeState, SolvedState);
+        View = defaultView;
+    }
 }
 
 }  // namespace

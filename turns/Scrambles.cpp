@@ -35,6 +35,16 @@ inline constexpr int SwapRepeats = 5;
 
 inline constexpr std::array<Turn, 6> FaceTurns{Turn::L, Turn::R, Turn::O, Turn::T, Turn::B, Turn::F};
 
+// Scrambles play their turns with few frames; whatever ends a scramble, even a throw, the turns
+// after it animate in full again.
+class QuickTurns {
+public:
+    QuickTurns() { FrameCount = ScrambleFrameCount; }
+    ~QuickTurns() { FrameCount = NormalFrameCount; }
+    QuickTurns(const QuickTurns&) = delete;
+    QuickTurns& operator=(const QuickTurns&) = delete;
+};
+
 void PlayMacro(const std::array<Triple, 4>& triples, int repeats, int kind)
 {
     if (kind < 0 || kind >= static_cast<int>(triples.size())) return;
@@ -63,28 +73,25 @@ void SwapMacro(int kind) { PlayMacro(SwapTriples, SwapRepeats, kind); }
 
 void ScrambleHard()
 {
-    FrameCount = ScrambleFrameCount;
+    const QuickTurns quick;
     for (int i = 0; i < 100; ++i) PlayTurn(FaceTurns[static_cast<std::size_t>(Random(6))]);
-    FrameCount = NormalFrameCount;
 }
 
 void ScrambleMedium()
 {
     ResetCube();
-    FrameCount = ScrambleFrameCount;
+    const QuickTurns quick;
     for (int i = 0; i < 10; ++i) {
         TwistMacro(Random(4));
         SwapMacro(Random(4));
     }
-    FrameCount = NormalFrameCount;
 }
 
 void ScrambleEasy()
 {
     ResetCube();
-    FrameCount = ScrambleFrameCount;
+    const QuickTurns quick;
     for (int i = 0; i < 20; ++i) TwistMacro(Random(4));
-    FrameCount = NormalFrameCount;
 }
 
 }  // namespace tesmar

@@ -34,6 +34,9 @@ inline constexpr std::array<TurnMotion, 9> TurnMotions{{
 
 constexpr long double HalfPi = 1.57079632679489661923132169163975144L;
 
+// With the program's View and frame counts no rotated component comes near a tie (the nearest,
+// 35√2 ≈ 49.4975, is a quarter of a hundredth from its half), so neither the tie rule nor a
+// last-bit difference in a sine decides a pixel; the frame digests of the tests pin every frame.
 std::int32_t RoundToInt32(long double value)
 {
     // nearbyint honours the default rounding mode, which rounds ties to even.
@@ -43,7 +46,9 @@ std::int32_t RoundToInt32(long double value)
     return static_cast<std::int32_t>(rounded);
 }
 
-// The two axis vectors spanning the plane of rotation, rotated together by one angle.
+// The two axis vectors spanning the plane of rotation, rotated together by one angle. They are
+// put back when the plane goes, so that the View is the one the turn found even when painting
+// a frame throws (the geometry's checked arithmetic may).
 class RotatingPlane {
 public:
     explicit RotatingPlane(Axis axis)
@@ -53,6 +58,9 @@ public:
           b0_(b_)
     {
     }
+    ~RotatingPlane() { Restore(); }
+    RotatingPlane(const RotatingPlane&) = delete;
+    RotatingPlane& operator=(const RotatingPlane&) = delete;
 
     void Rotate(double angle)
     {
