@@ -36,6 +36,26 @@ inline constexpr Facelets SolvedState = [] {
 
 constexpr const TurnTable& TableOf(Turn turn) { return TurnTables[static_cast<std::size_t>(turn)]; }
 
+// Each quarter turn the other way: the facelet the turn moves from i to table[i] goes back.
+inline constexpr std::array<TurnTable, 9> InverseTurnTables = [] {
+    std::array<TurnTable, 9> inverses{};
+    for (std::size_t t = 0; t < TurnTables.size(); ++t)
+        for (int i = 0; i < FaceletCount; ++i) inverses[t][TurnTables[t][i]] = static_cast<std::uint8_t>(i);
+    return inverses;
+}();
+
+constexpr const TurnTable& InverseTableOf(Turn turn) { return InverseTurnTables[static_cast<std::size_t>(turn)]; }
+
+// Whether every face shows one colour, whichever way the cube is turned: each face's four
+// facelets come from one face of the solved cube.
+constexpr bool IsSolved(const Facelets& state)
+{
+    for (int face = 0; face < 6; ++face)
+        for (int i = 1; i < 4; ++i)
+            if (state[4 * face + i] / 4 != state[4 * face] / 4) return false;
+    return true;
+}
+
 // CubeState[p] is the identity of the facelet now lying at position p; always a permutation.
 extern Facelets CubeState;
 

@@ -342,6 +342,59 @@ private slots:
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::F));
     }
 
+    // The desktop's undo and redo keys take back the last turn and make it again, animated;
+    // asked for during a turn, they wait for it.
+    void undoAndRedoKeysTakeBackAndMakeAgain()
+    {
+        const struct {
+            const char* keys;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            std::initializer_list<Turn> after;
+        } steps[] = {
+            {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, {Turn::R}},
+            {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, {Turn::R, Turn::T}},
+            {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, {Turn::R}},
+            {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, {Turn::R, Turn::T}},
+            {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, {Turn::R, Turn::T}},
+        };
+        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        for (const auto& step : steps) {
+            CountFrames();
+            const Facelets before = CubeState;
+            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            QCOMPARE(CubeState, testing::SolvedAfter(step.after));
+            QCOMPARE(frames, CubeState == before ? 0 : int(NormalFrameCount));
+        }
+
+        frames = 0;
+        SetFrameHook([&] {
+            if (++frames == 3) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        });
+        QTest::mouseClick(Find("ButtonZp"), Qt::LeftButton);
+        QCOMPARE(frames, 2 * NormalFrameCount);
+        QCOMPARE(CubeState, testing::SolvedAfter({Turn::R, Turn::T}));
+    }
+
+    // After a problem the task bar counts the face turns made, and says when the cube is solved.
+    void theTitleCountsTurnsAfterAProblem()
+    {
+        const QString name = QCoreApplication::applicationName();
+        QCOMPARE(form->windowHandle()->title(), name);
+        CountFrames();
+        QTest::mouseClick(Find("ButtonRandom1"), Qt::LeftButton);
+        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 0 手"));
+        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        QTest::mouseClick(Find("ButtonXpm"), Qt::LeftButton);
+        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 1 手"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 0 手"));
+        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        QCOMPARE(form->windowHandle()->title(), name);
+    }
+
     void spaceAndEnterClickTheFocusedButton_data()
     {
         QTest::addColumn<QString>("name");

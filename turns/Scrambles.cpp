@@ -33,17 +33,13 @@ inline constexpr std::array<Triple, 4> SwapTriples{{
 }};
 inline constexpr int SwapRepeats = 5;
 
-inline constexpr std::array<Turn, 6> FaceTurns{Turn::L, Turn::R, Turn::O, Turn::T, Turn::B, Turn::F};
+inline constexpr int HardTurns = 100;
+inline constexpr int MediumRounds = 10;
+inline constexpr int EasyRounds = 20;
+inline constexpr int TwistTurns = TwistRepeats * static_cast<int>(std::tuple_size_v<Triple>);
+inline constexpr int SwapTurns = SwapRepeats * static_cast<int>(std::tuple_size_v<Triple>);
 
-// Scrambles play their turns with few frames; whatever ends a scramble, even a throw, the turns
-// after it animate in full again.
-class QuickTurns {
-public:
-    QuickTurns() { FrameCount = ScrambleFrameCount; }
-    ~QuickTurns() { FrameCount = NormalFrameCount; }
-    QuickTurns(const QuickTurns&) = delete;
-    QuickTurns& operator=(const QuickTurns&) = delete;
-};
+inline constexpr std::array<Turn, 6> FaceTurns{Turn::L, Turn::R, Turn::O, Turn::T, Turn::B, Turn::F};
 
 void PlayMacro(const std::array<Triple, 4>& triples, int repeats, int kind)
 {
@@ -73,15 +69,15 @@ void SwapMacro(int kind) { PlayMacro(SwapTriples, SwapRepeats, kind); }
 
 void ScrambleHard()
 {
-    const QuickTurns quick;
-    for (int i = 0; i < 100; ++i) PlayTurn(FaceTurns[static_cast<std::size_t>(Random(6))]);
+    const QuickRun quick(HardTurns);
+    for (int i = 0; i < HardTurns; ++i) PlayTurn(FaceTurns[static_cast<std::size_t>(Random(6))]);
 }
 
 void ScrambleMedium()
 {
     ResetCube();
-    const QuickTurns quick;
-    for (int i = 0; i < 10; ++i) {
+    const QuickRun quick(MediumRounds * (TwistTurns + SwapTurns));
+    for (int i = 0; i < MediumRounds; ++i) {
         TwistMacro(Random(4));
         SwapMacro(Random(4));
     }
@@ -90,8 +86,8 @@ void ScrambleMedium()
 void ScrambleEasy()
 {
     ResetCube();
-    const QuickTurns quick;
-    for (int i = 0; i < 20; ++i) TwistMacro(Random(4));
+    const QuickRun quick(EasyRounds * TwistTurns);
+    for (int i = 0; i < EasyRounds; ++i) TwistMacro(Random(4));
 }
 
 }  // namespace tesmar

@@ -15,6 +15,10 @@ std::uint8_t FrameCount = NormalFrameCount;
 namespace {
 
 std::function<void()> frameHook;
+FrameProgress progress{};
+// The quick run being played: its frames in all, and how many are drawn; none while 0.
+int runFrames = 0;
+int runDrawn = 0;
 
 enum class Moving : std::uint8_t { NegativeHalf, PositiveHalf, WholeCube };
 
@@ -102,18 +106,35 @@ void DrawFrame(const TurnMotion& motion, RotatingPlane& plane, double angle)
 
 void SetFrameHook(std::function<void()> hook) { frameHook = std::move(hook); }
 
-void PlayTurn(Turn turn)
+const FrameProgress& CurrentFrame() { return progress; }
+
+QuickRun::QuickRun(int turns)
+{
+    FrameCount = ScrambleFrameCount;
+    runFrames = turns * ScrambleFrameCount;
+    runDrawn = 0;
+}
+
+QuickRun::~QuickRun()
+{
+    FrameCount = NormalFrameCount;
+    runFrames = 0;
+}
+
+void PlayTurn(Turn turn, Direction direction)
 {
     const TurnMotion& motion = TurnMotions[static_cast<std::size_t>(turn)];
-    const long double sign = motion.moving == Moving::NegativeHalf ? 1.0L : -1.0L;
+    const bool positiveWay = (motion.moving == Moving::NegativeHalf) == (direction == Direction::Forward);
+    const long double sign = positiveWay ? 1.0L : -1.0L;
     const int frames = FrameCount;
     RotatingPlane plane(motion.axis);
     for (int k = 1; k <= frames; ++k) {
         const auto angle = static_cast<double>(sign * HalfPi / frames * k);
         DrawFrame(motion, plane, angle);
+        progress = runFrames > 0 ? FrameProgress{++runDrawn, runFrames, true} : FrameProgress{k, frames, false};
         if (frameHook) frameHook();
     }
-    CommitTurn(TableOf(turn));
+    CommitTurn(direction == Direction::Forward ? TableOf(turn) : InverseTableOf(turn));
 }
 
 }  // namespace tesmar

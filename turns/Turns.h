@@ -17,8 +17,32 @@ extern std::uint8_t FrameCount;
 // hook the frames are still drawn.
 void SetFrameHook(std::function<void()> hook);
 
-// Animates the quarter turn, then commits its table and draws the cube at rest.
-void PlayTurn(Turn turn);
+// Where the frame just drawn stands in what draws it: a lone turn's frames, or every frame of
+// a quick run's turns counted together.
+struct FrameProgress {
+    int frame;
+    int frames;
+    bool quick;
+    friend bool operator==(const FrameProgress&, const FrameProgress&) = default;
+};
+const FrameProgress& CurrentFrame();
+
+// The turns played while one of these lives are a quick run of that many turns: few frames a
+// turn, counted across the run, so that the window can spread them over a short time.
+// Whatever ends the run, a throw included, the turns after it animate in full again.
+class QuickRun {
+public:
+    explicit QuickRun(int turns);
+    ~QuickRun();
+    QuickRun(const QuickRun&) = delete;
+    QuickRun& operator=(const QuickRun&) = delete;
+};
+
+enum class Direction : std::uint8_t { Forward, Backward };
+
+// Animates the quarter turn, then commits its table and draws the cube at rest. Backward, the
+// same layer turns the other way and the state goes back to what the turn came from.
+void PlayTurn(Turn turn, Direction direction = Direction::Forward);
 
 inline void TurnXm() { PlayTurn(Turn::L); }
 inline void TurnXp() { PlayTurn(Turn::R); }

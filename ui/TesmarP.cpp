@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QScreen>
-#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -79,8 +78,6 @@ int main(int argc, char* argv[])
 
     TFormTesmar form;
     form.show();
-    // The task bar names the program, as its file name does; the form keeps its own caption.
-    form.windowHandle()->setTitle(QCoreApplication::applicationName());
     ReleaseHeldMessages();
     return application.exec();
 }

@@ -16,6 +16,8 @@
 
 #include "render/Describe.h"
 #include "render/Painters.h"
+#include "turns/Game.h"
+#include "turns/Pacing.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
 #include "ui_TesmarU.h"
@@ -63,26 +65,26 @@ void TFormTesmar::FormCreate()
     tesmar::ClearPicture();
     const tesmar::Picture& picture = ui->ImageTesmar->Canvas();
     tesmar::InitView(picture.Width(), picture.Height());
-    tesmar::ResetCube();
+    tesmar::NewGame();
     tesmar::FrameCount = tesmar::NormalFrameCount;
     DescribeCube();
     ui->ButtonSyuuryou->setFocus();
 }
 
 void TFormTesmar::ButtonSyuuryouClick() { close(); }
-void TFormTesmar::ButtonGenkeiClick() { Perform(tesmar::ResetCube); }
-void TFormTesmar::ButtonRandomClick() { Perform(tesmar::ScrambleHard); }
-void TFormTesmar::ButtonRandom1Click() { Perform(tesmar::ScrambleEasy); }
-void TFormTesmar::ButtonRandom2Click() { Perform(tesmar::ScrambleMedium); }
-void TFormTesmar::ButtonXpClick() { Perform(tesmar::TurnXp); }
-void TFormTesmar::ButtonYpClick() { Perform(tesmar::TurnYp); }
-void TFormTesmar::ButtonZpClick() { Perform(tesmar::TurnZp); }
-void TFormTesmar::ButtonXmClick() { Perform(tesmar::TurnXm); }
-void TFormTesmar::ButtonYmClick() { Perform(tesmar::TurnYm); }
-void TFormTesmar::ButtonZmClick() { Perform(tesmar::TurnZm); }
-void TFormTesmar::ButtonXpmClick() { Perform(tesmar::TurnXpm); }
-void TFormTesmar::ButtonYpmClick() { Perform(tesmar::TurnYpm); }
-void TFormTesmar::ButtonZpmClick() { Perform(tesmar::TurnZpm); }
+void TFormTesmar::ButtonGenkeiClick() { Perform(tesmar::NewGame); }
+void TFormTesmar::ButtonRandomClick() { Perform([] { tesmar::NewProblem(tesmar::ScrambleHard); }); }
+void TFormTesmar::ButtonRandom1Click() { Perform([] { tesmar::NewProblem(tesmar::ScrambleEasy); }); }
+void TFormTesmar::ButtonRandom2Click() { Perform([] { tesmar::NewProblem(tesmar::ScrambleMedium); }); }
+void TFormTesmar::ButtonXpClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::R); }); }
+void TFormTesmar::ButtonYpClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::T); }); }
+void TFormTesmar::ButtonZpClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::F); }); }
+void TFormTesmar::ButtonXmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::L); }); }
+void TFormTesmar::ButtonYmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::O); }); }
+void TFormTesmar::ButtonZmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::B); }); }
+void TFormTesmar::ButtonXpmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::X); }); }
+void TFormTesmar::ButtonYpmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::Y); }); }
+void TFormTesmar::ButtonZpmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::Z); }); }
 
 void TFormTesmar::Perform(void (*operation)())
 {
@@ -109,6 +111,7 @@ void TFormTesmar::RunHeld()
         // The resting picture after a turn is shown by the next ordinary repaint.
         ui->ImageTesmar->update();
         DescribeCube();
+        ShowTitle();
     }
     held_.clear();
     // Input held back during the animation must run as soon as the operation is over, not when
@@ -122,19 +125,56 @@ void TFormTesmar::DescribeCube()
     ui->ImageTesmar->setAccessibleDescription(QString::fromStdString(tesmar::DescribeCube(tesmar::CubeState)));
 }
 
+void TFormTesmar::ShowTitle()
+{
+    // The task bar shows the program's name, and after a problem the turns made so far; the form
+    // keeps its own caption, which is shown nowhere.
+    QWindow* window = windowHandle();
+    if (window == nullptr) return;
+    const tesmar::Score& score = tesmar::CurrentScore();
+    QString title = QCoreApplication::applicationName();
+    if (score.counting)
+        title += (score.solved ? QStringLiteral(" — 完成 %1 手") : QStringLiteral(" — %1 手")).arg(score.turns);
+    window->setTitle(title);
+}
+
+void TFormTesmar::showEvent(QShowEvent* event)
+{
+    ShowTitle();
+    QWidget::showEvent(event);
+}
+
 void TFormTesmar::ShowFrame()
 {
     // With the window gone the operation runs on to its end unseen.
     if (windowGone_) return;
+    const qreal rate = screen()->refreshRate();
+    const qreal refreshesPerSecond = rate > 0 ? rate : FallbackRefreshRate;
+    const auto period = static_cast<qint64>(1e9 / refreshesPerSecond);
+    if (!frameClock_.isValid()) frameClock_.start();
+
+    // Each frame is due at its refresh, counted from the operation's start: a lone turn shows
+    // every frame for one refresh; a quick run shows, at each refresh, the newest frame drawn.
+    // An operation that follows another at once keeps its beat; one that starts afresh waits a
+    // whole refresh for its first frame.
+    const tesmar::FrameProgress& progress = tesmar::CurrentFrame();
+    if (progress.frame == 1) {
+        const qint64 now = frameClock_.nsecsElapsed();
+        operationStart_ = now < frameDue_ + period ? frameDue_ : now;
+    }
+    const int refreshes = tesmar::RefreshesFor(progress, refreshesPerSecond);
+    if (!tesmar::IsShown(progress.frame, progress.frames, refreshes)) return;
     ui->ImageTesmar->repaint();
 
-    // Hold each frame for one refresh of the display, so that the turn is seen; frames that
-    // follow one another keep a steady beat, the first of an operation waits a whole period.
-    const qreal rate = screen()->refreshRate();
-    const auto period = static_cast<qint64>(1e9 / (rate > 0 ? rate : FallbackRefreshRate));
-    if (!frameClock_.isValid()) frameClock_.start();
-    const qint64 now = frameClock_.nsecsElapsed();
-    frameDue_ = now < frameDue_ + period ? frameDue_ + period : now + period;
+    // A frame that comes late is shown at once, and the rest of the operation keeps its beat
+    // from there.
+    qint64 due = operationStart_ + tesmar::RefreshOf(progress.frame, progress.frames, refreshes) * period;
+    const qint64 shown = frameClock_.nsecsElapsed();
+    if (due <= shown) {
+        operationStart_ += shown + period - due;
+        due = shown + period;
+    }
+    frameDue_ = due;
 
     // While waiting, repaints and the window manager's liveness checks are served, but no
     // input: a click or key must wait until the whole operation is over.
@@ -155,6 +195,16 @@ QPushButton* TFormTesmar::AcceleratorButton(int key, Qt::KeyboardModifiers modif
 
 void TFormTesmar::keyPressEvent(QKeyEvent* event)
 {
+    // The desktop's own keys for undo and redo, and Ctrl+Y for redo wherever the desktop's are
+    // others.
+    if (event->matches(QKeySequence::Undo)) {
+        Perform([] { tesmar::UndoTurn(); });
+        return;
+    }
+    if (event->matches(QKeySequence::Redo) || event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+        Perform([] { tesmar::RedoTurn(); });
+        return;
+    }
     if (QPushButton* button = AcceleratorButton(event->key(), event->modifiers())) {
         button->click();
         return;

@@ -53,6 +53,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,6 +61,7 @@ private:
     void Perform(void (*operation)());
     void RunHeld();
     void ShowFrame();
+    void ShowTitle();
     void DescribeCube();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
 
@@ -72,7 +74,10 @@ private:
     // Requests that arrived while an operation ran, oldest first; a null entry is a close.
     std::deque<void (*)()> held_;
     QElapsedTimer frameClock_;
+    // When the frame last shown is due, and when the operation being drawn counts its
+    // refreshes from.
     qint64 frameDue_ = 0;
+    qint64 operationStart_ = 0;
     // A press on the window's background that may become a drag of the window: where the
     // pointer and the window were at the press, in screen coordinates.
     enum class DragStage : std::uint8_t { Pressed, FirstStep, ByHand };

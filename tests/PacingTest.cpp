@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/EngineFixture.h"
+#include "turns/Pacing.h"
+#include "turns/Scrambles.h"
+
+namespace tesmar {
+namespace {
+
+class Pacing : public testing::EngineTest {
+protected:
+    // Plays the operation and keeps where each of its frames stood.
+    std::vector<FrameProgress> Progress(void (*operation)())
+    {
+        std::vector<FrameProgress> seen;
+        SetFrameHook([&seen] { seen.push_back(CurrentFrame()); });
+        operation();
+        SetFrameHook(nullptr);
+        return seen;
+    }
+};
+
+// Frames are counted across a whole scramble, 1 … all of them, and a lone turn's on their own,
+// before and after a scramble alike.
+TEST_F(Pacing, AScrambleCountsItsFramesTogetherAndALoneTurnItsOwn)
+{
+    for (void (*scramble)() : {ScrambleHard, ScrambleMedium, ScrambleEasy}) {
+        const std::vector<FrameProgress> seen = Progress(scramble);
+        ASSERT_FALSE(seen.empty());
+        const int frames = static_cast<int>(seen.size());
+        for (int i = 0; i < frames; ++i) ASSERT_EQ(seen[i], (FrameProgress{i + 1, frames, true})) << i;
+
+        const std::vector<FrameProgress> lone = Progress(TurnXp);
+        ASSERT_EQ(lone.size(), NormalFrameCount);
+        for (int k = 1; k <= NormalFrameCount; ++k) EXPECT_EQ(lone[k - 1], (FrameProgress{k, NormalFrameCount, false}));
+    }
+}
+
+// At any refresh rate a screen may report, every scramble lasts about one and a half
+// seconds: its frames spread evenly over the refreshes, one shown at each, the last frame
+// at the last refresh.
+TEST_F(Pacing, EveryScrambleLastsAboutASecondAndAHalfAtAnyRate)
+{
+    for (void (*scramble)() : {ScrambleHard, ScrambleMedium, ScrambleEasy}) {
+        const std::vector<FrameProgress> seen = Progress(scramble);
+        const FrameProgress& last = seen.back();
+        for (const double rate : {24.0, 30.0, 50.0, 59.94, 60.0, 75.0, 120.0, 144.0, 165.0, 240.0, 360.0}) {
+            const int refreshes = RefreshesFor(last, rate);
+            EXPECT_GE(refreshes / rate, 1.2) << rate;
+            EXPECT_LE(refreshes / rate, 2.0) << rate;
+            std::vector<int> shownAt;
+            for (int frame = 1; frame <= last.frames; ++frame)
+                if (IsShown(frame, last.frames, refreshes)) shownAt.push_back(RefreshOf(frame, last.frames, refreshes));
+            ASSERT_EQ(static_cast<int>(shownAt.size()), std::min(last.frames, refreshes)) << rate;
+            EXPECT_EQ(shownAt.back(), refreshes) << rate;
+            EXPECT_GE(shownAt.front(), 1) << rate;
+            // Evenly: no two shown frames further apart than the frames' share of refreshes.
+            const int widest = (refreshes + last.frames - 1) / last.frames;
+            for (std::size_t i = 1; i < shownAt.size(); ++i) {
+                EXPECT_GT(shownAt[i], shownAt[i - 1]) << rate;
+                EXPECT_LE(shownAt[i] - shownAt[i - 1], widest) << rate;
+            }
+        }
+    }
+}
+
+// Outside a scramble each frame has a refresh of its own, whatever the rate.
+TEST(LoneTurnPacing, EveryFrameIsShownAtARefreshOfItsOwn)
+{
+    const FrameProgress lone{1, NormalFrameCount, false};
+    for (const double rate : {30.0, 60.0, 144.0}) {
+        ASSERT_EQ(RefreshesFor(lone, rate), NormalFrameCount);
+        for (int frame = 1; frame <= NormalFrameCount; ++frame) {
+            EXPECT_TRUE(IsShown(frame, NormalFrameCount, NormalFrameCount));
+            EXPECT_EQ(RefreshOf(frame, NormalFrameCount, NormalFrameCount), frame);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tesmar

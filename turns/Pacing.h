@@ -1,0 +1,22 @@
+#pragma once
+
+#include "turns/Turns.h"
+
+namespace tesmar {
+
+// How long a quick run lasts on the screen, whatever its length and the display's rate: long
+// enough to be seen as a flurry of turns, short enough not to keep the player waiting.
+inline constexpr double QuickRunSeconds = 1.5;
+
+// The display refreshes that the frames of a lone turn or of a quick run are shown over: one a
+// frame for a lone turn, and for a quick run as many as QuickRunSeconds hold.
+int RefreshesFor(const FrameProgress& progress, double refreshesPerSecond);
+
+// The refresh, 1 … refreshes, that a frame belongs to: the frames spread evenly over them, so
+// that a refresh may hold several frames or a frame several refreshes.
+int RefreshOf(int frame, int frames, int refreshes);
+
+// Whether the frame is the one its refresh shows: the last drawn of those that share it.
+bool IsShown(int frame, int frames, int refreshes);
+
+}  // namespace tesmar
