@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 #include "PictureSize.h"
 #include "render/Painters.h"
 #include "render/Slabs.h"
+#include "turns/Pacing.h"
+#include "turns/Scrambles.h"
 
 namespace tesmar {
 namespace {
@@ -55,6 +60,24 @@ void RestingDraw(benchmark::State& state)
     }
 }
 BENCHMARK(RestingDraw);
+
+// A problem as the screen shows it at 60 Hz: every frame drawn, each shown frame held until it
+// is due, as the window holds it. The time is the problem's whole duration on the screen.
+void ProblemOnScreen(benchmark::State& state, void (*scramble)())
+{
+    Prepared();
+    const auto origin = std::chrono::steady_clock::now();
+    FrameBeat beat;
+    SetFrameHook([&] {
+        const std::int64_t now = std::chrono::nanoseconds(std::chrono::steady_clock::now() - origin).count();
+        if (const auto due = beat.Due(CurrentFrame(), 60.0, now)) std::this_thread::sleep_until(origin + std::chrono::nanoseconds(*due));
+    });
+    for (auto _ : state) scramble();
+    SetFrameHook(nullptr);
+}
+BENCHMARK_CAPTURE(ProblemOnScreen, easy, ScrambleEasy)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ProblemOnScreen, medium, ScrambleMedium)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ProblemOnScreen, hard, ScrambleHard)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tesmar

@@ -80,5 +80,41 @@ TEST(LoneTurnPacing, EveryFrameIsShownAtARefreshOfItsOwn)
     }
 }
 
+// The beat on a clock that the test moves by hand; drawing takes no time unless a case says so.
+TEST(FrameBeat, FramesAreDueAtTheirRefreshesFromTheOperationsStart)
+{
+    constexpr double Rate = 50;
+    constexpr std::int64_t Period = 20'000'000;
+    FrameBeat beat;
+    std::int64_t now = 1'000'000'000;
+    // A lone turn from rest: its first frame waits a whole refresh, then one a refresh.
+    for (int k = 1; k <= NormalFrameCount; ++k) {
+        const auto due = beat.Due({k, NormalFrameCount, false}, Rate, now);
+        ASSERT_TRUE(due);
+        EXPECT_EQ(*due, 1'000'000'000 + k * Period) << k;
+        now = *due;
+    }
+    // A quick run that follows at once keeps the beat and lasts its one and a half seconds:
+    // 75 refreshes for 300 frames, every fourth frame shown.
+    const std::int64_t runStart = now;
+    int shown = 0;
+    for (int frame = 1; frame <= 300; ++frame)
+        if (const auto due = beat.Due({frame, 300, true}, Rate, now)) {
+            ++shown;
+            EXPECT_EQ(frame % 4, 0) << frame;
+            EXPECT_EQ(*due, runStart + frame / 4 * Period) << frame;
+            now = *due;
+        }
+    EXPECT_EQ(shown, 75);
+    EXPECT_EQ(now - runStart, 75 * Period);
+    // After a pause the next turn starts afresh; a frame that comes late is shown at the next
+    // refresh and the rest follow it one a refresh.
+    now += 5 * Period;
+    EXPECT_EQ(beat.Due({1, NormalFrameCount, false}, Rate, now), now + Period);
+    now += 3 * Period;
+    EXPECT_EQ(beat.Due({2, NormalFrameCount, false}, Rate, now), now + Period);
+    EXPECT_EQ(beat.Due({3, NormalFrameCount, false}, Rate, now + Period), now + 2 * Period);
+}
+
 }  // namespace
 }  // namespace tesmar

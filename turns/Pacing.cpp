@@ -24,4 +24,19 @@ bool IsShown(int frame, int frames, int refreshes)
     return frame >= frames || RefreshOf(frame + 1, frames, refreshes) != RefreshOf(frame, frames, refreshes);
 }
 
+std::optional<std::int64_t> FrameBeat::Due(const FrameProgress& progress, double refreshesPerSecond, std::int64_t now)
+{
+    const auto period = static_cast<std::int64_t>(1e9 / refreshesPerSecond);
+    if (progress.frame == 1) start_ = now < lastDue_ + period ? lastDue_ : now;
+    const int refreshes = RefreshesFor(progress, refreshesPerSecond);
+    if (!IsShown(progress.frame, progress.frames, refreshes)) return std::nullopt;
+    std::int64_t due = start_ + RefreshOf(progress.frame, progress.frames, refreshes) * period;
+    if (due <= now) {
+        start_ += now + period - due;
+        due = now + period;
+    }
+    lastDue_ = due;
+    return due;
+}
+
 }  // namespace tesmar

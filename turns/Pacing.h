@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "turns/Turns.h"
 
 namespace tesmar {
@@ -18,5 +21,20 @@ int RefreshOf(int frame, int frames, int refreshes);
 
 // Whether the frame is the one its refresh shows: the last drawn of those that share it.
 bool IsShown(int frame, int frames, int refreshes);
+
+// The beat frames are shown to, on a steady clock counting nanoseconds. Each frame is due at its
+// refresh, counted from the start of what draws it; an operation that follows another at once
+// keeps the beat, one that starts afresh waits a whole refresh for its first frame, and a frame
+// that comes late is due at the next refresh, the rest keeping the beat from there.
+class FrameBeat {
+public:
+    // For the frame just drawn, at the time given: when to have shown it, or nothing when the
+    // next frame replaces it before a refresh.
+    std::optional<std::int64_t> Due(const FrameProgress& progress, double refreshesPerSecond, std::int64_t now);
+
+private:
+    std::int64_t start_ = 0;
+    std::int64_t lastDue_ = 0;
+};
 
 }  // namespace tesmar

@@ -149,36 +149,16 @@ void TFormTesmar::ShowFrame()
     // With the window gone the operation runs on to its end unseen.
     if (windowGone_) return;
     const qreal rate = screen()->refreshRate();
-    const qreal refreshesPerSecond = rate > 0 ? rate : FallbackRefreshRate;
-    const auto period = static_cast<qint64>(1e9 / refreshesPerSecond);
     if (!frameClock_.isValid()) frameClock_.start();
-
-    // Each frame is due at its refresh, counted from the operation's start: a lone turn shows
-    // every frame for one refresh; a quick run shows, at each refresh, the newest frame drawn.
-    // An operation that follows another at once keeps its beat; one that starts afresh waits a
-    // whole refresh for its first frame.
-    const tesmar::FrameProgress& progress = tesmar::CurrentFrame();
-    if (progress.frame == 1) {
-        const qint64 now = frameClock_.nsecsElapsed();
-        operationStart_ = now < frameDue_ + period ? frameDue_ : now;
-    }
-    const int refreshes = tesmar::RefreshesFor(progress, refreshesPerSecond);
-    if (!tesmar::IsShown(progress.frame, progress.frames, refreshes)) return;
+    const auto due =
+        frameBeat_.Due(tesmar::CurrentFrame(), rate > 0 ? rate : FallbackRefreshRate, frameClock_.nsecsElapsed());
+    // A frame of a quick run that the next replaces before the screen refreshes is not shown.
+    if (!due) return;
     ui->ImageTesmar->repaint();
-
-    // A frame that comes late is shown at once, and the rest of the operation keeps its beat
-    // from there.
-    qint64 due = operationStart_ + tesmar::RefreshOf(progress.frame, progress.frames, refreshes) * period;
-    const qint64 shown = frameClock_.nsecsElapsed();
-    if (due <= shown) {
-        operationStart_ += shown + period - due;
-        due = shown + period;
-    }
-    frameDue_ = due;
 
     // While waiting, repaints and the window manager's liveness checks are served, but no
     // input: a click or key must wait until the whole operation is over.
-    for (qint64 left = frameDue_ - frameClock_.nsecsElapsed(); left > 0; left = frameDue_ - frameClock_.nsecsElapsed()) {
+    for (qint64 left = *due - frameClock_.nsecsElapsed(); left > 0; left = *due - frameClock_.nsecsElapsed()) {
         QEventLoop wait;
         QTimer::singleShot(static_cast<int>((left + 999'999) / 1'000'000), Qt::PreciseTimer, &wait, &QEventLoop::quit);
         wait.exec(QEventLoop::ExcludeUserInputEvents);

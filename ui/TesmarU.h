@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "turns/Pacing.h"
+
 class QPushButton;
 
 namespace Ui {
@@ -74,10 +76,7 @@ private:
     // Requests that arrived while an operation ran, oldest first; a null entry is a close.
     std::deque<void (*)()> held_;
     QElapsedTimer frameClock_;
-    // When the frame last shown is due, and when the operation being drawn counts its
-    // refreshes from.
-    qint64 frameDue_ = 0;
-    qint64 operationStart_ = 0;
+    tesmar::FrameBeat frameBeat_;
     // A press on the window's background that may become a drag of the window: where the
     // pointer and the window were at the press, in screen coordinates.
     enum class DragStage : std::uint8_t { Pressed, FirstStep, ByHand };
