@@ -18,6 +18,8 @@
 #include "render/Painters.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
+#include "ui/AccessibleRoles.h"
+#include "ui/Announcer.h"
 #include "ui_TesmarU.h"
 
 namespace {
@@ -29,7 +31,10 @@ constexpr qreal FallbackRefreshRate = 60.0;
 TFormTesmar::TFormTesmar(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), ui(std::make_unique<Ui::TFormTesmar>())
 {
+    InstallAccessibleRoles();
     ui->setupUi(this);
+    announcer_ = new TAnnouncer(this);
+    announcer_->setObjectName(QStringLiteral("Announcer"));
 
     // Each caption's accelerator is clicked by one key handler of our own, exactly once per
     // key press. Qt's own mnemonics would click later from a timer, merge quick repeats and
@@ -70,21 +75,21 @@ void TFormTesmar::FormCreate()
 }
 
 void TFormTesmar::ButtonSyuuryouClick() { close(); }
-void TFormTesmar::ButtonGenkeiClick() { Perform(tesmar::ResetCube); }
-void TFormTesmar::ButtonRandomClick() { Perform(tesmar::ScrambleHard); }
-void TFormTesmar::ButtonRandom1Click() { Perform(tesmar::ScrambleEasy); }
-void TFormTesmar::ButtonRandom2Click() { Perform(tesmar::ScrambleMedium); }
-void TFormTesmar::ButtonXpClick() { Perform(tesmar::TurnXp); }
-void TFormTesmar::ButtonYpClick() { Perform(tesmar::TurnYp); }
-void TFormTesmar::ButtonZpClick() { Perform(tesmar::TurnZp); }
-void TFormTesmar::ButtonXmClick() { Perform(tesmar::TurnXm); }
-void TFormTesmar::ButtonYmClick() { Perform(tesmar::TurnYm); }
-void TFormTesmar::ButtonZmClick() { Perform(tesmar::TurnZm); }
-void TFormTesmar::ButtonXpmClick() { Perform(tesmar::TurnXpm); }
-void TFormTesmar::ButtonYpmClick() { Perform(tesmar::TurnYpm); }
-void TFormTesmar::ButtonZpmClick() { Perform(tesmar::TurnZpm); }
+void TFormTesmar::ButtonGenkeiClick() { Perform({tesmar::ResetCube, std::nullopt}); }
+void TFormTesmar::ButtonRandomClick() { Perform({tesmar::ScrambleHard, std::nullopt}); }
+void TFormTesmar::ButtonRandom1Click() { Perform({tesmar::ScrambleEasy, std::nullopt}); }
+void TFormTesmar::ButtonRandom2Click() { Perform({tesmar::ScrambleMedium, std::nullopt}); }
+void TFormTesmar::ButtonXpClick() { Perform({tesmar::TurnXp, tesmar::Turn::R}); }
+void TFormTesmar::ButtonYpClick() { Perform({tesmar::TurnYp, tesmar::Turn::T}); }
+void TFormTesmar::ButtonZpClick() { Perform({tesmar::TurnZp, tesmar::Turn::F}); }
+void TFormTesmar::ButtonXmClick() { Perform({tesmar::TurnXm, tesmar::Turn::L}); }
+void TFormTesmar::ButtonYmClick() { Perform({tesmar::TurnYm, tesmar::Turn::O}); }
+void TFormTesmar::ButtonZmClick() { Perform({tesmar::TurnZm, tesmar::Turn::B}); }
+void TFormTesmar::ButtonXpmClick() { Perform({tesmar::TurnXpm, tesmar::Turn::X}); }
+void TFormTesmar::ButtonYpmClick() { Perform({tesmar::TurnYpm, tesmar::Turn::Y}); }
+void TFormTesmar::ButtonZpmClick() { Perform({tesmar::TurnZpm, tesmar::Turn::Z}); }
 
-void TFormTesmar::Perform(void (*operation)())
+void TFormTesmar::Perform(Operation operation)
 {
     if (closing_) return;
     // Keys and clicks wait in the window system's queue while an operation runs, but a
@@ -97,18 +102,21 @@ void TFormTesmar::Perform(void (*operation)())
 void TFormTesmar::RunHeld()
 {
     while (!held_.empty() && !closing_ && !windowGone_) {
-        void (*const operation)() = held_.front();
+        const Operation operation = held_.front();
         held_.pop_front();
-        if (operation == nullptr) {
+        if (operation.run == nullptr) {
             close();
             continue;
         }
         busy_ = true;
-        operation();
+        operation.run();
         busy_ = false;
         // The resting picture after a turn is shown by the next ordinary repaint.
         ui->ImageTesmar->update();
         DescribeCube();
+        // Each operation is announced when it ends, in the order they ran. One that follows
+        // cuts the last one's words short, but each tells only what its own operation did.
+        AnnounceEnd(operation);
     }
     held_.clear();
     // Input held back during the animation must run as soon as the operation is over, not when
@@ -120,6 +128,13 @@ void TFormTesmar::RunHeld()
 void TFormTesmar::DescribeCube()
 {
     ui->ImageTesmar->setAccessibleDescription(QString::fromStdString(tesmar::DescribeCube(tesmar::CubeState)));
+}
+
+void TFormTesmar::AnnounceEnd(const Operation& operation)
+{
+    const tesmar::Facelets& state = tesmar::CubeState;
+    announcer_->Announce(QString::fromStdString(operation.turn ? tesmar::DescribeTurn(*operation.turn, state)
+                                                               : tesmar::DescribeCube(state)));
 }
 
 void TFormTesmar::ShowFrame()
@@ -188,7 +203,7 @@ void TFormTesmar::closeEvent(QCloseEvent* event)
 {
     // A close asked for during an operation takes its turn after it, like any other request.
     if (busy_) {
-        held_.push_back(nullptr);
+        held_.push_back({nullptr, std::nullopt});
         event->ignore();
         return;
     }

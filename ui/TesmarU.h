@@ -10,7 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/Cube.h"
+
 class QPushButton;
+class TAnnouncer;
 
 namespace Ui {
 class TFormTesmar;
@@ -57,20 +60,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Perform(void (*operation)());
+    // What a button asks for, and what is announced when it has ended: a quarter turn tells
+    // the facelets it moved, any other operation the whole cube. A null run is a close.
+    struct Operation {
+        void (*run)();
+        std::optional<tesmar::Turn> turn;
+    };
+
+    void Perform(Operation operation);
     void RunHeld();
     void ShowFrame();
     void DescribeCube();
+    void AnnounceEnd(const Operation& operation);
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
 
     std::unique_ptr<Ui::TFormTesmar> ui;
+    TAnnouncer* announcer_;
     std::vector<std::pair<int, QPushButton*>> accelerators_;
     bool busy_ = false;
     // Once the close is accepted nothing more starts, whatever is still queued.
     bool closing_ = false;
     bool windowGone_ = false;
-    // Requests that arrived while an operation ran, oldest first; a null entry is a close.
-    std::deque<void (*)()> held_;
+    // Requests that arrived while an operation ran, oldest first.
+    std::deque<Operation> held_;
     QElapsedTimer frameClock_;
     qint64 frameDue_ = 0;
     // A press on the window's background that may become a drag of the window: where the
