@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-utils xdotool imagemagick openbox
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pytest
   desktop-file-utils appstream appstream-compose librsvg2-bin lintian
   qt6-wayland sway grim wtype jq
   "$@"
