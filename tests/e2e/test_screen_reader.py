@@ -14,7 +14,7 @@ import orca
 from local_fixtures import display, program, session_bus  # noqa: F401 (fixtures)
 
 PICTURE = "キューブ image."
-# Where the focus is at start, and where the picture is in the tab order: after the buttons.
+# The first button, focused at start, and the last, which the picture follows in the tab order.
 FIRST_BUTTON = [" X 終了 push button.", "テスマルキューブを終了する."]
 LAST_BUTTON = ["-  前後一緒に push button.", "前面を時計回り後面を反時計回りに90゜回す."]
 # A whole description: six faces, each with its four corners.
@@ -56,17 +56,18 @@ def game(speech, start, program):
     return start
 
 
+GENKEI = ["0 原形 push button.", "完成した形に戻す."]
+HARD_PROBLEM = ["問題（難） push button.", "でたらめな形."]
+
+
 def test_start_up_speaks_the_window_and_the_first_button(speech, game):
     speech.hear(["テスマルキューブ frame.", *FIRST_BUTTON], since=game)
-
-
-GENKEI = ["0 原形 push button.", "完成した形に戻す."]
 
 
 # Key after key, each heard before the next is typed: a focus that moves on at once is not
 # spoken, as it should not be.
 @pytest.mark.parametrize("steps", [
-    pytest.param([("Tab", GENKEI), ("Tab", ["問題（難） push button.", "でたらめな形."])], id="tab-twice"),
+    pytest.param([("Tab", GENKEI), ("Tab", HARD_PROBLEM)], id="tab-twice"),
     pytest.param([("shift+Tab", [PICTURE, engine("--describe")]), ("shift+Tab", LAST_BUTTON)], id="shift-tab-twice"),
     pytest.param([("Tab", GENKEI), ("Left", ["問題（中） push button.", "下段が完成している形."]), ("Down", GENKEI)],
                  id="arrows"),
@@ -78,20 +79,24 @@ def test_focus_is_spoken(speech, game, program, steps):
         since = speech.hear(heard, since=since)
 
 
-# Each operation once, when it has ended, with what it did. The picture, taking the focus
-# afterwards, reads the whole cube: the last thing said, after which nothing more is announced.
-@pytest.mark.parametrize("keys, announced, turns", [
-    pytest.param(["6"], [engine("--announce", "R")], "R", id="turn"),
-    pytest.param(["plus"], [engine("--announce", "Y")], "Y", id="whole-cube-turn"),
+# Each operation once, when it has ended, with what it did; each step is heard before the
+# next is typed. The picture, taking the focus afterwards, reads the whole cube: the last thing
+# said, after which nothing more is announced.
+@pytest.mark.parametrize("steps, turns", [
+    pytest.param([(["6"], [engine("--announce", "R")])], "R", id="turn"),
+    pytest.param([(["plus"], [engine("--announce", "Y")])], "Y", id="whole-cube-turn"),
+    pytest.param([(["6"], [engine("--announce", "R")]), (["0"], [engine("--describe")])], "", id="turn-then-reset"),
     # The reset is typed during the turn's animation, and waits for it. Orca drops an
     # announcement that the next one overtakes before it has been spoken.
-    pytest.param(["6", "0"], [engine("--announce", "R"), engine("--describe")], "", id="turn-then-reset"),
+    pytest.param([(["6", "0"], [engine("--announce", "R"), engine("--describe")])], "", id="queued"),
 ])
-def test_an_operation_is_announced_once_when_it_ends(speech, game, program, keys, announced, turns):
-    expected = [f"notification {words}" for words in announced]
+def test_an_operation_is_announced_once_when_it_ends(speech, game, program, steps, turns):
     since = speech.mark()
-    program.keys(*keys)
-    speech.hear(expected[-1:], since=since)
+    expected = []
+    for keys, announced in steps:
+        expected += [f"notification {words}" for words in announced]
+        program.keys(*keys)
+        speech.hear(expected[-1:], since=since)
     program.keys("shift+Tab")
     until = speech.hear([PICTURE, engine("--describe", turns)], since=since)
     heard = notifications(speech.since(since, until))
@@ -100,12 +105,14 @@ def test_an_operation_is_announced_once_when_it_ends(speech, game, program, keys
 
 
 def test_a_problem_is_announced_once_when_it_is_set(speech, game, program):
-    speech.hear(FIRST_BUTTON, since=game)
-    since = speech.mark()
-    program.keys("Tab", "Tab", "space")
+    since = speech.hear(FIRST_BUTTON, since=game)
+    program.keys("Tab")
+    since = speech.hear(GENKEI, since=since)
+    program.keys("Tab")
+    since = speech.hear(HARD_PROBLEM, since=since)
+    program.keys("space")
     # A hundred animated turns, then the whole cube.
-    announced = speech.hear(["問題（難） push button.", re.compile(f"notification {WHOLE_CUBE}")], since=since,
-                            timeout=120)
+    announced = speech.hear([re.compile(f"notification {WHOLE_CUBE}")], since=since, timeout=120)
     program.keys("shift+Tab", "shift+Tab", "shift+Tab")
     until = speech.hear([PICTURE, re.compile(WHOLE_CUBE)], since=announced)
     heard = speech.since(since, until)
