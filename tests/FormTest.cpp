@@ -67,6 +67,9 @@ public:
         announcer->installEventFilter(this);
         SetFrameHook([this] { ++frames; });
     }
+    ~Listener() override { SetFrameHook(nullptr); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
 
     std::vector<Heard> heard;
     int frames = 0;
@@ -291,7 +294,7 @@ private slots:
                     {"ButtonZpm", Turn::Z, 18},
                     {"ButtonGenkei", std::nullopt, 0},
                     {"ButtonRandom1", std::nullopt, 720}};
-        Listener listener(form->findChild<TAnnouncer*>());
+        Listener listener(Find<TAnnouncer>("Announcer"));
         for (const auto& row : rows) {
             listener.heard.clear();
             listener.frames = 0;
@@ -307,7 +310,7 @@ private slots:
     // what it did.
     void queuedOperationsAreAnnouncedInTheirOrder()
     {
-        Listener listener(form->findChild<TAnnouncer*>());
+        Listener listener(Find<TAnnouncer>("Announcer"));
         SetFrameHook([&] {
             if (++listener.frames == 3) Find("ButtonZp")->click();
         });

@@ -9,6 +9,8 @@ TAnnouncer::TAnnouncer(QWidget* parent)
 
 void TAnnouncer::Announce(const QString& text)
 {
+    // The words first, then shown once more: the screen reader reads them when it is shown,
+    // the same words again as well.
     setAccessibleName(text);
     hide();
     show();
