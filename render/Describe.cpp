@@ -1,6 +1,7 @@
 #include "render/Describe.h"
 
 #include <array>
+#include <concepts>
 #include <string_view>
 
 #include "render/Painters.h"
@@ -55,23 +56,40 @@ constexpr std::array<FaceReading, 6> FaceReadings{{
     {"下面", {10, 11, 8, 9}},
 }};
 
+// The facelets at the positions chosen, face by face; a face with none chosen is left out.
+std::string Describe(const Facelets& state, const std::predicate<std::size_t> auto& chosen)
+{
+    std::string text;
+    for (const FaceReading& face : FaceReadings) {
+        std::string corners;
+        for (std::size_t i = 0; i < Corners.size(); ++i) {
+            const auto position = static_cast<std::size_t>(face.positions[i]);
+            if (!chosen(position)) continue;
+            if (!corners.empty()) corners += "、";
+            corners += Corners[i];
+            corners += " ";
+            corners += NameOf(FaceletColours[state[position]]);
+        }
+        if (corners.empty()) continue;
+        text += face.name;
+        text += "：";
+        text += corners;
+        text += "。";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string DescribeCube(const Facelets& state)
 {
-    std::string text;
-    for (const FaceReading& face : FaceReadings) {
-        text += face.name;
-        text += "：";
-        for (std::size_t i = 0; i < Corners.size(); ++i) {
-            if (i > 0) text += "、";
-            text += Corners[i];
-            text += " ";
-            text += NameOf(FaceletColours[state[static_cast<std::size_t>(face.positions[i])]]);
-        }
-        text += "。";
-    }
-    return text;
+    return Describe(state, [](std::size_t) { return true; });
+}
+
+std::string DescribeTurn(Turn turn, const Facelets& state)
+{
+    const TurnTable& table = TableOf(turn);
+    return Describe(state, [&table](std::size_t position) { return table[position] != position; });
 }
 
 }  // namespace tesmar

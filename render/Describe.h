@@ -10,4 +10,9 @@ namespace tesmar {
 // language of the window's captions (UTF-8).
 std::string DescribeCube(const Facelets& state);
 
+// What a quarter turn just did, in the same words and order, short enough to be heard after
+// every turn: only the facelets the turn moved, face by face, with the colours they now show.
+// A whole-cube turn moves every facelet, so it reads the whole cube.
+std::string DescribeTurn(Turn turn, const Facelets& state);
+
 }  // namespace tesmar

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 
 #include "model/Cube.h"
@@ -35,6 +37,17 @@ Reading Read(const std::string& text)
         at = end + std::string("。").size();
     }
     return reading;
+}
+
+// The state these turns take the cube from, leaving the cube as it is.
+Facelets Turned(const Facelets& from, std::initializer_list<Turn> turns)
+{
+    const Facelets saved = CubeState;
+    CubeState = from;
+    for (const Turn turn : turns) ApplyTurnTable(TableOf(turn));
+    const Facelets turned = CubeState;
+    CubeState = saved;
+    return turned;
 }
 
 TEST(DescribeCube, TheSolvedCubeNamesEveryFaceOnceInItsOwnColour)
@@ -79,6 +92,46 @@ TEST(DescribeCube, AQuarterTurnShowsWhereTheMovedFaceletsNowLie)
         EXPECT_EQ(reading.at(row.face).at(row.corner), row.colour)
             << "turn " << static_cast<int>(row.turn) << ", " << row.face << row.corner;
     }
+}
+
+// After a turn only the facelets it moved are told, each face in the whole description's words
+// and order: the turned face whole, a row or a column of each neighbour, the opposite face not
+// at all; a whole-cube turn tells everything.
+TEST(DescribeTurn, TellsTheFaceletsTheTurnMovedAsTheWholeDescriptionDoes)
+{
+    using Corners = std::set<std::string>;
+    const Corners all{"左上", "右上", "左下", "右下"};
+    const Corners top{"左上", "右上"}, bottom{"左下", "右下"}, left{"左上", "左下"}, right{"右上", "右下"};
+    const struct {
+        Turn turn;
+        std::map<std::string, Corners> moved;
+    } cases[] = {
+        {Turn::R, {{"前面", right}, {"右面", all}, {"上面", right}, {"後面", left}, {"下面", right}}},
+        {Turn::T, {{"前面", top}, {"右面", top}, {"上面", all}, {"後面", top}, {"左面", top}}},
+        {Turn::F, {{"前面", all}, {"右面", left}, {"上面", bottom}, {"左面", right}, {"下面", top}}},
+        {Turn::X, {{"前面", all}, {"右面", all}, {"上面", all}, {"後面", all}, {"左面", all}, {"下面", all}}},
+    };
+    // From the solved cube, and from a mixed one, so that the colours told are the state's own.
+    const Facelets mixed = Turned(SolvedState, {Turn::T, Turn::F, Turn::L, Turn::B});
+    for (const auto& row : cases) {
+        for (const Facelets& before : {SolvedState, mixed}) {
+            const Facelets after = Turned(before, {row.turn});
+            const Reading told = Read(DescribeTurn(row.turn, after));
+            const Reading whole = Read(DescribeCube(after));
+            std::map<std::string, Corners> toldCorners;
+            for (const auto& [face, corners] : told) {
+                for (const auto& [corner, colour] : corners) {
+                    toldCorners[face].insert(corner);
+                    EXPECT_EQ(colour, whole.at(face).at(corner)) << "turn " << static_cast<int>(row.turn) << ", " << face << corner;
+                }
+            }
+            EXPECT_EQ(toldCorners, row.moved) << "turn " << static_cast<int>(row.turn);
+        }
+    }
+    EXPECT_EQ(DescribeTurn(Turn::X, testing::SolvedTurned(Turn::X)), DescribeCube(testing::SolvedTurned(Turn::X)));
+    EXPECT_EQ(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R)),
+              "前面：右上 オリーブ、右下 オリーブ。右面：左上 赤、右上 赤、左下 赤、右下 赤。上面：右上 赤紫、右下 赤紫。"
+              "後面：左上 青緑、左下 青緑。下面：右上 青、右下 青。");
 }
 
 }  // namespace

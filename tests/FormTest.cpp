@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -6,10 +7,12 @@
 #include <QtTest>
 
 #include "model/Cube.h"
+#include "render/Describe.h"
 #include "render/Painters.h"
 #include "tests/SolvedTurned.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
+#include "ui/Announcer.h"
 #include "ui/Fonts.h"
 #include "ui/ImageTesmar.h"
 #include "ui/TesmarU.h"
@@ -21,6 +24,9 @@ namespace {
 const QStringList ButtonsInTabOrder{"ButtonSyuuryou", "ButtonGenkei", "ButtonRandom", "ButtonRandom1", "ButtonRandom2",
                                     "ButtonXp",       "ButtonYp",     "ButtonZp",     "ButtonXm",      "ButtonYm",
                                     "ButtonZm",       "ButtonXpm",    "ButtonYpm",    "ButtonZpm"};
+
+// The picture comes after the buttons, so that a screen reader's user can read the cube.
+const QStringList TabOrder = ButtonsInTabOrder + QStringList{"ImageTesmar"};
 
 // The whole form as it looks at start-up, drawn offscreen with the installed fonts. Written
 // afresh only on request, for review: TESMAR_WRITE_FORM_PICTURE=1.
@@ -47,6 +53,35 @@ Differences Compare(const QImage& expected, const QImage& shown)
             }
     return differences;
 }
+
+// What a screen reader is told after operations: the announcer's text each time it is shown,
+// which is when a screen reader speaks it, with the number of animation frames drawn by then.
+struct Heard {
+    int frames;
+    QString text;
+};
+
+class Listener : public QObject {
+public:
+    explicit Listener(TAnnouncer* announcer)
+    {
+        announcer->installEventFilter(this);
+        SetFrameHook([this] { ++frames; });
+    }
+    ~Listener() override { SetFrameHook(nullptr); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    std::vector<Heard> heard;
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) heard.push_back({frames, static_cast<QWidget*>(watched)->accessibleName()});
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -187,9 +222,9 @@ private slots:
         QCOMPARE(image->grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
     }
 
-    void tabOrderRunsThroughThePanels()
+    void tabOrderRunsThroughThePanelsToThePicture()
     {
-        const QStringList& expected = ButtonsInTabOrder;
+        const QStringList& expected = TabOrder;
         QStringList order;
         for (int i = 0; i < expected.size(); ++i) {
             order << QApplication::focusWidget()->objectName();
@@ -216,6 +251,110 @@ private slots:
         Find("ButtonSyuuryou")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonSyuuryou"));
+    }
+
+    // Roles a screen reader understands: the panels group buttons, the window is a window.
+    void controlsHaveTheirAccessibleRoles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        const struct {
+            const char* name;
+            QAccessible::Role role;
+        } rows[] = {
+            {"FormTesmar", QAccessible::Window},     {"PanelTesmar", QAccessible::Grouping},
+            {"PanelHaichi", QAccessible::Grouping},  {"PanelKaiten", QAccessible::Grouping},
+            {"ImageTesmar", QAccessible::Graphic},   {"ButtonXp", QAccessible::PushButton},
+            {"LabelHaichi", QAccessible::StaticText}, {"FormClient", QAccessible::Client},
+            {"Announcer", QAccessible::Notification},
+        };
+        for (const auto& row : rows) QTest::newRow(row.name) << QString::fromLatin1(row.name) << int(row.role);
+    }
+
+    void controlsHaveTheirAccessibleRoles()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QWidget* control = name == form->objectName() ? form.get() : form->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(int(accessible->role()), role);
+        if (control == form.get()) QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("テスマルキューブ"));
+    }
+
+    // Once, after the last frame, with what the operation did: the facelets a turn moved, the
+    // whole cube after any other operation.
+    void eachOperationIsAnnouncedOnceWhenItHasEnded()
+    {
+        const struct {
+            const char* name;
+            std::optional<Turn> turn;
+            int frames;
+        } rows[] = {{"ButtonXp", Turn::R, 18},
+                    {"ButtonZpm", Turn::Z, 18},
+                    {"ButtonGenkei", std::nullopt, 0},
+                    {"ButtonRandom1", std::nullopt, 720}};
+        Listener listener(Find<TAnnouncer>("Announcer"));
+        for (const auto& row : rows) {
+            listener.heard.clear();
+            listener.frames = 0;
+            QTest::mouseClick(Find(row.name), Qt::LeftButton);
+            QCOMPARE(listener.heard.size(), 1u);
+            QCOMPARE(listener.heard[0].frames, row.frames);
+            const std::string told = row.turn ? DescribeTurn(*row.turn, CubeState) : DescribeCube(CubeState);
+            QCOMPARE(listener.heard[0].text, QString::fromStdString(told));
+        }
+    }
+
+    // An operation asked for during another's animation is announced after its own, each with
+    // what it did.
+    void queuedOperationsAreAnnouncedInTheirOrder()
+    {
+        Listener listener(Find<TAnnouncer>("Announcer"));
+        SetFrameHook([&] {
+            if (++listener.frames == 3) Find("ButtonZp")->click();
+        });
+        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        const std::vector<Heard>& heard = listener.heard;
+        QCOMPARE(heard.size(), 2u);
+        QCOMPARE(heard[0].frames, 18);
+        QCOMPARE(heard[0].text, QString::fromStdString(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R))));
+        QCOMPARE(heard[1].frames, 36);
+        QCOMPARE(heard[1].text, QString::fromStdString(DescribeTurn(Turn::F, CubeState)));
+    }
+
+    // Undo and redo tell the facelets their turn moved, as the turn did; with nothing to take
+    // back or make again nothing is said. The turn that solves a problem says so first.
+    void undoRedoAndTheSolvedCubeAreAnnounced()
+    {
+        Listener listener(Find<TAnnouncer>("Announcer"));
+        const auto keys = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            listener.heard.clear();
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            return listener.heard;
+        };
+        QCOMPARE(keys(Qt::Key_Z, Qt::ControlModifier).size(), 0u);
+        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        const std::vector<Heard> undone = keys(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(undone.size(), 1u);
+        QCOMPARE(undone[0].text, QString::fromStdString(DescribeTurn(Turn::T, SolvedState)));
+        const std::vector<Heard> redone = keys(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(redone.size(), 1u);
+        QCOMPARE(redone[0].text, QString::fromStdString(DescribeTurn(Turn::T, CubeState)));
+        QCOMPARE(keys(Qt::Key_Y, Qt::ControlModifier).size(), 0u);
+
+        // A problem one right turn from solved: three left turns solve it, the cube facing
+        // another way.
+        QTest::mouseClick(Find("ButtonRandom1"), Qt::LeftButton);
+        CubeState = testing::SolvedTurned(Turn::R);
+        QTest::mouseClick(Find("ButtonXm"), Qt::LeftButton);
+        QTest::mouseClick(Find("ButtonXm"), Qt::LeftButton);
+        listener.heard.clear();
+        QTest::mouseClick(Find("ButtonXm"), Qt::LeftButton);
+        QCOMPARE(listener.heard.size(), 1u);
+        QCOMPARE(listener.heard[0].text, QStringLiteral("完成 3 手。") + QString::fromStdString(DescribeTurn(Turn::L, CubeState)));
+        QCOMPARE(form->windowHandle()->title(), QCoreApplication::applicationName() + QStringLiteral(" — 完成 3 手"));
     }
 
     void eachButtonRunsItsOperation()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/Cube.h"
 
 namespace tesmar {
@@ -19,6 +21,15 @@ struct Score {
     friend bool operator==(const Score&, const Score&) = default;
 };
 const Score& CurrentScore();
+
+// What the operation just played did, to be told to the player: the quarter turn it moved,
+// made, taken back or made again, or else the whole cube set afresh; nothing at all when
+// there was nothing to take back or make again.
+struct Played {
+    bool anything;
+    std::optional<Turn> turn;
+};
+const Played& LastPlayed();
 
 // Plays the turn and keeps it; what could be made again is forgotten.
 void PlayerTurn(Turn turn);

@@ -1,24 +1,11 @@
 #include "ui/ImageTesmar.h"
 
-#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
-
-namespace {
-
-// Assistive technology sees the picture as an image, read out by its name and description.
-QAccessibleInterface* AccessiblePicture(const QString& className, QObject* object)
-{
-    if (className != QLatin1String(TImageTesmar::staticMetaObject.className()) || !object->isWidgetType()) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-}
-
-}  // namespace
 
 TImageTesmar::TImageTesmar(QWidget* parent)
     : QWidget(parent)
 {
-    [[maybe_unused]] static const bool accessibleAsImage = (QAccessible::installFactory(AccessiblePicture), true);
     // Every pixel is painted from the picture, so Qt need not clear the area first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -20,6 +20,8 @@
 #include "turns/Pacing.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
+#include "ui/AccessibleRoles.h"
+#include "ui/Announcer.h"
 #include "ui_TesmarU.h"
 
 namespace {
@@ -31,7 +33,10 @@ constexpr qreal FallbackRefreshRate = 60.0;
 TFormTesmar::TFormTesmar(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), ui(std::make_unique<Ui::TFormTesmar>())
 {
+    InstallAccessibleRoles();
     ui->setupUi(this);
+    announcer_ = new TAnnouncer(this);
+    announcer_->setObjectName(QStringLiteral("Announcer"));
 
     // Each caption's accelerator is clicked by one key handler of our own, exactly once per
     // key press. Qt's own mnemonics would click later from a timer, merge quick repeats and
@@ -112,6 +117,9 @@ void TFormTesmar::RunHeld()
         ui->ImageTesmar->update();
         DescribeCube();
         ShowTitle();
+        // Each operation is announced when it ends, in the order they ran. One that follows
+        // cuts the last one's words short, but each tells only what its own operation did.
+        AnnounceEnd();
     }
     held_.clear();
     // Input held back during the animation must run as soon as the operation is over, not when
@@ -142,6 +150,20 @@ void TFormTesmar::showEvent(QShowEvent* event)
 {
     ShowTitle();
     QWidget::showEvent(event);
+}
+
+void TFormTesmar::AnnounceEnd()
+{
+    // A quarter turn, made, taken back or made again, tells the facelets it moved; a reset or a
+    // problem the whole cube. The solved cube is noticed in the same words, as a second
+    // announcement would cut the first short.
+    const tesmar::Played& played = tesmar::LastPlayed();
+    if (!played.anything) return;
+    const tesmar::Facelets& state = tesmar::CubeState;
+    QString text = QString::fromStdString(played.turn ? tesmar::DescribeTurn(*played.turn, state) : tesmar::DescribeCube(state));
+    const tesmar::Score& score = tesmar::CurrentScore();
+    if (score.justSolved) text = QStringLiteral("完成 %1 手。").arg(score.turns) + text;
+    announcer_->Announce(text);
 }
 
 void TFormTesmar::ShowFrame()

@@ -13,6 +13,7 @@
 #include "turns/Pacing.h"
 
 class QPushButton;
+class TAnnouncer;
 
 namespace Ui {
 class TFormTesmar;
@@ -65,9 +66,11 @@ private:
     void ShowFrame();
     void ShowTitle();
     void DescribeCube();
+    void AnnounceEnd();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
 
     std::unique_ptr<Ui::TFormTesmar> ui;
+    TAnnouncer* announcer_;
     std::vector<std::pair<int, QPushButton*>> accelerators_;
     bool busy_ = false;
     // Once the close is accepted nothing more starts, whatever is still queued.

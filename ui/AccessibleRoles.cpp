@@ -1,0 +1,42 @@
+#include "ui/AccessibleRoles.h"
+
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <algorithm>
+#include <array>
+
+#include "ui/Announcer.h"
+#include "ui/ImageTesmar.h"
+#include "ui/TesmarU.h"
+
+namespace {
+
+struct ClassRole {
+    const QMetaObject& control;
+    QAccessible::Role role;
+};
+
+// Only these classes; every other control keeps the role Qt gives it.
+QAccessibleInterface* AccessibleControl(const QString& className, QObject* object)
+{
+    const std::array<ClassRole, 4> roles{{
+        {TFormTesmar::staticMetaObject, QAccessible::Window},
+        // The panels are plain frames, each grouping buttons under its heading.
+        {QFrame::staticMetaObject, QAccessible::Grouping},
+        // An image, read out by its name and its description, the cube in words.
+        {TImageTesmar::staticMetaObject, QAccessible::Graphic},
+        {TAnnouncer::staticMetaObject, QAccessible::Notification},
+    }};
+    if (!object->isWidgetType()) return nullptr;
+    const auto found = std::find_if(roles.begin(), roles.end(), [&className](const ClassRole& entry) {
+        return className == QLatin1String(entry.control.className());
+    });
+    return found == roles.end() ? nullptr : new QAccessibleWidget(static_cast<QWidget*>(object), found->role);
+}
+
+}  // namespace
+
+void InstallAccessibleRoles()
+{
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(AccessibleControl), true);
+}
