@@ -23,6 +23,8 @@ from wayland import Sway
 from x11 import WindowManager, XServer
 
 REPOSITORY = Path(__file__).resolve().parents[2]
+# The environment the tests were started in, before the screen reader joins its own bus.
+STARTING_ENVIRONMENT = dict(os.environ)
 INSTALLED_PROGRAM = "/usr/games/TesmarP"
 DESKTOP_ENTRY = "org.tesmar.TesmarP.desktop"
 
@@ -125,9 +127,11 @@ def runtime_dir(work):
 
 @pytest.fixture
 def environment(runtime_dir):
-    """The program's environment: nothing of a desktop the tests may be run from."""
-    environment = {key: value for key, value in os.environ.items()
-                   if key not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM")}
+    """The program's environment: nothing of a desktop the tests may be run from, whose screen
+    reader, say, would see the program and change how it takes keys."""
+    environment = {key: value for key, value in STARTING_ENVIRONMENT.items()
+                   if key not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+                                  "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
     environment["XDG_RUNTIME_DIR"] = str(runtime_dir)
     return environment
 

@@ -32,6 +32,22 @@ def test_a_press_during_a_turn_is_carried_out_after_it_once(start_accessible, sc
     window.expect_frame_between(series, window.expected("TR"), window.expected("TRR"))
 
 
+@pytest.mark.xfail(strict=True, reason="Qt hands each key to the screen reader's registry first and takes it back "
+                                       "later, so that clicks made after a key may run before it")
+def test_input_made_during_a_turn_runs_in_order_while_a_screen_reader_listens(start_accessible):
+    window, _ = start_accessible()
+    window.key("8")
+    window.await_scene("T")
+    # As in the test without a screen reader: in any other order these turns leave another cube.
+    window.key("6")
+    window.click("ButtonZp")
+    window.key("4")
+    window.click("ButtonYpm")
+    window.key("5")
+    window.click("ButtonYm")
+    window.expect_scene("TRFLYFO")
+
+
 def test_the_picture_is_described_and_announced_after_each_operation(start_accessible, screen_reader, scenes):
     window, application = start_accessible()
     assert application.window.name == "テスマルキューブ", f"the window is named {application.window.name!r}"
