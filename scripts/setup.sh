@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libxcb1-dev libx11-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-utils xdotool imagemagick openbox
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-pytest python3-xlib
   desktop-file-utils appstream appstream-compose librsvg2-bin lintian
   qt6-wayland sway grim wtype jq
   "$@"
