@@ -60,10 +60,10 @@ class ScreenReader:
     def stop(self):
         self.pyatspi.Registry.deregisterEventListener(self._heard, "object:property-change:accessible-description")
 
-    def listen(self, seconds, until=lambda: False):
-        """Waits, hearing what is announced meanwhile, or less long if until() turns true."""
+    def listen(self, seconds):
+        """Waits, hearing what is announced meanwhile."""
         end = time.monotonic() + seconds
-        while time.monotonic() < end and not until():
+        while time.monotonic() < end:
             while self.context.pending():
                 self.context.iteration(False)
             time.sleep(0.005)

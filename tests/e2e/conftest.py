@@ -88,7 +88,8 @@ def scenes(setup):
 @pytest.fixture
 def failures(request, setup):
     """Where this test keeps the pictures of a failure; emptied of an earlier run's."""
-    directory = setup.failures / re.sub(r"[^\w.-]+", "_", request.node.nodeid.split("::", 1)[-1])
+    # test_turns.py::test_queued[a] keeps its pictures in test_turns.test_queued_a_.
+    directory = setup.failures / re.sub(r"[^\w.-]+", "_", request.node.nodeid.replace(".py::", "."))
     shutil.rmtree(directory, ignore_errors=True)
     return lambda: directory
 

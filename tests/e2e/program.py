@@ -53,12 +53,14 @@ class Program:
     def running(self):
         return self.process.poll() is None
 
-    def wait_for_exit(self, after, timeout=10):
+    def wait_for_exit(self, after, timeout=10, pause=time.sleep):
         """The exit status, once the program has ended after what the argument names."""
-        try:
-            return self.process.wait(timeout)
-        except subprocess.TimeoutExpired:
-            raise AssertionError(f"the program is still running {timeout} s after {after}") from None
+        deadline = time.monotonic() + timeout
+        while self.running:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the program is still running {timeout} s after {after}")
+            pause(0.02)
+        return self.process.returncode
 
     def messages(self):
         return self.output_path.read_text().splitlines()
@@ -176,10 +178,15 @@ class Window:
         """Seconds until the picture first shows the cube after these turns from solved."""
         expected = self.expected(turns)
         start = time.monotonic()
-        while (shot := self.shot()) != expected:
-            if time.monotonic() - start > timeout:
+        shot, since = self.shot(), start
+        while shot != expected:
+            if time.monotonic() - since >= WRONG_REST or time.monotonic() - start > timeout:
                 where = save_comparison(self.failures(), expected, shot)
-                raise AssertionError(f"the cube never showed {turns!r} in {timeout} s; pictures in {where}")
+                raise AssertionError(f"the cube never showed {turns!r} but rests in a picture that differs from it in "
+                                     f"{shot.differing_pixels(expected)} pixels; pictures in {where}")
+            latest = self.shot()
+            if latest != shot:
+                shot, since = latest, time.monotonic()
         return time.monotonic() - start
 
     def shoot_series(self, count=8):

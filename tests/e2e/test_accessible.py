@@ -95,8 +95,7 @@ def test_requests_from_outside_during_a_turn_run_in_the_order_they_came(
         # Each description is read while the next operation runs; the last, made just before
         # the program ends, cannot be read any more.
         expected[-1] = GONE
-        screen_reader.listen(10, until=lambda: not window.program.running)
-        assert window.program.wait_for_exit(f"presses of {presses} and a close", timeout=0) == 0
+        assert window.program.wait_for_exit(f"presses of {presses} and a close", pause=screen_reader.listen) == 0
     else:
         window.expect_scene(carried_out[-1])
     heard = application.announced()

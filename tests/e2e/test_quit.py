@@ -25,7 +25,7 @@ def test_nothing_starts_after_a_close_and_the_program_ends(window_manager, start
     window = start_program()
     for kind, what in steps:
         window.key(what) if kind == "key" else window.click(what)
-    assert window.program.wait_for_exit(steps) == 0
+    assert window.program.wait_for_exit(", ".join(f"{kind} {what}" for kind, what in steps)) == 0
 
 
 @pytest.mark.parametrize("during", ["rest", "a scramble"])

@@ -167,10 +167,11 @@ class XServer:
     def key(self, *names):
         for name in names:
             *modifiers, last = name.split("+")
-            keysym = XK.string_to_keysym(last)
-            if keysym == X.NoSymbol:
-                raise ValueError(f"no key named {last!r}")
-            keycode, level = min(self.connection.keysym_to_keycodes(keysym), key=lambda found: found[1])
+            places = list(self.connection.keysym_to_keycodes(XK.string_to_keysym(last)))
+            if not places:
+                raise ValueError(f"no key on the keyboard types {last!r}")
+            # The key that types it with the fewest modifiers: level 1 is with Shift.
+            keycode, level = min(places, key=lambda place: place[1])
             held = [self.keycode(MODIFIER_KEYS[modifier]) for modifier in modifiers]
             if level == 1 and "shift" not in modifiers:
                 held.append(self.keycode("Shift_L"))
