@@ -105,6 +105,14 @@ def xserver(request):
 
 
 @pytest.fixture
+def second_xserver():
+    """Another private Xvfb of the default screen, for a second program beside the first."""
+    server = XServer(1280, 1024, 24)
+    yield server
+    server.stop()
+
+
+@pytest.fixture
 def window_manager(xserver):
     manager = WindowManager(xserver)
     yield manager
@@ -154,11 +162,12 @@ def run_program(setup, environment, work):
 
 @pytest.fixture
 def start_program(run_program, xserver, layout, scenes, failures):
-    """Starts the program on the X server and finds its window; with at_rest, once its picture
-    shows the solved cube."""
+    """Starts the program on the X server, or on the one given, and finds its window; with
+    at_rest, once its picture shows the solved cube."""
 
-    def start(at_rest=True, **changes):
-        window = Window(run_program(DISPLAY=xserver.name, **changes), xserver, layout, scenes, failures)
+    def start(at_rest=True, on=None, **changes):
+        server = on or xserver
+        window = Window(run_program(DISPLAY=server.name, **changes), server, layout, scenes, failures)
         if at_rest:
             window.expect_scene("")
         return window

@@ -72,8 +72,9 @@ class Program:
         lines = self.messages()
         assert got == status, f"exit status {got} after {after}; it said {lines}"
         assert len(lines) == 1, f"expected one line after {after}, got {lines}"
-        assert lines[0].startswith("TesmarP: ") and all(word in lines[0] for word in saying), \
-            f"unclear message after {after}: {lines[0]!r}"
+        assert lines[0].startswith("TesmarP: "), f"not the program's own line after {after}: {lines[0]!r}"
+        for word in saying:
+            assert word in lines[0], f"the line after {after} does not say {word}: {lines[0]!r}"
 
     def stop(self):
         if self.running:

@@ -55,13 +55,15 @@ def test_a_turn_is_animated_even_after_the_cube_has_rested(start_program):
     window.expect_frame_between(series, window.expected("R"), window.expected("RT"))
 
 
-def test_two_starts_set_two_different_hard_problems(start_program):
-    # The generator is seeded afresh at every start.
-    problems = []
-    for _ in range(2):
-        window = start_program()
+def test_two_starts_set_two_different_hard_problems(start_program, second_xserver):
+    # The generator is seeded afresh at every start. The two programs run side by side, each
+    # on a screen of its own.
+    windows = [start_program(), start_program(on=second_xserver)]
+    for window in windows:
         window.click("ButtonRandom")
-        time.sleep(1)
+    time.sleep(1)
+    problems = []
+    for window in windows:
         problem = window.wait_for_rest(timeout=50)
         window.expect_consistent_cube(problem)
         problems.append(problem)

@@ -47,13 +47,8 @@ def test_without_the_ipa_fonts_warns_once_and_runs(start_program, work):
                      f"<cachedir>{work / 'font-cache'}</cachedir></fontconfig>\n")
     window = start_program(at_rest=False, FONTCONFIG_FILE=str(fonts))
     window.key("x")
-    program = window.program
-    assert program.wait_for_exit("X") == 0
-    lines = program.messages()
-    assert len(lines) == 1, f"expected one warning, got {lines}"
-    for name in ("TesmarP:", "IPAPGothic", "IPAGothic", "IPAMincho", "IPAPMincho", "fonts-ipafont-gothic",
-                 "fonts-ipafont-mincho"):
-        assert name in lines[0], f"the warning does not name {name}: {lines[0]!r}"
+    window.program.expect_one_line_and_exit("X without the IPA fonts", 0, [
+        "IPAPGothic", "IPAGothic", "IPAMincho", "IPAPMincho", "fonts-ipafont-gothic", "fonts-ipafont-mincho"])
 
 
 def test_the_mouse_resting_on_a_button_pops_up_its_hint(start_program, xserver):
