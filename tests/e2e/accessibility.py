@@ -48,14 +48,14 @@ class ScreenReader:
     def _heard(self, event):
         # Qt's event names the object, not the new text, which has to be asked for; a program
         # that has ended since cannot be asked.
+        # The program's description is never empty: read empty, or not at all, it belongs to
+        # a program that is ending or has gone.
         source = event.source
         try:
-            # An object of a program that has gone has no role; its description reads empty.
-            source.getRole()
             description = source.description
         except self.GLib.Error:
-            description = GONE
-        self.announcements.append((source.app.bus_name, source.path, description))
+            description = ""
+        self.announcements.append((source.app.bus_name, source.path, description or GONE))
 
     def stop(self):
         self.pyatspi.Registry.deregisterEventListener(self._heard, "object:property-change:accessible-description")
