@@ -5,7 +5,7 @@ and the program started with its window found.
 The program and the tools come from a build tree (--build-dir, default build/ at the top of
 the repository); --program names another program, and --installed the one a Debian package
 installs. A failing comparison keeps its pictures under the build tree, in
-tests/e2e-failures/<test>/, and says so.
+tests/e2e-failures/<file>.<test>/, and says so.
 """
 import json
 import os
