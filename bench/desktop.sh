@@ -48,8 +48,9 @@ wait_for_window || { echo "TesmarP showed no window" >&2; exit 1; }
 sleep 1
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-# Where each control stands in the window, NAME=(X Y WIDTH HEIGHT), as the form says.
-eval "$(build/tests/tesmar_layout 2>/dev/null)"
+# The centre of the hard problem button in the window, as the form says.
+read -r button_x button_y < <(build/tests/tesmar_layout 2>/dev/null |
+  jq -r '.ButtonRandom | "\(.x + (.width / 2 | floor)) \(.y + (.height / 2 | floor))"')
 
 turns=20
 before=$(cpu_ticks)
@@ -57,7 +58,7 @@ for _ in $(seq "$turns"); do xdotool key 6; done
 sleep "$(awk -v n="$turns" 'BEGIN { print n * 0.3 + 2 }')"
 after_turns=$(cpu_ticks)
 # The hard problem button: 100 turns of 3 frames.
-xdotool mousemove $((X + ButtonRandom[0] + ButtonRandom[2] / 2)) $((Y + ButtonRandom[1] + ButtonRandom[3] / 2)) click 1
+xdotool mousemove $((X + button_x)) $((Y + button_y)) click 1
 sleep 8
 after_scramble=$(cpu_ticks)
 awk -v t="$turns" -v a="$before" -v b="$after_turns" -v c="$after_scramble" -v hz="$ticks_per_second" 'BEGIN {

@@ -15,7 +15,7 @@ tests=(
   file googletest libgtest-dev libbenchmark-dev libpng-dev
   openbox
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pytest
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pytest python3-xlib
   desktop-file-utils appstream appstream-compose lintian
   sway grim wtype jq
 )

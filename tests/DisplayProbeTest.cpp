@@ -1,4 +1,5 @@
-// Run by display.sh against a private X server that resets when its last client leaves.
+// Run by tests/e2e/test_display.py against a private X server that resets when its last
+// client leaves.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>

@@ -1,8 +1,10 @@
-// Prints where the form and each of its named controls stand, in window coordinates, as bash
-// array assignments for the scripts to eval: NAME=(X Y WIDTH HEIGHT). The form comes first.
-// The scripts that drive the program take every position and size from here rather than
+// Prints where the form and each of its named controls stand, in window coordinates, as one
+// JSON object: {"NAME": {"x": X, "y": Y, "width": WIDTH, "height": HEIGHT}, ...}, the form
+// itself among them. The end-to-end tests take every position and size from here rather than
 // repeating the form's numbers. Needs no display.
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QWidget>
 #include <cstdio>
 
@@ -10,11 +12,10 @@
 
 namespace {
 
-void Print(const QWidget& form, const QWidget& widget)
+QJsonObject Place(const QWidget& form, const QWidget& widget)
 {
     const QPoint origin = widget.mapTo(&form, QPoint(0, 0));
-    std::printf("%s=(%d %d %d %d)\n", qPrintable(widget.objectName()), origin.x(), origin.y(), widget.width(),
-                widget.height());
+    return {{"x", origin.x()}, {"y", origin.y()}, {"width", widget.width()}, {"height", widget.height()}};
 }
 
 }  // namespace
@@ -24,8 +25,11 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const TFormTesmar form;
-    Print(form, form);
+    QJsonObject places{{form.objectName(), Place(form, form)}};
     for (const QWidget* widget : form.findChildren<QWidget*>())
-        if (!widget->objectName().isEmpty()) Print(form, *widget);
-    return 0;
+        if (!widget->objectName().isEmpty()) places.insert(widget->objectName(), Place(form, *widget));
+    const QByteArray json = QJsonDocument(places).toJson(QJsonDocument::Compact);
+    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+    std::fputc('\n', stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }

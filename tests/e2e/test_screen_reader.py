@@ -1,17 +1,22 @@
 """What a blind player hears: the program under Orca, the desktop's own screen reader.
 
-One Orca for the whole module, the program started afresh for each test. What Orca says is
-read back line by line (see orca.py); the cube's words come from the engine, through the
-scene dumper that TESMAR_SCENE names.
+One Orca for the whole module, on a display and a D-Bus session of its own, the program
+started afresh for each test. What Orca says is read back line by line (see orca.py); the
+cube's words come from the engine, through the scene dumper.
 """
 import os
 import re
-import subprocess
+import shutil
+import tempfile
+import time
+from pathlib import Path
 
 import pytest
 
 import orca
-from local_fixtures import display, program, session_bus  # noqa: F401 (fixtures)
+from accessibility import AccessibilityBus
+from program import Window
+from x11 import XServer
 
 PICTURE = "キューブ image."
 # The first button, focused at start, and the last, which the picture follows in the tab order.
@@ -21,21 +26,38 @@ LAST_BUTTON = ["-  前後一緒に push button.", "前面を時計回り後面�
 WHOLE_CUBE = r"(?:[^：。]+：(?:[^、。]+、){3}[^、。]+。){6}"
 
 
-def engine(option, turns=""):
-    """The engine's words for the cube after these turns from solved: --describe for the whole
-    cube, --announce for what the last turn moved."""
-    return subprocess.run([os.environ["TESMAR_SCENE"], option, turns], capture_output=True, text=True,
-                          check=True).stdout.rstrip("\n")
-
-
 def notifications(lines):
     return [line for line in lines if line.startswith("notification ")]
 
 
+def type_keys(window, *keys):
+    """Types the keys a tenth of a second apart, as a person would on the keyboard."""
+    for key in keys:
+        window.key(key)
+        time.sleep(0.1)
+
+
 @pytest.fixture(scope="module")
-def speech(session_bus, tmp_path_factory):
+def desktop():
+    """The screen reader's display and D-Bus session, for the whole module; the environment
+    that reaches them."""
+    # Socket paths must stay short, so the runtime folder is not under the test's own.
+    runtime = Path(tempfile.mkdtemp(prefix="tesmar-orca-"))
+    server = XServer(1280, 1024, 24)
+    bus = AccessibilityBus(runtime)
+    try:
+        yield server, {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": server.name,
+                       "DBUS_SESSION_BUS_ADDRESS": bus.address, "XDG_RUNTIME_DIR": str(runtime)}
+    finally:
+        bus.stop()
+        server.stop()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+@pytest.fixture(scope="module")
+def speech(desktop, tmp_path_factory):
     """What Orca says, from its start on."""
-    reader = orca.Orca(session_bus, tmp_path_factory.mktemp("orca"))
+    reader = orca.Orca(desktop[1], tmp_path_factory.mktemp("orca"))
     try:
         reader.start()
         yield reader.speech
@@ -47,6 +69,14 @@ def speech(session_bus, tmp_path_factory):
 def start(speech):
     """Where Orca's speech stood just before the program started."""
     return speech.mark()
+
+
+@pytest.fixture
+def program(start, desktop, run_program, layout, scenes, failures):
+    """The program, started afresh on the screen reader's desktop, its window given the
+    keyboard focus as a window manager would give it."""
+    server, session = desktop
+    return Window(run_program(**session), server, layout, scenes, failures)
 
 
 @pytest.fixture
@@ -68,37 +98,42 @@ def test_start_up_speaks_the_window_and_the_first_button(speech, game):
 # spoken, as it should not be.
 @pytest.mark.parametrize("steps", [
     pytest.param([("Tab", GENKEI), ("Tab", HARD_PROBLEM)], id="tab-twice"),
-    pytest.param([("shift+Tab", [PICTURE, engine("--describe")]), ("shift+Tab", LAST_BUTTON)], id="shift-tab-twice"),
+    pytest.param([("shift+Tab", [PICTURE, "the whole cube"]), ("shift+Tab", LAST_BUTTON)], id="shift-tab-twice"),
     pytest.param([("Tab", GENKEI), ("Left", ["問題（中） push button.", "下段が完成している形."]), ("Down", GENKEI)],
                  id="arrows"),
 ])
-def test_focus_is_spoken(speech, game, program, steps):
+def test_focus_is_spoken(speech, game, program, scenes, steps):
     since = speech.hear(FIRST_BUTTON, since=game)
     for key, heard in steps:
-        program.keys(key)
-        since = speech.hear(heard, since=since)
+        type_keys(program, key)
+        since = speech.hear([scenes.describe("") if line == "the whole cube" else line for line in heard], since=since)
 
 
 # Each operation once, when it has ended, with what it did; each step is heard before the
 # next is typed. The picture, taking the focus afterwards, reads the whole cube: the last thing
 # said, after which nothing more is announced.
+# What each step announces: the facelets the last of these turns moved, or the whole cube after
+# them, from solved.
 @pytest.mark.parametrize("steps, turns", [
-    pytest.param([(["6"], [engine("--announce", "R")])], "R", id="turn"),
-    pytest.param([(["plus"], [engine("--announce", "Y")])], "Y", id="whole-cube-turn"),
-    pytest.param([(["6"], [engine("--announce", "R")]), (["0"], [engine("--describe")])], "", id="turn-then-reset"),
+    pytest.param([(["6"], [("announce", "R")])], "R", id="turn"),
+    pytest.param([(["plus"], [("announce", "Y")])], "Y", id="whole-cube-turn"),
+    pytest.param([(["6"], [("announce", "R")]), (["0"], [("describe", "")])], "", id="turn-then-reset"),
     # The reset is typed during the turn's animation, and waits for it. Orca drops an
     # announcement that the next one overtakes before it has been spoken.
-    pytest.param([(["6", "0"], [engine("--announce", "R"), engine("--describe")])], "", id="queued"),
+    pytest.param([(["6", "0"], [("announce", "R"), ("describe", "")])], "", id="queued"),
+    # Undo tells what the turn it takes back moves, on the cube it goes back to: the solved
+    # cube, as four top turns leave it.
+    pytest.param([(["8"], [("announce", "T")]), (["ctrl+z"], [("announce", "TTTT")])], "", id="undo"),
 ])
-def test_an_operation_is_announced_once_when_it_ends(speech, game, program, steps, turns):
+def test_an_operation_is_announced_once_when_it_ends(speech, game, program, scenes, steps, turns):
     since = speech.mark()
     expected = []
     for keys, announced in steps:
-        expected += [f"notification {words}" for words in announced]
-        program.keys(*keys)
+        expected += [f"notification {getattr(scenes, words)(after)}" for words, after in announced]
+        type_keys(program, *keys)
         speech.hear(expected[-1:], since=since)
-    program.keys("shift+Tab")
-    until = speech.hear([PICTURE, engine("--describe", turns)], since=since)
+    type_keys(program, "shift+Tab")
+    until = speech.hear([PICTURE, scenes.describe(turns)], since=since)
     heard = notifications(speech.since(since, until))
     in_order = iter(expected)
     assert heard[-1:] == expected[-1:] and all(line in in_order for line in heard), heard
@@ -106,24 +141,24 @@ def test_an_operation_is_announced_once_when_it_ends(speech, game, program, step
 
 def test_a_problem_is_announced_once_when_it_is_set(speech, game, program):
     since = speech.hear(FIRST_BUTTON, since=game)
-    program.keys("Tab")
+    type_keys(program, "Tab")
     since = speech.hear(GENKEI, since=since)
-    program.keys("Tab")
+    type_keys(program, "Tab")
     since = speech.hear(HARD_PROBLEM, since=since)
-    program.keys("space")
+    type_keys(program, "space")
     # A hundred animated turns, then the whole cube.
     announced = speech.hear([re.compile(f"notification {WHOLE_CUBE}")], since=since, timeout=120)
-    program.keys("shift+Tab", "shift+Tab", "shift+Tab")
+    type_keys(program, "shift+Tab", "shift+Tab", "shift+Tab")
     until = speech.hear([PICTURE, re.compile(WHOLE_CUBE)], since=announced)
     heard = speech.since(since, until)
     assert notifications(heard) == [f"notification {heard[-1]}"]
 
 
-def test_where_am_i_on_the_picture_reads_the_whole_cube(speech, game, program):
+def test_where_am_i_on_the_picture_reads_the_whole_cube(speech, game, program, scenes):
     since = speech.mark()
-    program.keys("6")
-    speech.hear([f"notification {engine('--announce', 'R')}"], since=since)
-    program.keys("shift+Tab")
+    type_keys(program, "6")
+    speech.hear([f"notification {scenes.announce('R')}"], since=since)
+    type_keys(program, "shift+Tab")
     since = speech.hear([PICTURE], since=since)
-    program.keys("KP_Enter")
-    speech.hear([f"キューブ image {engine('--describe', 'R')}"], since=since)
+    type_keys(program, "KP_Enter")
+    speech.hear([f"キューブ image {scenes.describe('R')}"], since=since)

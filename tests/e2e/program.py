@@ -1,0 +1,233 @@
+"""The program under test as the tests see it: a process with its messages, and on X its
+window, driven and looked at as a person would."""
+import subprocess
+import time
+
+from pictures import Picture, save_comparison
+from x11 import Rect
+
+# How long a picture must stay the same to count as at rest: a turn draws a frame every
+# refresh, a sixtieth of a second, and queued operations follow one another without a pause.
+REST = 0.25
+# A picture that rests this long on something other than what was expected will not change.
+WRONG_REST = 1.0
+
+
+# A point inside each facelet position as the resting scene shows it; position 16 is half
+# hidden behind the cube, so its point is off its centre.
+FACELET_POINTS = [(128, 300), (88, 330), (128, 200), (88, 230), (428, 300), (388, 330), (428, 200), (388, 230),
+                  (278, 450), (378, 450), (238, 480), (338, 480), (278, 150), (378, 150), (238, 180), (338, 180),
+                  (458, 190), (418, 95), (518, 195), (518, 95), (218, 345), (218, 245), (318, 345), (318, 245)]
+
+
+class Scenes:
+    """The engine's own resting pictures and descriptions of the cube after turns from
+    solved, named by letters (L R X O T Y B F Z), from the scene dumper."""
+
+    def __init__(self, tool):
+        self.tool = tool
+        self._pictures = {}
+
+    def picture(self, turns):
+        if turns not in self._pictures:
+            ppm = subprocess.run([self.tool, turns], check=True, stdout=subprocess.PIPE).stdout
+            self._pictures[turns] = Picture.from_ppm(ppm)
+        return self._pictures[turns]
+
+    def describe(self, turns):
+        return self._words("--describe", turns)
+
+    def announce(self, turns):
+        """What is announced after the last of these turns: the facelets it moved."""
+        return self._words("--announce", turns)
+
+    def _words(self, option, turns):
+        return subprocess.run([self.tool, option, turns], check=True, stdout=subprocess.PIPE,
+                              text=True).stdout.rstrip("\n")
+
+
+class Program:
+    """One run of the program; what it writes, on stdout or stderr, is kept in a file."""
+
+    def __init__(self, path, environment, output_path):
+        self.output_path = output_path
+        with open(output_path, "wb") as output:
+            self.process = subprocess.Popen([path], env=environment, stdin=subprocess.DEVNULL, stdout=output,
+                                            stderr=output)
+        self.pid = self.process.pid
+
+    @property
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_for_exit(self, after, timeout=10, pause=time.sleep):
+        """The exit status, once the program has ended after what the argument names."""
+        deadline = time.monotonic() + timeout
+        while self.running:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the program is still running {timeout} s after {after}")
+            pause(0.02)
+        return self.process.returncode
+
+    def messages(self):
+        return self.output_path.read_text().splitlines()
+
+    def expect_one_line_and_exit(self, after, status, saying):
+        """The program ends after what the argument names with this status and one line, its
+        own, that holds the words given."""
+        got = self.wait_for_exit(after)
+        lines = self.messages()
+        assert got == status, f"exit status {got} after {after}; it said {lines}"
+        assert len(lines) == 1, f"expected one line after {after}, got {lines}"
+        assert lines[0].startswith("TesmarP: "), f"not the program's own line after {after}: {lines[0]!r}"
+        for word in saying:
+            assert word in lines[0], f"the line after {after} does not say {word}: {lines[0]!r}"
+
+    def stop(self):
+        if self.running:
+            self.process.kill()
+        self.process.wait()
+
+
+class Window:
+    """The program's window on an X server, found by the process that made it, and what a test
+    does with it: keys, clicks and drags, and screenshots of the picture compared with the
+    engine's."""
+
+    def __init__(self, program, xserver, layout, scenes, failures, timeout=10):
+        self.program, self.xserver, self.layout, self.scenes, self.failures = program, xserver, layout, scenes, failures
+        # How the test waits between screenshots; a screen reader goes on listening meanwhile.
+        self.pause = time.sleep
+        deadline = time.monotonic() + timeout
+        while not (windows := xserver.windows_of(program.pid)):
+            if not program.running:
+                raise AssertionError(f"the program ended with status {program.process.returncode} before its "
+                                     f"window showed: {program.messages()}")
+            if time.monotonic() > deadline:
+                raise AssertionError("no window appeared")
+            time.sleep(0.02)
+        self.window = windows[0]
+        self.geometry = xserver.geometry(self.window)
+        xserver.focus(self.window)
+
+    def position(self):
+        """Where the window stands now; moves are followed from here on."""
+        self.geometry = self.xserver.geometry(self.window)
+        return self.geometry.x, self.geometry.y
+
+    def control(self, name):
+        """A control of the form, as it stands on the screen."""
+        return self.layout[name].moved(self.geometry.x, self.geometry.y)
+
+    @property
+    def picture_rect(self):
+        """The part of the picture that is on the screen."""
+        return self.control("ImageTesmar").clipped(self.xserver.width, self.xserver.height)
+
+    # Input.
+
+    def key(self, *names):
+        self.xserver.key(*names)
+
+    def point_at(self, name, below_top=None):
+        """To a control's centre, or to the given number of pixels below its top edge."""
+        control = self.control(name)
+        x, y = control.centre
+        self.xserver.move_pointer(x, y if below_top is None else control.y + below_top)
+
+    def click(self, name):
+        self.xserver.click(*self.control(name).centre)
+
+    # Screenshots.
+
+    def shot(self):
+        return self.xserver.grab(self.picture_rect)
+
+    def expected(self, turns):
+        """The engine's resting picture after these turns, as much of it as the screen shows."""
+        rect = self.picture_rect
+        picture = self.scenes.picture(turns).crop(rect.width, rect.height)
+        bits = self.xserver.channel_bits
+        return picture if bits == (8, 8, 8) else picture.with_channel_bits(bits)
+
+    def wait_for_rest(self, timeout=25):
+        """The picture once it has stayed the same for a while: the animation is over."""
+        shot, since = self.shot(), time.monotonic()
+        deadline = since + timeout
+        while time.monotonic() - since < REST:
+            if time.monotonic() > deadline:
+                self.keep({"last": shot})
+                raise AssertionError(f"the picture never came to rest in {timeout} s; {self.kept()}")
+            self.pause(0.02)
+            latest = self.shot()
+            if latest != shot:
+                shot, since = latest, time.monotonic()
+        return shot
+
+    def expect_scene(self, turns, timeout=20):
+        """The picture comes to rest showing the cube after these turns from solved."""
+        expected = self.expected(turns)
+        shot, since = self.shot(), time.monotonic()
+        deadline = since + timeout
+        while True:
+            rested = time.monotonic() - since
+            if shot == expected and rested >= REST:
+                return
+            if (shot != expected and rested >= WRONG_REST) or time.monotonic() > deadline:
+                where = save_comparison(self.failures(), expected, shot)
+                raise AssertionError(f"after {turns!r} the window rests in a picture that differs from the engine's "
+                                     f"in {shot.differing_pixels(expected)} pixels; pictures in {where}")
+            self.pause(0.02)
+            latest = self.shot()
+            if latest != shot:
+                shot, since = latest, time.monotonic()
+
+    def await_scene(self, turns, timeout=20):
+        """Seconds until the picture first shows the cube after these turns from solved."""
+        expected = self.expected(turns)
+        start = time.monotonic()
+        shot, since = self.shot(), start
+        while shot != expected:
+            if time.monotonic() - since >= WRONG_REST or time.monotonic() - start > timeout:
+                where = save_comparison(self.failures(), expected, shot)
+                raise AssertionError(f"the cube never showed {turns!r} but rests in a picture that differs from it in "
+                                     f"{shot.differing_pixels(expected)} pixels; pictures in {where}")
+            latest = self.shot()
+            if latest != shot:
+                shot, since = latest, time.monotonic()
+        return time.monotonic() - start
+
+    def shoot_series(self, count=8):
+        """Screenshots taken while an animation should be running."""
+        series = []
+        for _ in range(count):
+            series.append(self.shot())
+            self.pause(0.03)
+        return series
+
+    def expect_frame_between(self, series, before, after):
+        """Some screenshot of the series shows neither rest: the turn was animated."""
+        if not any(shot != before and shot != after for shot in series):
+            self.keep({"before": before, "after": after, **{f"series-{i}": shot for i, shot in enumerate(series)}})
+            raise AssertionError(f"no frame between the two rests was seen; {self.kept()}")
+
+    def expect_consistent_cube(self, picture):
+        """The picture at rest shows each of six colours on exactly four facelets."""
+        colours = [picture.pixel(x, y) for x, y in FACELET_POINTS]
+        counts = sorted(colours.count(colour) for colour in set(colours))
+        if counts != [4] * 6:
+            self.keep({"cube": picture})
+            raise AssertionError(f"the cube's colours do not add up: {sorted(set(colours))} seen "
+                                 f"{counts} times; {self.kept()}")
+
+    def keep(self, pictures):
+        for name, picture in pictures.items():
+            self.failures().mkdir(parents=True, exist_ok=True)
+            picture.save_png(self.failures() / f"{name}.png")
+
+    def kept(self):
+        return f"pictures in {self.failures()}"
+
+
+def layout_from_json(places):
+    return {name: Rect(place["x"], place["y"], place["width"], place["height"]) for name, place in places.items()}

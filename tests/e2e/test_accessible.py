@@ -1,0 +1,108 @@
+"""The program as a screen reader meets it, through the accessibility interface (AT-SPI):
+its names, the picture's description and its announcements, and presses of its buttons."""
+import pytest
+
+from accessibility import GONE
+
+
+@pytest.fixture
+def start_accessible(start_program, accessibility_bus, screen_reader):
+    """Starts the program where the screen reader sees it; gives its window and the program
+    as the screen reader finds it."""
+
+    def start():
+        window = start_program(**accessibility_bus.environment)
+        window.pause = screen_reader.listen
+        return window, screen_reader.application(window.program.pid)
+
+    return start
+
+
+def test_a_press_during_a_turn_is_carried_out_after_it_once(start_accessible, screen_reader):
+    window, application = start_accessible()
+    window.key("8")
+    screen_reader.listen(0.15)
+    application.press("6 右面 R")
+    window.expect_scene("TR")
+    # At rest it is carried out at once, and animated.
+    application.press("6 右面 R")
+    screen_reader.listen(0.1)
+    series = window.shoot_series()
+    window.expect_scene("TRR")
+    window.expect_frame_between(series, window.expected("TR"), window.expected("TRR"))
+
+
+@pytest.mark.xfail(strict=True, reason="Qt hands each key to the screen reader's registry first and takes it back "
+                                       "later, so that clicks made after a key may run before it")
+def test_input_made_during_a_turn_runs_in_order_while_a_screen_reader_listens(start_accessible):
+    window, _ = start_accessible()
+    window.key("8")
+    window.await_scene("T")
+    # As in the test without a screen reader: in any other order these turns leave another cube.
+    window.key("6")
+    window.click("ButtonZp")
+    window.key("4")
+    window.click("ButtonYpm")
+    window.key("5")
+    window.click("ButtonYm")
+    window.expect_scene("TRFLYFO")
+
+
+def test_the_picture_is_described_and_announced_after_each_operation(start_accessible, screen_reader, scenes):
+    window, application = start_accessible()
+    assert application.window.name == "テスマルキューブ", f"the window is named {application.window.name!r}"
+    picture = application.picture
+    assert (picture.getRoleName(), picture.name) == ("image", "キューブ"), \
+        f"the picture is a {picture.getRoleName()} named {picture.name!r}"
+    assert picture.description == scenes.describe(""), f"the solved cube is described as: {picture.description}"
+    # Announced after the operation, not during its animation.
+    window.key("6")
+    screen_reader.listen(0.05)
+    assert application.announced() == [], f"announced during the turn: {application.announced()}"
+    screen_reader.listen(1)
+    assert application.announced() == [scenes.describe("R")], f"after R: {application.announced()}"
+    assert picture.description == scenes.describe("R"), f"after R the cube is described as: {picture.description}"
+    application.press("0 原形")
+    screen_reader.listen(0.5)
+    assert application.announced()[1:] == [scenes.describe("")], f"after the reset: {application.announced()}"
+    assert picture.description == scenes.describe(""), f"after the reset the cube is described as: {picture.description}"
+
+
+@pytest.mark.parametrize("presses, close, carried_out", [
+    pytest.param(["6 右面 R", "5 前面 F"], None, ["T", "TR", "TRF"], id="presses-on-two-buttons"),
+    pytest.param(["6 右面 R", "5 前面 F", "X 終了", "4 左面 L"], None, ["T", "TR", "TRF"],
+                 id="presses-then-the-exit-button"),
+    pytest.param(["6 右面 R", "5 前面 F"], "window manager", ["T", "TR", "TRF"], id="presses-then-a-close"),
+])
+def test_requests_from_outside_during_a_turn_run_in_the_order_they_came(
+        request, start_accessible, screen_reader, xserver, scenes, presses, close, carried_out):
+    # A screen reader's presses and a window manager's close come in other than as user input,
+    # and are held while a turn runs; then each runs in turn, and nothing after a close.
+    if close:
+        request.getfixturevalue("window_manager")
+    window, application = start_accessible()
+    pressers = [application.presser(name) for name in presses]
+    window.key("8")
+    screen_reader.listen(0.05)
+    for press in pressers:
+        press()
+    if close:
+        # Once the presses have become clicks, which Qt makes a moment later.
+        screen_reader.listen(0.15)
+        xserver.ask_window_manager_to_close(window.window)
+    expected = [scenes.describe(turns) for turns in carried_out]
+    if close or "X 終了" in presses:
+        # Each description is read while the next operation runs; the last, made just before
+        # the program ends, cannot be read any more.
+        expected[-1] = GONE
+        assert window.program.wait_for_exit(f"presses of {presses} and a close", pause=screen_reader.listen) == 0
+    else:
+        window.expect_scene(carried_out[-1])
+    heard = application.announced()
+    assert heard == expected, f"after {presses}{' and a close' if close else ''} the cube went through " \
+                              f"{[as_turns(text, scenes, carried_out) for text in heard]}, not {carried_out}"
+
+
+def as_turns(text, scenes, candidates):
+    """Names a description by the turns it belongs to, among those expected, for a message."""
+    return next((turns for turns in candidates if scenes.describe(turns) == text), text)

@@ -1,0 +1,69 @@
+"""Moving the window, which has no title bar, by dragging it anywhere but on a button: by
+hand without a window manager, through the window manager with one."""
+import time
+
+import pytest
+
+# How far each drag goes, in as many small steps as a hand makes: a window manager that takes
+# over the move may miss the step or two before its grab.
+STEPS = 30
+STEP = (2, 1)
+
+
+def grips(layout):
+    """Points inside the window that are no button: on the picture, on a label, and on the
+    panel between two buttons."""
+    picture, label, left, right = (layout[name] for name in ("ImageTesmar", "LabelHaichi", "ButtonZp", "ButtonZm"))
+    return [(picture.x + 200, picture.y + 100), label.centre,
+            ((left.x + left.width + right.x) // 2, left.y + left.height // 2)]
+
+
+def resting_position(window):
+    """Where the window stands once it has stopped moving."""
+    position, since = window.position(), time.monotonic()
+    while time.monotonic() - since < 0.2:
+        time.sleep(0.05)
+        if (latest := window.position()) != position:
+            position, since = latest, time.monotonic()
+    return position
+
+
+@pytest.mark.parametrize("manager", [None, "openbox"])
+def test_dragging_the_window_moves_it_and_a_click_does_not(request, start_program, xserver, layout, manager):
+    if manager:
+        request.getfixturevalue("window_manager")
+    window = start_program()
+    start = window.position()
+    for x, y in grips(layout):
+        xserver.click(start[0] + x, start[1] + y)
+    time.sleep(0.3)
+    assert window.position() == start, f"a click moved the window from {start} to {window.position()} ({manager})"
+    window.expect_scene("")
+
+    slack = 4 if manager else 0
+    for x, y in grips(layout):
+        before = window.position()
+        xserver.move_pointer(before[0] + x, before[1] + y)
+        xserver.press_button()
+        for step in range(1, STEPS + 1):
+            xserver.move_pointer(before[0] + x + STEP[0] * step, before[1] + y + STEP[1] * step)
+            time.sleep(0.01)
+        xserver.release_button()
+        after = resting_position(window)
+        moved = (after[0] - before[0], after[1] - before[1])
+        wanted = (STEP[0] * STEPS, STEP[1] * STEPS)
+        assert all(abs(got - want) <= slack for got, want in zip(moved, wanted)), \
+            f"a drag from {x},{y} went from {before} to {after}, not by {wanted} ({manager})"
+
+    # A drag that starts on a button neither moves the window nor turns the cube.
+    before = window.position()
+    window.point_at("ButtonXp")
+    xserver.press_button()
+    centre = window.control("ButtonXp").centre
+    xserver.move_pointer(centre[0] + 30, centre[1] + 200)
+    xserver.release_button()
+    time.sleep(0.3)
+    assert window.position() == before, f"a drag from a button moved the window ({manager})"
+    window.expect_scene("")
+    window.key("x")
+    assert window.program.wait_for_exit("X") == 0

@@ -1,0 +1,74 @@
+"""Turns, resets and problems, by key and by click, one after another and queued."""
+import time
+
+
+def test_keys_and_clicks_turn_the_cube(start_program):
+    window = start_program()
+    window.key("8")
+    window.expect_scene("T")
+    window.click("ButtonXp")
+    window.expect_scene("TR")
+    window.key("alt+5")
+    window.expect_scene("TRF")
+    window.key("KP_Add")
+    window.expect_scene("TRFY")
+    window.key("0")
+    window.expect_scene("")
+
+
+def test_input_made_during_a_turn_waits_for_it_and_runs_in_order(start_program):
+    window = start_program()
+    # A turn alone, as the measure of how long a turn takes on this display.
+    window.key("8")
+    alone = window.await_scene("T")
+    # Keys and clicks made while a turn is animating wait for it; then each is carried out, one
+    # after another and without delay, in the order made. In any other order, or with one turn
+    # run inside another, these turns leave another cube.
+    window.key("6")
+    window.click("ButtonZp")
+    window.key("4")
+    window.click("ButtonYpm")
+    window.key("5")
+    window.click("ButtonYm")
+    queued = window.await_scene("TRFLYFO")
+    print(f"six queued operations carried out {queued:.2f} s after the last was made; one turn alone takes "
+          f"{alone:.2f} s")
+    # Six turns take six times as long as one; a queue that waited for something else to
+    # happen would take far longer.
+    assert queued <= 6 * alone * 2 + 2, f"the queue took {queued:.2f} s to run, one turn {alone:.2f} s"
+    # Two quick clicks give two whole turns.
+    window.click("ButtonXp")
+    window.click("ButtonXp")
+    window.expect_scene("TRFLYFORR")
+
+
+def test_a_turn_is_animated_even_after_the_cube_has_rested(start_program):
+    window = start_program()
+    window.key("6")
+    series = window.shoot_series()
+    window.expect_scene("R")
+    window.expect_frame_between(series, window.expected(""), window.expected("R"))
+    time.sleep(1)
+    window.key("8")
+    series = window.shoot_series()
+    window.expect_scene("RT")
+    window.expect_frame_between(series, window.expected("R"), window.expected("RT"))
+
+
+def test_two_starts_set_two_different_hard_problems(start_program, second_xserver):
+    # The generator is seeded afresh at every start. The two programs run side by side, each
+    # on a screen of its own.
+    windows = [start_program(), start_program(on=second_xserver)]
+    for window in windows:
+        window.click("ButtonRandom")
+    time.sleep(1)
+    problems = []
+    for window in windows:
+        problem = window.wait_for_rest(timeout=50)
+        window.expect_consistent_cube(problem)
+        problems.append(problem)
+        window.key("x")
+        assert window.program.wait_for_exit("X after a hard problem") == 0
+    if problems[0] == problems[1]:
+        window.keep({"first": problems[0], "second": problems[1]})
+        raise AssertionError(f"two starts set the same hard problem; {window.kept()}")

@@ -1,0 +1,65 @@
+"""The window: where it opens, which screens it runs on, its fonts and its hints."""
+import time
+
+import pytest
+
+
+def test_opens_centred_at_the_size_of_the_form(start_program, xserver, layout):
+    window = start_program()
+    form, placed = layout["FormTesmar"], window.geometry
+    assert (placed.width, placed.height) == (form.width, form.height), \
+        f"the window is {placed.width}x{placed.height}, the form {form.width}x{form.height}"
+    centred = ((xserver.width - placed.width) // 2, (xserver.height - placed.height) // 2)
+    assert (placed.x, placed.y) == centred, \
+        f"not centred: at {placed.x},{placed.y} on a {xserver.width}x{xserver.height} screen"
+
+
+@pytest.mark.screen(width=640, height=480)
+def test_on_a_small_screen_keeps_its_top_left_corner_on_the_screen(start_program):
+    # Too big to be centred: its top-left corner stays on the screen, as do the picture and the
+    # first buttons.
+    window = start_program(at_rest=False)
+    assert (window.geometry.x, window.geometry.y) == (0, 0), \
+        f"on a 640x480 screen the window is at {window.geometry.x},{window.geometry.y}"
+    window.expect_scene("")
+    window.key("6")
+    window.expect_scene("R")
+
+
+@pytest.mark.screen(depth=8)
+def test_refuses_a_palette_screen_in_one_line(run_program, xserver):
+    # Qt paints nothing on a screen with a colour palette: one line, status 1, not a black window.
+    run_program(DISPLAY=xserver.name).expect_one_line_and_exit("starting on an 8-bit screen", 1, ["8-bit"])
+
+
+@pytest.mark.screen(depth=15)
+def test_shows_the_cube_on_a_screen_of_the_lowest_depth_it_accepts(start_program):
+    # Fifteen bits, five a channel: the engine's pictures as such a screen shows them.
+    window = start_program()
+    window.key("6")
+    window.expect_scene("R")
+
+
+def test_without_the_ipa_fonts_warns_once_and_runs(start_program, work):
+    # Only DejaVu: one warning that names the missing fonts and their packages, then the window.
+    fonts = work / "fonts.conf"
+    fonts.write_text('<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>'
+                     f"<cachedir>{work / 'font-cache'}</cachedir></fontconfig>\n")
+    window = start_program(at_rest=False, FONTCONFIG_FILE=str(fonts))
+    window.key("x")
+    window.program.expect_one_line_and_exit("X without the IPA fonts", 0, [
+        "IPAPGothic", "IPAGothic", "IPAMincho", "IPAPMincho", "fonts-ipafont-gothic", "fonts-ipafont-mincho"])
+
+
+def test_the_mouse_resting_on_a_button_pops_up_its_hint(start_program, xserver):
+    # The hint is a second window of the program's.
+    window = start_program()
+    window.point_at("ButtonXp", below_top=10)
+    time.sleep(0.2)
+    window.point_at("ButtonXp")
+    deadline = time.monotonic() + 3
+    while not (others := [other for other in xserver.windows_of(window.program.pid) if other != window.window]):
+        assert time.monotonic() < deadline, "no hint popped up"
+        time.sleep(0.1)
+    hint = xserver.geometry(others[0])
+    assert hint.width < 400 and hint.height < 60, f"the pop-up is {hint.width}x{hint.height}, not a hint"
