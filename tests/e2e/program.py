@@ -164,6 +164,20 @@ class Window:
                 shot, since = latest, time.monotonic()
         return shot
 
+    def watch_until_rest(self, timeout=25):
+        """Watches the picture until it rests: how many seconds from now it last changed, and
+        how many changes were seen on the way."""
+        start = time.monotonic()
+        shot, since, changes = self.shot(), start, 0
+        while time.monotonic() - since < REST:
+            if time.monotonic() - start > timeout:
+                self.keep({"last": shot})
+                raise AssertionError(f"the picture never came to rest in {timeout} s; {self.kept()}")
+            latest = self.shot()
+            if latest != shot:
+                shot, since, changes = latest, time.monotonic(), changes + 1
+        return since - start, changes
+
     def expect_scene(self, turns, timeout=20):
         """The picture comes to rest showing the cube after these turns from solved."""
         expected = self.expected(turns)

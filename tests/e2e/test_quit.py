@@ -18,6 +18,7 @@ def test_x_quits_and_so_does_space_on_the_focused_exit_button(start_program, key
     pytest.param([("key", "6"), ("key", "x"), ("key", "6"), ("key", "6"), ("key", "6")], id="X-then-turns"),
     pytest.param([("key", "6"), ("click", "ButtonSyuuryou"), ("click", "ButtonXp")], id="exit-button-then-a-click"),
     pytest.param([("key", "6"), ("key", "alt+F4"), ("key", "5")], id="window-manager-close-then-a-turn"),
+    pytest.param([("key", "6"), ("key", "x"), ("key", "ctrl+z"), ("key", "ctrl+y")], id="X-then-undo-and-redo"),
 ])
 def test_nothing_starts_after_a_close_and_the_program_ends(window_manager, start_program, steps):
     # A close that arrives during a turn waits for the turn; once it is accepted nothing more

@@ -1,0 +1,34 @@
+"""Playing beyond the buttons: problems set quickly, turns taken back and made again."""
+import pytest
+
+
+# Each problem lasts about one and a half seconds on the screen, shown as a flurry of turns,
+# never a frozen window; before, they took 5 to 15 s at 60 Hz. The bound leaves room for a
+# busy machine.
+@pytest.mark.parametrize("button", ["ButtonRandom1", "ButtonRandom2", "ButtonRandom"])
+def test_a_problem_is_set_in_about_a_second_and_a_half(start_program, button):
+    window = start_program()
+    window.click(button)
+    seconds, changes = window.watch_until_rest()
+    print(f"{button}: at rest {seconds:.2f} s after the click, {changes} pictures seen on the way")
+    assert seconds <= 3.5, f"the problem took {seconds:.2f} s to set"
+    assert changes >= 10, f"only {changes} pictures were seen while the problem was set"
+    window.expect_consistent_cube(window.wait_for_rest())
+
+
+def test_undo_and_redo_take_back_and_make_again(start_program):
+    window = start_program()
+    for key, turns in [("8", "T"), ("6", "TR"), ("ctrl+z", "T"), ("ctrl+shift+z", "TR"), ("ctrl+z", "T"),
+                       ("ctrl+y", "TR"), ("ctrl+y", "TR"), ("ctrl+z", "T"), ("ctrl+z", ""), ("ctrl+z", "")]:
+        window.key(key)
+        window.expect_scene(turns)
+
+
+def test_undo_and_redo_made_during_a_turn_wait_and_run_in_order(start_program):
+    window = start_program()
+    window.key("8")
+    # During the top turn: the right face, taken back, the top taken back and made again, then
+    # the front. In any other order, or run inside the turn, they leave another cube.
+    for key in ["6", "ctrl+z", "ctrl+z", "ctrl+y", "5"]:
+        window.key(key)
+    window.expect_scene("TF")
