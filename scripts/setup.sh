@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config file
+  build-essential cmake pkg-config
   googletest libgtest-dev libbenchmark-dev libpng-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libxcb1-dev libx11-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
@@ -12,6 +12,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream appstream-compose librsvg2-bin lintian
   qt6-wayland sway grim wtype jq
+  git mmdebstrap blhc autopkgtest libxml2-utils man-db
   "$@"
 )
 
