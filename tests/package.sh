@@ -45,6 +45,11 @@ expect_installed() {
   done
 }
 
+# The packages, the build logs and autopkgtest's results stay in the build tree for a look.
+results=$build/package
+rm -rf "$results"
+mkdir -p "$results"
+
 # A clean copy of the source: what git tracks, as it stands in the working tree.
 mkdir "$work/one"
 snapshot=$(git -C "$top" stash create)
@@ -52,11 +57,11 @@ git -C "$top" archive --prefix=tesmar-cube/ "${snapshot:-HEAD}" | tar -x -C "$wo
 
 # Usage: in_chroot COMMAND: a hook that runs the shell command in the chroot.
 in_chroot() { echo "chroot \"\$1\" sh -c '$1'"; }
-# Usage: build_in FOLDER OPTION...: builds there with dpkg-buildpackage, logging beside it.
-build_in() {
-  in_chroot "cd /build/$1/tesmar-cube && dpkg-buildpackage ${*:2} >../build.log 2>&1 || { tail -n 50 ../build.log; exit 1; }"
-}
+# Usage: build_in FOLDER OPTION...: a hook that builds there with dpkg-buildpackage, its log
+# written straight to the results, which a failed build does not reach.
+build_in() { echo "$(in_chroot "cd /build/$1/tesmar-cube && dpkg-buildpackage ${*:2}") >'$results/$1.log' 2>&1"; }
 version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+# Debian 12 from the default mirrors, with its updates and security updates.
 mmdebstrap --variant=buildd --format=null --quiet \
   --customize-hook='mkdir "$1/build"' \
   --customize-hook="copy-in $work/one /build" \
@@ -65,16 +70,16 @@ mmdebstrap --variant=buildd --format=null --quiet \
   --customize-hook="$(in_chroot "mkdir /build/two && dpkg-source -x /build/one/tesmar-cube_$version.dsc /build/two/tesmar-cube >/dev/null")" \
   --customize-hook="$(build_in two -us -uc -b)" \
   --customize-hook="$(in_chroot 'rm -r /build/one/tesmar-cube /build/two/tesmar-cube')" \
-  --customize-hook="sync-out /build $work" \
-  bookworm || fail "the package does not build in a minimal chroot"
+  --customize-hook="sync-out /build $results" \
+  bookworm || fail "the package does not build in a minimal chroot; the logs are in $results"
 
 arch=$(dpkg --print-architecture)
-changes=$work/one/tesmar-cube_${version}_$arch.changes
-deb=$work/one/tesmar-cube_${version}_$arch.deb
-grep -q '100% tests passed' "$work/one/build.log" || fail "the build ran no tests"
+changes=$results/one/tesmar-cube_${version}_$arch.changes
+deb=$results/one/tesmar-cube_${version}_$arch.deb
+grep -q '100% tests passed' "$results/one.log" || fail "the build ran no tests"
 for package in tesmar-cube tesmar-cube-dbgsym; do
-  cmp "$work/one/${package}_${version}_$arch.deb" "$work/two/${package}_${version}_$arch.deb" ||
-    fail "two builds of the same source give two different $package packages"
+  cmp "$results/one/${package}_${version}_$arch.deb" "$results/two/${package}_${version}_$arch.deb" ||
+    fail "two builds of the same source give two different $package packages, both in $results"
 done
 
 # Debian's own checks, every level of lintian's included. Lintian leaves a scratch file in
@@ -82,7 +87,7 @@ done
 TMPDIR="$work" lintian --pedantic -I -E --fail-on error,warning,info,pedantic,experimental "$changes" \
   2> >(grep -v 'running with root privileges' >&2) || fail "lintian finds fault with the package"
 # Debian's compiler makes position-independent code by itself; every other flag must be there.
-blhc --debian --all "$work/one/build.log" || fail "blhc finds flags missing from the build"
+blhc --debian --all "$results/one.log" || fail "blhc finds flags missing from the build"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic fonts-ipafont-mincho; do
@@ -120,5 +125,5 @@ apt-get install --simulate "$deb" >/dev/null || fail "apt cannot install the pac
 
 # The tests of debian/tests on this machine, the package installed as a user would have it.
 dpkg-query -W -f='${Status}' tesmar-cube 2>/dev/null | grep -q 'install ok installed' || remove_package=yes
-autopkgtest "$changes" -- null || fail "autopkgtest fails"
+autopkgtest --output-dir "$results/autopkgtest" "$changes" -- null || fail "autopkgtest fails; its results are in $results/autopkgtest"
 echo "PASS: package"
