@@ -55,19 +55,23 @@ mkdir "$work/one"
 snapshot=$(git -C "$top" stash create)
 git -C "$top" archive --prefix=tesmar-cube/ "${snapshot:-HEAD}" | tar -x -C "$work/one"
 
-# Usage: in_chroot COMMAND: a hook that runs the shell command in the chroot.
+# Usage: in_chroot COMMAND: a hook that runs the shell command in the chroot, as root.
 in_chroot() { echo "chroot \"\$1\" sh -c '$1'"; }
+# Usage: as_builder COMMAND: the same as the unprivileged user that builds, as Debian's build
+# daemons do, so that nothing in the build can need root.
+as_builder() { echo "chroot \"\$1\" su --login builder --command '$1'"; }
 # Usage: build_in FOLDER OPTION...: a hook that builds there with dpkg-buildpackage, its log
 # written straight to the results, which a failed build does not reach.
-build_in() { echo "$(in_chroot "cd /build/$1/tesmar-cube && dpkg-buildpackage ${*:2}") >'$results/$1.log' 2>&1"; }
+build_in() { echo "$(as_builder "cd /build/$1/tesmar-cube && dpkg-buildpackage ${*:2}") >'$results/$1.log' 2>&1"; }
 version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
 # Debian 12 from the default mirrors, with its updates and security updates.
 mmdebstrap --variant=buildd --format=null --quiet \
   --customize-hook='mkdir "$1/build"' \
   --customize-hook="copy-in $work/one /build" \
   --customize-hook="$(in_chroot 'apt-get build-dep -y -q --no-install-recommends /build/one/tesmar-cube/ >/dev/null')" \
+  --customize-hook="$(in_chroot 'useradd --create-home builder && chown -R builder: /build')" \
   --customize-hook="$(build_in one -us -uc)" \
-  --customize-hook="$(in_chroot "mkdir /build/two && dpkg-source -x /build/one/tesmar-cube_$version.dsc /build/two/tesmar-cube >/dev/null")" \
+  --customize-hook="$(as_builder "dpkg-source -x /build/one/tesmar-cube_$version.dsc /build/two/tesmar-cube >/dev/null")" \
   --customize-hook="$(build_in two -us -uc -b)" \
   --customize-hook="$(in_chroot 'rm -r /build/one/tesmar-cube /build/two/tesmar-cube')" \
   --customize-hook="sync-out /build $results" \
