@@ -71,7 +71,7 @@ mmdebstrap --variant=buildd --format=null --quiet \
   --customize-hook="$(in_chroot 'apt-get build-dep -y -q --no-install-recommends /build/one/tesmar-cube/ >/dev/null')" \
   --customize-hook="$(in_chroot 'useradd --create-home builder && chown -R builder: /build')" \
   --customize-hook="$(build_in one -us -uc)" \
-  --customize-hook="$(as_builder "dpkg-source -x /build/one/tesmar-cube_$version.dsc /build/two/tesmar-cube >/dev/null")" \
+  --customize-hook="$(as_builder "mkdir /build/two && dpkg-source -x /build/one/tesmar-cube_$version.dsc /build/two/tesmar-cube >/dev/null")" \
   --customize-hook="$(build_in two -us -uc -b)" \
   --customize-hook="$(in_chroot 'rm -r /build/one/tesmar-cube /build/two/tesmar-cube')" \
   --customize-hook="sync-out /build $results" \
