@@ -50,9 +50,10 @@ results=$build/package
 rm -rf "$results"
 mkdir -p "$results"
 
-# A clean copy of the source: what git tracks, as it stands in the working tree.
+# A clean copy of the source: what git tracks, as it stands in the working tree. Without changes
+# there is nothing to stash, and git may say so with a failing status.
 mkdir "$work/one"
-snapshot=$(git -C "$top" stash create)
+snapshot=$(git -C "$top" stash create) || true
 git -C "$top" archive --prefix=tesmar-cube/ "${snapshot:-HEAD}" | tar -x -C "$work/one"
 
 # Usage: in_chroot COMMAND: a hook that runs the shell command in the chroot, as root.
