@@ -128,7 +128,8 @@ expect_installed "$work/prefix"
 # apt must be able to satisfy every dependency on this system.
 apt-get install --simulate "$deb" >/dev/null || fail "apt cannot install the package"
 
-# The tests of debian/tests on this machine, the package installed as a user would have it.
+# The tests of debian/tests on this machine, the package installed as a user would have it; it is
+# removed again unless it was installed before.
 dpkg-query -W -f='${Status}' tesmar-cube 2>/dev/null | grep -q 'install ok installed' || remove_package=yes
 autopkgtest --output-dir "$results/autopkgtest" "$changes" -- null || fail "autopkgtest fails; its results are in $results/autopkgtest"
 echo "PASS: package"
