@@ -12,12 +12,14 @@ play=(
   xvfb xauth x11-utils xdotool
 )
 tests=(
-  file googletest libgtest-dev libbenchmark-dev libpng-dev
+  googletest libgtest-dev libbenchmark-dev libpng-dev
   openbox
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pytest python3-xlib
   desktop-file-utils appstream appstream-compose lintian
   sway grim wtype jq
+  # The Debian package: built twice in a chroot of its own, checked, and tested installed.
+  git mmdebstrap blhc autopkgtest libxml2-utils man-db
 )
 
 packages=("${play[@]}")

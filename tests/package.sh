@@ -1,47 +1,98 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks what a user would get from `apt install ./file.deb`:
-# its dependencies, its files, a package that lintian passes, a desktop entry and metainfo that
-# Debian's validators accept, a software centre's catalog that lists the program with its icon,
-# and a window that the desktop entry names. An install for another prefix must give the same files.
-# Usage: package.sh BUILD_DIR
+# Makes the Debian package as a distribution does and checks it. In a minimal Debian 12 chroot
+# (build-essential and the Build-Depends, nothing more) the packager's build of a clean copy of
+# the source runs the tests, and a rebuild from the source package it made, in another folder and
+# minutes later, must give the same bytes. Then: lintian and blhc find nothing; the package holds
+# what a user gets from `apt install`, with the dependencies that apt can satisfy here; a software
+# centre's catalog lists it with its icon; an install for another prefix gives the same files; and
+# the installed package passes its autopkgtest tests.
+# Usage: package.sh BUILD_DIR, as root: the chroot and autopkgtest's install need it.
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(dirname "$here")
 build=$(cd "$1" && pwd)
+source "$here/lib.sh"
+[ "$(id -u)" = 0 ] || fail "the package checks build in a chroot and install the package: run them as root"
+
 work=$(mktemp -d)
-pid=""
-xvfb=""
+remove_package=""
 cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -z "$remove_package" ] || apt-get remove -y -q tesmar-cube >/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 id=org.tesmar.TesmarP
-icon_sizes=(16 24 32 48 64 128 256)
-# What an install puts where, relative to its prefix.
+mapfile -t icon_sizes <"$top/ui/icon-sizes.txt"
+# What the build installs where, relative to its prefix; the package adds its copyright and
+# changelog.
 files=(games/TesmarP share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-       share/icons/hicolor/scalable/apps/$id.svg share/man/man6/TesmarP.6.gz
-       share/doc/tesmar-cube/copyright share/doc/tesmar-cube/changelog.gz)
+       share/icons/hicolor/scalable/apps/$id.svg share/man/man6/TesmarP.6.gz)
 for size in "${icon_sizes[@]}"; do files+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 
-# Usage: expect_installed ROOT: every file above is there, and nothing else.
+# Usage: expect_installed ROOT [FILE...]: every file above and those named are there, and
+# nothing else.
 expect_installed() {
-  local file
-  for file in "${files[@]}"; do [ -f "$1/$file" ] || fail "$1 lacks $file"; done
-  local unexpected
-  unexpected=$(cd "$1" && find . -type f | sed 's|^\./||' | sort | comm -23 - <(printf '%s\n' "${files[@]}" | sort))
-  [ -z "$unexpected" ] || fail "$1 holds files nobody listed: $unexpected"
-  [ -x "$1/games/TesmarP" ] || fail "TesmarP is not executable"
+  local root=$1 expected=("${files[@]}" "${@:2}") file unexpected
+  for file in "${expected[@]}"; do [ -f "$root/$file" ] || fail "$root lacks $file"; done
+  unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | sort | comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
+  [ -z "$unexpected" ] || fail "$root holds files nobody listed: $unexpected"
+  [ -x "$root/games/TesmarP" ] || fail "TesmarP is not executable"
   for size in "${icon_sizes[@]}"; do
-    [ "$(identify -format '%wx%h' "$1/share/icons/hicolor/${size}x${size}/apps/$id.png")" = "${size}x${size}" ] ||
+    [ "$(identify -format '%wx%h' "$root/share/icons/hicolor/${size}x${size}/apps/$id.png")" = "${size}x${size}" ] ||
       fail "the ${size}x${size} icon has another size"
   done
 }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
-deb=$(ls "$work"/out/*.deb)
+# The packages, the build logs and autopkgtest's results stay in the build tree for a look.
+results=$build/package
+rm -rf "$results"
+mkdir -p "$results"
+
+# A clean copy of the source: what git tracks, as it stands in the working tree. Without changes
+# there is nothing to stash, and git may say so with a failing status.
+mkdir "$work/one"
+snapshot=$(git -C "$top" stash create) || true
+git -C "$top" archive --prefix=tesmar-cube/ "${snapshot:-HEAD}" | tar -x -C "$work/one"
+
+# Usage: in_chroot COMMAND: a hook that runs the shell command in the chroot, as root.
+in_chroot() { echo "chroot \"\$1\" sh -c '$1'"; }
+# Usage: as_builder COMMAND: the same as the unprivileged user that builds, as Debian's build
+# daemons do, so that nothing in the build can need root.
+as_builder() { echo "chroot \"\$1\" su --login builder --command '$1'"; }
+# Usage: build_in FOLDER OPTION...: a hook that builds there with dpkg-buildpackage, its log
+# written straight to the results, which a failed build does not reach.
+build_in() { echo "$(as_builder "cd /build/$1/tesmar-cube && dpkg-buildpackage ${*:2}") >'$results/$1.log' 2>&1"; }
+version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+# Debian 12 from the default mirrors, with its updates and security updates.
+mmdebstrap --variant=buildd --format=null --quiet \
+  --customize-hook='mkdir "$1/build"' \
+  --customize-hook="copy-in $work/one /build" \
+  --customize-hook="$(in_chroot 'apt-get build-dep -y -q --no-install-recommends /build/one/tesmar-cube/ >/dev/null')" \
+  --customize-hook="$(in_chroot 'useradd --create-home builder && chown -R builder: /build')" \
+  --customize-hook="$(build_in one -us -uc)" \
+  --customize-hook="$(as_builder "mkdir /build/two && dpkg-source -x /build/one/tesmar-cube_$version.dsc /build/two/tesmar-cube >/dev/null")" \
+  --customize-hook="$(build_in two -us -uc -b)" \
+  --customize-hook="$(in_chroot 'rm -r /build/one/tesmar-cube /build/two/tesmar-cube')" \
+  --customize-hook="sync-out /build $results" \
+  bookworm || fail "the package does not build in a minimal chroot; the logs are in $results"
+
+arch=$(dpkg --print-architecture)
+changes=$results/one/tesmar-cube_${version}_$arch.changes
+deb=$results/one/tesmar-cube_${version}_$arch.deb
+grep -q '100% tests passed' "$results/one.log" || fail "the build ran no tests"
+for package in tesmar-cube tesmar-cube-dbgsym; do
+  cmp "$results/one/${package}_${version}_$arch.deb" "$results/two/${package}_${version}_$arch.deb" ||
+    fail "two builds of the same source give two different $package packages, both in $results"
+done
+
+# Debian's own checks, every level of lintian's included. Lintian leaves a scratch file in
+# TMPDIR, and its note that it runs as root is not about the package.
+TMPDIR="$work" lintian --pedantic -I -E --fail-on error,warning,info,pedantic,experimental "$changes" \
+  2> >(grep -v 'running with root privileges' >&2) || fail "lintian finds fault with the package"
+# Debian's compiler makes position-independent code by itself; every other flag must be there.
+blhc --debian --all "$results/one.log" || fail "blhc finds flags missing from the build"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic fonts-ipafont-mincho; do
@@ -49,22 +100,9 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland 
 done
 
 dpkg-deb -x "$deb" "$work/root"
-expect_installed "$work/root/usr"
+expect_installed "$work/root/usr" share/doc/tesmar-cube/copyright share/doc/tesmar-cube/changelog.gz
 # Installed, the program must not look for libraries in the build tree.
 if readelf -d "$work/root/usr/games/TesmarP" | grep -qE 'RPATH|RUNPATH'; then fail "TesmarP carries a library path"; fi
-
-# Debian's own checks, warnings included. Lintian leaves a scratch file in TMPDIR, and its note
-# that it runs as root is not about the package.
-TMPDIR="$work" lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) || fail "lintian rejects the package"
-
-desktop="$work/root/usr/share/applications/$id.desktop"
-metainfo="$work/root/usr/share/metainfo/$id.metainfo.xml"
-desktop-file-validate "$desktop"
-grep -qx 'Exec=TesmarP' "$desktop" || fail "desktop entry does not start TesmarP"
-grep -qx "Icon=$id" "$desktop" || fail "desktop entry does not name the icon $id"
-# Pedantic and informational notes are advice; warnings and errors fail.
-report=$(appstreamcli validate --pedantic --no-net "$metainfo") || fail "metainfo does not validate: $report"
-if grep -E '^[EW]:' <<<"$report"; then fail "metainfo validates with warnings"; fi
 
 # A software centre's catalog, as a distribution makes it from the package's files.
 # Its hints file lists every kind of hint first, then those it gave.
@@ -83,27 +121,15 @@ for size in 64 128; do
     fail "the catalog's ${size}x${size} icon file is missing"
 done
 
-# The desktop matches an X11 window to its entry by WM_CLASS; the window carries every size of
-# the icon the theme has.
-source "$(dirname "$0")/../scripts/xvfb.sh"
-start_xvfb 1280x1024 || fail "Xvfb did not start"
-"$work/root/usr/games/TesmarP" &
-pid=$!
-wait_for_window || fail "no window appeared"
-wm_class=$(xprop -id "$window" WM_CLASS)
-startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-[ "$wm_class" = "WM_CLASS(STRING) = \"TesmarP\", \"$startup_class\"" ] ||
-  fail "the window's $wm_class does not match StartupWMClass=$startup_class"
-window_icon_sizes=$(xprop -id "$window" -notype 32c _NET_WM_ICON | tr -d ',' |
-  awk '{ for (i = 3; i < NF; i += 2 + $i * $(i + 1)) printf "%s ", $i "x" $(i + 1) }')
-theme_icon_sizes=""
-for size in "${icon_sizes[@]}"; do theme_icon_sizes+="${size}x${size} "; done
-[ "$window_icon_sizes" = "$theme_icon_sizes" ] || fail "the window's icon has the sizes $window_icon_sizes"
-
 # Another prefix gets the same files, the program among the games.
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 expect_installed "$work/prefix"
 
 # apt must be able to satisfy every dependency on this system.
 apt-get install --simulate "$deb" >/dev/null || fail "apt cannot install the package"
+
+# The tests of debian/tests on this machine, the package installed as a user would have it; it is
+# removed again unless it was installed before.
+dpkg-query -W -f='${Status}' tesmar-cube 2>/dev/null | grep -q 'install ok installed' || remove_package=yes
+autopkgtest --output-dir "$results/autopkgtest" "$changes" -- null || fail "autopkgtest fails; its results are in $results/autopkgtest"
 echo "PASS: package"

@@ -6,8 +6,11 @@ find_program(TESMAR_IMAGEMAGICK_CONVERT convert REQUIRED)
 set(icon_name org.tesmar.TesmarP)
 set(icon_svg ${CMAKE_CURRENT_SOURCE_DIR}/${icon_name}.svg)
 set(icon_theme ${CMAKE_CURRENT_BINARY_DIR}/icons/hicolor)
+# The sizes, one a line, are read by the package's tests too.
+file(STRINGS icon-sizes.txt icon_sizes)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS icon-sizes.txt)
 set(icon_pngs "")
-foreach(size 16 24 32 48 64 128 256)
+foreach(size IN LISTS icon_sizes)
   set(icon_dir ${icon_theme}/${size}x${size}/apps)
   add_custom_command(OUTPUT ${icon_dir}/${icon_name}.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
