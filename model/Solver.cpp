@@ -5,14 +5,18 @@
 #include <bit>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace tesmar {
 namespace {
 
-// The search works on corner pieces instead of facelets: which piece sits at each corner and
-// how it is twisted there. Up to orientation a position is fixed by the seven pieces other than
-// the one kept at corner 0, which gives two small coordinates (their arrangement, their twists)
-// with a table of turns and a table of distances each, all made by the compiler.
+// The search sees corner pieces rather than facelets: which piece lies at each corner and how
+// far it is twisted there. Seen upright, with corner 0's piece at home, a position is what the
+// other seven pieces show, and R, T and F are all the turns it needs. It is cut off by the
+// distances of one pattern, the twists of all pieces with the places of pieces 1, 2 and 3,
+// looked up three times: as the position stands, and with cube and colours turned a third and
+// two thirds of the way round the diagonal through corner 0, which puts three other pieces in
+// the place of those three.
 
 constexpr int CornerCount = 8;
 using CornerList = std::array<std::uint8_t, 3>;
@@ -111,40 +115,6 @@ constexpr Corners Turned(const Corners& corners, int held)
     return next;
 }
 
-// Pieces 1 … 7 over corners 1 … 7, as a number with digits of falling base (7, 6, … 1): for
-// each corner, how many of the pieces not yet placed are smaller than the one there.
-constexpr int ArrangementCount = 5040;
-
-constexpr int ArrangementIndex(const Corners& corners)
-{
-    int index = 0;
-    unsigned unplaced = 0b1111'1110;
-    for (int k = 1; k < CornerCount; ++k) {
-        const unsigned piece = 1u << corners.piece[k];
-        index = index * (CornerCount - k) + std::popcount(unplaced & (piece - 1));
-        unplaced &= ~piece;
-    }
-    return index;
-}
-
-constexpr Corners ArrangementAt(int index)
-{
-    std::array<int, CornerCount> smallerUnplaced{};
-    for (int k = CornerCount - 1; k >= 1; --k) {
-        smallerUnplaced[k] = index % (CornerCount - k);
-        index /= CornerCount - k;
-    }
-    Corners corners{};
-    unsigned unplaced = 0b1111'1110;
-    for (int k = 1; k < CornerCount; ++k) {
-        unsigned rest = unplaced;
-        for (int skip = 0; skip < smallerUnplaced[k]; ++skip) rest &= rest - 1;
-        corners.piece[k] = static_cast<std::uint8_t>(std::countr_zero(rest));
-        unplaced &= ~(1u << corners.piece[k]);
-    }
-    return corners;
-}
-
 // The twists of corners 1 … 6 in base 3; corner 7's follows from them, since every turn keeps
 // the twists' sum a multiple of 3, and corner 0's is 0.
 constexpr int TwistCount = 729;
@@ -169,57 +139,129 @@ constexpr Corners TwistAt(int index)
     return corners;
 }
 
-// For one coordinate: where each held turn takes each index, and the fewest held turns that
-// bring each index to the solved index 0, a lower bound for the whole position. Only clockwise
-// turns count, so the distances are found backwards from 0: the index a turn comes from is
-// three more of that turn away.
-constexpr std::uint8_t UnknownDistance = 0xFF;
+// The corners of pieces 1, 2 and 3, as a number with digits of falling base (7, 6, 5): for each
+// piece, how many of the corners 1 … 7 not yet taken come before its own.
+constexpr int PlacedPieceCount = 3;
+constexpr int PlacesCount = 7 * 6 * 5;
+constexpr unsigned CornersOneToSeven = 0b1111'1110;
 
-template <std::size_t Count>
-struct Coordinate {
-    std::array<std::array<std::uint16_t, HeldTurnCount>, Count> turns;
-    std::array<std::uint8_t, Count> distances;
-};
-
-template <std::size_t Count>
-constexpr Coordinate<Count> MakeCoordinate(Corners (*at)(int), int (*index)(const Corners&))
+constexpr int PlacesIndex(const Corners& corners)
 {
-    Coordinate<Count> coordinate{};
-    for (std::size_t i = 0; i < Count; ++i) {
-        const Corners corners = at(static_cast<int>(i));
-        for (int held = 0; held < HeldTurnCount; ++held)
-            coordinate.turns[i][held] = static_cast<std::uint16_t>(index(Turned(corners, held)));
+    int index = 0;
+    unsigned untaken = CornersOneToSeven;
+    for (int piece = 1; piece <= PlacedPieceCount; ++piece) {
+        const auto corner = std::find(corners.piece.begin(), corners.piece.end(), piece) - corners.piece.begin();
+        const unsigned taken = 1u << corner;
+        index = index * (CornerCount - piece) + std::popcount(untaken & (taken - 1));
+        untaken &= ~taken;
     }
-
-    coordinate.distances.fill(UnknownDistance);
-    std::array<std::uint16_t, Count> queue{};
-    std::size_t queued = 0;
-    coordinate.distances[0] = 0;
-    queue[queued++] = 0;
-    for (std::size_t next = 0; next < queued; ++next) {
-        const int reached = queue[next];
-        for (int held = 0; held < HeldTurnCount; ++held) {
-            const auto& turns = coordinate.turns;
-            const int from = turns[turns[turns[reached][held]][held]][held];
-            if (coordinate.distances[from] != UnknownDistance) continue;
-            coordinate.distances[from] = static_cast<std::uint8_t>(coordinate.distances[reached] + 1);
-            queue[queued++] = static_cast<std::uint16_t>(from);
-        }
-    }
-    return coordinate;
+    return index;
 }
 
-constexpr Coordinate<TwistCount> Twists = MakeCoordinate<TwistCount>(TwistAt, TwistIndex);
-static_assert(std::ranges::none_of(Twists.distances, [](std::uint8_t distance) { return distance == UnknownDistance; }),
-              "the held turns reach every twist");
-
-// The compiler would need some 60 million steps for these, past GCC's limit for a constant;
-// made at the first hint they take a fraction of a millisecond.
-const Coordinate<ArrangementCount>& Arrangements()
+// The other corners hold piece 0, as the pattern does not tell them apart.
+constexpr Corners PlacesAt(int index)
 {
-    static const Coordinate<ArrangementCount> arrangements =
-        MakeCoordinate<ArrangementCount>(ArrangementAt, ArrangementIndex);
-    return arrangements;
+    std::array<int, PlacedPieceCount + 1> before{};
+    for (int piece = PlacedPieceCount; piece >= 1; --piece) {
+        before[piece] = index % (CornerCount - piece);
+        index /= CornerCount - piece;
+    }
+    Corners corners{};
+    unsigned untaken = CornersOneToSeven;
+    for (int piece = 1; piece <= PlacedPieceCount; ++piece) {
+        unsigned later = untaken;
+        for (int skipped = 0; skipped < before[piece]; ++skipped) later &= later - 1;
+        const int corner = std::countr_zero(later);
+        corners.piece[corner] = static_cast<std::uint8_t>(piece);
+        untaken &= ~(1u << corner);
+    }
+    return corners;
+}
+
+// Where each held turn takes each index of one part of the pattern.
+template <typename Index, std::size_t Count>
+using TurnsOf = std::array<std::array<Index, HeldTurnCount>, Count>;
+
+template <typename Index, std::size_t Count>
+constexpr TurnsOf<Index, Count> MakeTurns(Corners (*at)(int), int (*index)(const Corners&))
+{
+    TurnsOf<Index, Count> turns{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        const Corners corners = at(static_cast<int>(i));
+        for (int held = 0; held < HeldTurnCount; ++held) turns[i][held] = static_cast<Index>(index(Turned(corners, held)));
+    }
+    return turns;
+}
+
+constexpr TurnsOf<std::uint16_t, TwistCount> TwistTurns = MakeTurns<std::uint16_t, TwistCount>(TwistAt, TwistIndex);
+constexpr TurnsOf<std::uint8_t, PlacesCount> PlacesTurns = MakeTurns<std::uint8_t, PlacesCount>(PlacesAt, PlacesIndex);
+
+// Where each held turn comes from, for the search backwards.
+template <typename Index, std::size_t Count>
+constexpr TurnsOf<Index, Count> Reversed(const TurnsOf<Index, Count>& turns)
+{
+    TurnsOf<Index, Count> reversed{};
+    for (std::size_t i = 0; i < Count; ++i)
+        for (int held = 0; held < HeldTurnCount; ++held) reversed[turns[i][held]][held] = static_cast<Index>(i);
+    return reversed;
+}
+
+constexpr TurnsOf<std::uint16_t, TwistCount> TwistTurnsBack = Reversed(TwistTurns);
+constexpr TurnsOf<std::uint8_t, PlacesCount> PlacesTurnsBack = Reversed(PlacesTurns);
+
+struct Pattern {
+    std::uint16_t twist = 0;
+    std::uint8_t places = 0;
+
+    bool operator==(const Pattern&) const = default;
+};
+
+Pattern Turned(Pattern pattern, int held) { return {TwistTurns[pattern.twist][held], PlacesTurns[pattern.places][held]}; }
+
+// The fewest held turns that bring a pattern home, a lower bound for every position that shows
+// it. Only clockwise turns count, so they are found backwards from the solved pattern. The
+// compiler would need many times the steps GCC allows a constant; made at the first hint they
+// take about a millisecond.
+class PatternDistances {
+public:
+    PatternDistances();
+
+    int operator[](Pattern pattern) const { return distances_[IndexOf(pattern.twist, pattern.places)]; }
+
+private:
+    static constexpr int Count = TwistCount * PlacesCount;
+    static int IndexOf(int twist, int places) { return twist * PlacesCount + places; }
+
+    std::array<std::uint8_t, Count> distances_;
+};
+
+PatternDistances::PatternDistances()
+{
+    constexpr std::uint8_t Unknown = 0xFF;
+    distances_.fill(Unknown);
+    distances_[0] = 0;
+    // The patterns first reached at one distance, and at the next, a bit each: the search skips
+    // 64 patterns at a time that it has nothing to do for.
+    using Bits = std::vector<std::uint64_t>;
+    Bits reached((Count + 63) / 64);
+    Bits next(reached.size());
+    reached[0] = 1;
+    for (int distance = 0; std::ranges::any_of(reached, [](std::uint64_t bits) { return bits != 0; }); ++distance) {
+        std::ranges::fill(next, 0);
+        for (std::size_t word = 0; word < reached.size(); ++word)
+            for (std::uint64_t bits = reached[word]; bits != 0; bits &= bits - 1) {
+                const int index = static_cast<int>(word * 64) + std::countr_zero(bits);
+                for (int held = 0; held < HeldTurnCount; ++held) {
+                    const int before = IndexOf(TwistTurnsBack[index / PlacesCount][held],
+                                               PlacesTurnsBack[index % PlacesCount][held]);
+                    // Written whether new or not, as a branch here would guess wrong half the time.
+                    const std::uint8_t known = distances_[before];
+                    distances_[before] = std::min(known, static_cast<std::uint8_t>(distance + 1));
+                    next[before / 64] |= std::uint64_t{known == Unknown} << (before % 64);
+                }
+            }
+        std::swap(reached, next);
+    }
 }
 
 // The 24 ways the whole cube can face, each as the table that turns the solved cube to it.
@@ -244,12 +286,67 @@ constexpr std::array<TurnTable, FaceletCount> Upright = [] {
     return upright;
 }();
 
-struct Position {
-    std::uint16_t arrangement = 0;
-    std::uint16_t twist = 0;
+// A third of the way round the diagonal through corners 0 and 7: x to y, y to z, z to x.
+constexpr TurnTable DiagonalTurn = *std::find_if(Orientations.begin(), Orientations.end(), [](const TurnTable& table) {
+    return table[4] / 4 == 3 && table[12] / 4 == 5;  // right to top, top to front
+});
 
-    bool operator==(const Position&) const = default;
-};
+// What each held turn becomes when cube and colours are turned about the diagonal: R becomes
+// T, T becomes F and F becomes R, so the turned position is as far from solved as the first.
+constexpr std::array<int, HeldTurnCount> HeldAfterDiagonal = [] {
+    std::array<int, HeldTurnCount> after{};
+    for (int held = 0; held < HeldTurnCount; ++held)
+        for (int other = 0; other < HeldTurnCount; ++other) {
+            const TurnTable& before = TableOf(HeldTurns[held]);
+            const TurnTable& turned = TableOf(HeldTurns[other]);
+            bool same = true;
+            for (int p = 0; p < FaceletCount; ++p) same = same && turned[DiagonalTurn[p]] == DiagonalTurn[before[p]];
+            if (same) after[held] = other;
+        }
+    return after;
+}();
+static_assert(HeldAfterDiagonal == std::array{1, 2, 0}, "turning about the diagonal takes R to T, T to F, F to R");
+
+Facelets Moved(const Facelets& state, const TurnTable& table)
+{
+    Facelets next{};
+    for (int p = 0; p < FaceletCount; ++p) next[table[p]] = state[p];
+    return next;
+}
+
+Facelets TurnedAboutDiagonal(const Facelets& state)
+{
+    Facelets turned{};
+    for (int p = 0; p < FaceletCount; ++p) turned[DiagonalTurn[p]] = DiagonalTurn[state[p]];
+    return turned;
+}
+
+// None when the upright facelets are not a cube's.
+std::optional<Corners> CornersOf(const Facelets& upright)
+{
+    Corners corners{};
+    std::array<bool, CornerCount> found{};
+    int twistSum = 0;
+    for (int k = 0; k < CornerCount; ++k) {
+        const CornerList& here = CornerFacelets[k];
+        if (upright[here[0]] >= FaceletCount) return std::nullopt;
+        const Place place = PlaceOf[upright[here[0]]];
+        const int piece = place.corner;
+        const int twist = (3 - place.slot) % 3;
+        if (found[piece]) return std::nullopt;
+        for (int slot = 0; slot < 3; ++slot)
+            if (upright[here[(slot + twist) % 3]] != CornerFacelets[piece][slot]) return std::nullopt;
+        found[piece] = true;
+        corners.piece[k] = static_cast<std::uint8_t>(piece);
+        corners.twist[k] = static_cast<std::uint8_t>(twist);
+        twistSum += twist;
+    }
+    if (twistSum % 3 != 0) return std::nullopt;
+    return corners;
+}
+
+// The pattern as the position stands, then once and twice turned about the diagonal.
+using Position = std::array<Pattern, 3>;
 
 constexpr Position Solved{};
 
@@ -257,50 +354,49 @@ std::optional<Position> PositionOf(const Facelets& state)
 {
     const auto first = std::find(state.begin(), state.end(), 0);
     if (first == state.end()) return std::nullopt;
-    const TurnTable& upright = Upright[first - state.begin()];
-    Facelets held{};
-    for (int p = 0; p < FaceletCount; ++p) held[upright[p]] = state[p];
-
-    Corners corners{};
-    std::array<bool, CornerCount> found{};
-    int twistSum = 0;
-    for (int k = 0; k < CornerCount; ++k) {
-        const CornerList& here = CornerFacelets[k];
-        if (held[here[0]] >= FaceletCount) return std::nullopt;
-        const Place place = PlaceOf[held[here[0]]];
-        const int piece = place.corner;
-        const int twist = (3 - place.slot) % 3;
-        if (found[piece]) return std::nullopt;
-        for (int slot = 0; slot < 3; ++slot)
-            if (held[here[(slot + twist) % 3]] != CornerFacelets[piece][slot]) return std::nullopt;
-        found[piece] = true;
-        corners.piece[k] = static_cast<std::uint8_t>(piece);
-        corners.twist[k] = static_cast<std::uint8_t>(twist);
-        twistSum += twist;
+    Facelets seen = Moved(state, Upright[first - state.begin()]);
+    Position position{};
+    for (Pattern& pattern : position) {
+        const std::optional<Corners> corners = CornersOf(seen);
+        if (!corners) return std::nullopt;
+        pattern = {static_cast<std::uint16_t>(TwistIndex(*corners)), static_cast<std::uint8_t>(PlacesIndex(*corners))};
+        seen = TurnedAboutDiagonal(seen);
     }
-    if (twistSum % 3 != 0) return std::nullopt;
-    return Position{static_cast<std::uint16_t>(ArrangementIndex(corners)), static_cast<std::uint16_t>(TwistIndex(corners))};
+    return position;
 }
 
-// Depth first to one number of turns after another, cut off wherever one coordinate alone
-// needs more turns than are left.
+const PatternDistances& Distances()
+{
+    static const PatternDistances distances;
+    return distances;
+}
+
+// Depth first to one number of turns after another, cut off wherever a pattern alone needs more
+// turns than are left.
 class Search {
 public:
-    int LowerBound(Position position) const
+    int LowerBound(const Position& position) const
     {
-        return std::max(arrangements_.distances[position.arrangement], Twists.distances[position.twist]);
+        int bound = 0;
+        for (const Pattern& pattern : position) bound = std::max(bound, distances_[pattern]);
+        return bound;
     }
 
     // Whether `turns` held turns solve the position; the caller has tried every smaller number.
     // Four of the same turn in a row come back where they began, so none are tried.
-    bool SolvableIn(Position position, int turns, int previous = NoTurn, int run = 0) const
+    bool SolvableIn(const Position& position, int turns, int previous = NoTurn, int run = 0) const
     {
         if (LowerBound(position) > turns) return false;
         if (turns == 0) return true;
         for (int held = 0; held < HeldTurnCount; ++held) {
             const int heldRun = held == previous ? run + 1 : 1;
             if (heldRun == 4) continue;
-            const Position next{arrangements_.turns[position.arrangement][held], Twists.turns[position.twist][held]};
+            int turned = held;
+            Position next{};
+            for (int copy = 0; copy < 3; ++copy) {
+                next[copy] = Turned(position[copy], turned);
+                turned = HeldAfterDiagonal[turned];
+            }
             if (SolvableIn(next, turns - 1, held, heldRun)) return true;
         }
         return false;
@@ -308,15 +404,8 @@ public:
 
 private:
     static constexpr int NoTurn = -1;
-    const Coordinate<ArrangementCount>& arrangements_ = Arrangements();
+    const PatternDistances& distances_ = Distances();
 };
-
-Facelets Turned(const Facelets& state, Turn turn)
-{
-    Facelets next{};
-    for (int p = 0; p < FaceletCount; ++p) next[TableOf(turn)[p]] = state[p];
-    return next;
-}
 
 }  // namespace
 
@@ -342,7 +431,7 @@ std::optional<Hint> FindHint(const Facelets& state)
     int firstStepCount = 0;
     for (const Turn face : {Turn::L, Turn::R, Turn::O, Turn::T, Turn::B, Turn::F}) {
         // A turn of a real cube gives a real cube.
-        const Position next = *PositionOf(Turned(state, face));
+        const Position next = *PositionOf(Moved(state, TableOf(face)));
         const auto known = firstSteps.begin() + firstStepCount;
         if (std::none_of(firstSteps.begin(), known, [&](const auto& step) { return step.second == next; }))
             firstSteps[firstStepCount++] = {face, next};
