@@ -94,8 +94,13 @@ constexpr int HeldTurnCount = static_cast<int>(HeldTurns.size());
 
 constexpr std::array<CornerSteps, HeldTurnCount> HeldSteps{StepsOf(HeldTurns[0]), StepsOf(HeldTurns[1]),
                                                            StepsOf(HeldTurns[2])};
-static_assert(std::ranges::all_of(HeldSteps, [](const CornerSteps& steps) { return steps[0].to == 0 && steps[0].twist == 0; }),
-              "the held turns leave corner 0 alone");
+static_assert(std::ranges::all_of(HeldSteps,
+                                  [](const CornerSteps& steps) {
+                                      int twists = 0;
+                                      for (const CornerStep& step : steps) twists += step.twist;
+                                      return steps[0].to == 0 && steps[0].twist == 0 && twists % 3 == 0;
+                                  }),
+              "the held turns leave corner 0 alone and the sum of the twists a multiple of 3");
 
 struct Corners {
     // The piece at each corner, named by the corner it belongs to.
