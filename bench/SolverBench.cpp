@@ -31,10 +31,12 @@ BENCHMARK(FirstHint)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecon
 // Every position of a set asked for a hint three times over. The middle of the three is what the
 // position costs, free of the odd time slice that another program takes on a shared machine;
 // the slowest single hint, time slices and all, is reported beside it.
-void EachHint(benchmark::State& state, const std::vector<testing::AllPositions::Found>& (testing::AllPositions::*set)() const)
+using Positions = std::vector<testing::AllPositions::Found>;
+
+void EachHint(benchmark::State& state, const Positions& (testing::AllPositions::*set)() const)
 {
     using Clock = std::chrono::steady_clock;
-    const std::vector<testing::AllPositions::Found>& positions = (All().*set)();
+    const Positions& positions = (All().*set)();
     std::vector<double> middles;
     double slowest = 0;
     for (auto _ : state) {

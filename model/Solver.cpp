@@ -82,8 +82,8 @@ constexpr bool KeepsCornersWhole(Turn turn)
                 return false;
     return true;
 }
-static_assert(std::ranges::all_of(std::array{Turn::L, Turn::R, Turn::X, Turn::O, Turn::T, Turn::Y, Turn::B, Turn::F, Turn::Z},
-                                  KeepsCornersWhole),
+constexpr std::array AllTurns{Turn::L, Turn::R, Turn::X, Turn::O, Turn::T, Turn::Y, Turn::B, Turn::F, Turn::Z};
+static_assert(std::ranges::all_of(AllTurns, KeepsCornersWhole),
               "every turn carries each corner's facelets, in their order round it, to one corner");
 
 // The three faces away from corner 0 (left, bottom, back), which keep its piece where it is. Up
@@ -193,7 +193,8 @@ constexpr TurnsOf<Index, Count> MakeTurns(Corners (*at)(int), int (*index)(const
     TurnsOf<Index, Count> turns{};
     for (std::size_t i = 0; i < Count; ++i) {
         const Corners corners = at(static_cast<int>(i));
-        for (int held = 0; held < HeldTurnCount; ++held) turns[i][held] = static_cast<Index>(index(Turned(corners, held)));
+        for (int held = 0; held < HeldTurnCount; ++held)
+            turns[i][held] = static_cast<Index>(index(Turned(corners, held)));
     }
     return turns;
 }
@@ -221,7 +222,10 @@ struct Pattern {
     bool operator==(const Pattern&) const = default;
 };
 
-Pattern Turned(Pattern pattern, int held) { return {TwistTurns[pattern.twist][held], PlacesTurns[pattern.places][held]}; }
+Pattern Turned(Pattern pattern, int held)
+{
+    return {TwistTurns[pattern.twist][held], PlacesTurns[pattern.places][held]};
+}
 
 // The fewest held turns that bring a pattern home, a lower bound for every position that shows
 // it. Only clockwise turns count, so they are found backwards from the solved pattern. The

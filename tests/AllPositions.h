@@ -9,7 +9,7 @@ namespace tesmar::testing {
 
 // Every position of the cube up to orientation, with the fewest face turns (L, R, O, T, B, F,
 // clockwise) that solve it, found by a breadth-first search backwards from the solved cube over
-// facelet states, straight from the turn tables. It holds some 70 MB and takes a few seconds.
+// facelet states, straight from the turn tables. It takes a few seconds and some 140 MB.
 class AllPositions {
 public:
     AllPositions();
@@ -26,7 +26,7 @@ public:
     };
     // Each in a random one of the 24 orientations.
     const std::vector<Found>& Deepest() const { return deepest_; }
-    // Each position with a chance of one in 32, the solved cube always.
+    // Each position with a chance of one in 32, the solved cube always, nearest first.
     const std::vector<Found>& Sample() const { return sample_; }
 
 private:

@@ -113,12 +113,13 @@ TEST(Hint, NoneForFaceletsNoCubeCanShow)
         state[position] = identity;
         return state;
     };
+    const int positionOf0 = static_cast<int>(std::find(scrambled.begin(), scrambled.end(), 0) - scrambled.begin());
     const std::pair<const char*, Facelets> cases[] = {
         {"one corner twisted in place", cycled(scrambled)},
         {"one corner mirrored", swapped(scrambled, 7, 15)},
         {"facelets of two corners swapped", swapped(scrambled, 0, 7)},
         {"a facelet twice", setTo(scrambled, 5, scrambled[4])},
-        {"no facelet 0", setTo(scrambled, static_cast<int>(std::find(scrambled.begin(), scrambled.end(), 0) - scrambled.begin()), 24)},
+        {"no facelet 0", setTo(scrambled, positionOf0, 24)},
         {"an identity past the last", setTo(scrambled, 9, 200)},
     };
     for (const auto& [what, state] : cases) EXPECT_EQ(FindHint(state), std::nullopt) << what;
@@ -134,10 +135,11 @@ TEST(Hint, IsTheFirstTurnOfAShortestSolution)
         std::printf("%2zu turns: %7ld positions\n", distance, counts[distance]);
     ASSERT_EQ(std::accumulate(counts.begin(), counts.end(), 0L), 3'674'160);
 
-    std::vector<testing::AllPositions::Found> checked = all.Deepest();
-    ASSERT_EQ(checked.size(), static_cast<std::size_t>(counts.back()));
-    checked.insert(checked.end(), all.Sample().begin(), all.Sample().end());
+    // Nearest first, so that a search gone wrong shows on a position it can still finish.
+    std::vector<testing::AllPositions::Found> checked = all.Sample();
     ASSERT_GE(checked.size(), 100'000u);
+    ASSERT_EQ(all.Deepest().size(), static_cast<std::size_t>(counts.back()));
+    checked.insert(checked.end(), all.Deepest().begin(), all.Deepest().end());
     std::printf("%zu positions checked, %zu of them the deepest\n", checked.size(), all.Deepest().size());
     for (const auto& [state, distance] : checked) {
         const std::optional<Hint> hint = FindHint(state);
