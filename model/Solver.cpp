@@ -230,7 +230,7 @@ Pattern Turned(Pattern pattern, int held)
 // The fewest held turns that bring a pattern home, a lower bound for every position that shows
 // it. Only clockwise turns count, so they are found backwards from the solved pattern. The
 // compiler would need many times the steps GCC allows a constant; made at the first hint they
-// take about a millisecond.
+// take one to three milliseconds.
 class PatternDistances {
 public:
     PatternDistances();
