@@ -434,21 +434,15 @@ std::optional<Hint> FindHint(const Facelets& state)
     if (!start) return std::nullopt;
     if (*start == Solved) return Hint{};
 
-    // The first turn is taken as the cube faces now, so the hint names the button to press.
-    // L and R lead to one position, as do O and T, and B and F; each is searched once.
-    std::array<std::pair<Turn, Position>, 6> firstSteps{};
-    int firstStepCount = 0;
-    for (const Turn face : {Turn::L, Turn::R, Turn::O, Turn::T, Turn::B, Turn::F}) {
-        // A turn of a real cube gives a real cube.
-        const Position next = *PositionOf(Moved(state, TableOf(face)));
-        const auto known = firstSteps.begin() + firstStepCount;
-        if (std::none_of(firstSteps.begin(), known, [&](const auto& step) { return step.second == next; }))
-            firstSteps[firstStepCount++] = {face, next};
-    }
+    // The first turn is taken as the cube faces now, so that the hint names a button. R, T and
+    // F are enough: L, O and B lead to the same positions with the whole cube turned.
+    std::array<Position, HeldTurnCount> firstSteps{};
+    for (int held = 0; held < HeldTurnCount; ++held)
+        firstSteps[held] = *PositionOf(Moved(state, TableOf(HeldTurns[held])));  // a cube turned is a cube
     const Search search;
     for (int turns = std::max(1, search.LowerBound(*start));; ++turns)
-        for (int i = 0; i < firstStepCount; ++i)
-            if (search.SolvableIn(firstSteps[i].second, turns - 1)) return Hint{turns, firstSteps[i].first};
+        for (int held = 0; held < HeldTurnCount; ++held)
+            if (search.SolvableIn(firstSteps[held], turns - 1)) return Hint{turns, HeldTurns[held]};
 }
 
 }  // namespace tesmar

@@ -15,8 +15,8 @@ struct Hint {
     // The fewest face turns that solve the cube.
     int turnsLeft = 0;
     // A face turn, as the cube faces now, that begins such a solution; none on a solved cube.
-    // Opposite faces always begin one together (L is R with the whole cube turned); the hint
-    // names the first of L, R, O, T, B, F that does.
+    // It is R, T or F, the faces the picture shows on the cube itself: L, O and B always begin
+    // the same solutions as the faces opposite them, since L is R with the whole cube turned.
     std::optional<Turn> firstTurn;
 
     bool operator==(const Hint&) const = default;
