@@ -46,16 +46,6 @@ inline constexpr std::array<TurnTable, 9> InverseTurnTables = [] {
 
 constexpr const TurnTable& InverseTableOf(Turn turn) { return InverseTurnTables[static_cast<std::size_t>(turn)]; }
 
-// Whether every face shows one colour, whichever way the cube is turned: each face's four
-// facelets come from one face of the solved cube.
-constexpr bool IsSolved(const Facelets& state)
-{
-    for (int face = 0; face < 6; ++face)
-        for (int i = 1; i < 4; ++i)
-            if (state[4 * face + i] / 4 != state[4 * face] / 4) return false;
-    return true;
-}
-
 // CubeState[p] is the identity of the facelet now lying at position p; always a permutation.
 extern Facelets CubeState;
 

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "model/Cube.h"
+#include "model/Solver.h"
 #include "render/Describe.h"
 #include "render/Painters.h"
 #include "tests/SolvedTurned.h"
@@ -532,6 +533,38 @@ private slots:
         QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 0 手"));
         QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
         QCOMPARE(form->windowHandle()->title(), name);
+    }
+
+    // H puts the focus on the button that begins a shortest solution and says how many turns
+    // are left; H and Space again and again solve the cube in that many turns.
+    void hintAndSpaceSolveTheCubeInTheFewestTurns()
+    {
+        Listener listener(Find<TAnnouncer>("Announcer"));
+        SeedRandom(12);
+        QTest::mouseClick(Find("ButtonRandom"), Qt::LeftButton);
+        const std::optional<Hint> first = FindHint(CubeState);
+        QVERIFY(first && first->turnsLeft > 0);
+        const QString name = QCoreApplication::applicationName();
+        for (int left = first->turnsLeft; left > 0; --left) {
+            const Facelets before = CubeState;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, left % 2 == 0 ? Qt::NoModifier : Qt::AltModifier);
+            QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — あと %1 手").arg(left));
+            QCOMPARE(listener.heard.back().text, QStringLiteral("あと %1 手").arg(left));
+            QCOMPARE(CubeState, before);
+            const auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            QVERIFY(focused != nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QCOMPARE(FindHint(CubeState)->turnsLeft, left - 1);
+        }
+        QVERIFY(IsSolvedUpToOrientation(CubeState));
+        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 完成 %1 手").arg(first->turnsLeft));
+        QWidget* focused = QApplication::focusWidget();
+        listener.frames = 0;
+        QTest::keyClick(focused, Qt::Key_H, Qt::ShiftModifier);
+        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 完成"));
+        QCOMPARE(listener.heard.back().text, QStringLiteral("完成"));
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(listener.frames, 0);
     }
 
     void spaceAndEnterClickTheFocusedButton_data()

@@ -11,3 +11,16 @@ count_differing() {
   differ=$(compare -metric AE "$1" "$2" null: 2>&1) || status=$?
   [ "$status" -le 1 ] || fail "compare failed on $1 and $2: $differ"
 }
+
+# Waits up to ten seconds for the program started as pid to end, after what the argument
+# names; sets status to its exit status.
+wait_for_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program is still running after $1"
+  status=0
+  wait "$pid" || status=$?
+  pid=""
+}

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/Solver.h"
 #include "render/Painters.h"
 #include "turns/Turns.h"
 
@@ -18,7 +19,7 @@ bool IsFaceTurn(Turn turn) { return turn != Turn::X && turn != Turn::Y && turn !
 
 void Scored(int turnsMade, bool mayJustSolve)
 {
-    const bool solved = IsSolved(CubeState);
+    const bool solved = IsSolvedUpToOrientation(CubeState);
     score.turns += turnsMade;
     score.justSolved = mayJustSolve && score.counting && solved && !score.solved;
     score.solved = solved;

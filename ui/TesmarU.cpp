@@ -11,9 +11,12 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <utility>
 #include <xcb/xcb.h>
 
+#include "model/Solver.h"
 #include "render/Describe.h"
 #include "render/Painters.h"
 #include "turns/Game.h"
@@ -27,6 +30,16 @@
 namespace {
 
 constexpr qreal FallbackRefreshRate = 60.0;
+
+// The button of each face turn, for the hint to put the focus on.
+constexpr std::array<std::pair<tesmar::Turn, QPushButton* Ui::TFormTesmar::*>, 6> FaceButtons{{
+    {tesmar::Turn::R, &Ui::TFormTesmar::ButtonXp}, {tesmar::Turn::T, &Ui::TFormTesmar::ButtonYp},
+    {tesmar::Turn::F, &Ui::TFormTesmar::ButtonZp}, {tesmar::Turn::L, &Ui::TFormTesmar::ButtonXm},
+    {tesmar::Turn::O, &Ui::TFormTesmar::ButtonYm}, {tesmar::Turn::B, &Ui::TFormTesmar::ButtonZm},
+}};
+
+// What the task bar shows after the program's name.
+QString TitleWith(const QString& words) { return QCoreApplication::applicationName() + QStringLiteral(" — ") + words; }
 
 }  // namespace
 
@@ -140,10 +153,10 @@ void TFormTesmar::ShowTitle()
     QWindow* window = windowHandle();
     if (window == nullptr) return;
     const tesmar::Score& score = tesmar::CurrentScore();
-    QString title = QCoreApplication::applicationName();
-    if (score.counting)
-        title += (score.solved ? QStringLiteral(" — 完成 %1 手") : QStringLiteral(" — %1 手")).arg(score.turns);
-    window->setTitle(title);
+    if (!score.counting)
+        window->setTitle(QCoreApplication::applicationName());
+    else
+        window->setTitle(TitleWith((score.solved ? QStringLiteral("完成 %1 手") : QStringLiteral("%1 手")).arg(score.turns)));
 }
 
 void TFormTesmar::showEvent(QShowEvent* event)
@@ -207,11 +220,31 @@ void TFormTesmar::keyPressEvent(QKeyEvent* event)
         Perform([] { tesmar::RedoTurn(); });
         return;
     }
+    if (event->key() == Qt::Key_H && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        ShowHint();
+        return;
+    }
     if (QPushButton* button = AcceleratorButton(event->key(), event->modifiers())) {
         button->click();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TFormTesmar::ShowHint()
+{
+    // Every cube the program shows has a hint; only facelets put together by hand could lack one.
+    const std::optional<tesmar::Hint> hint = tesmar::FindHint(tesmar::CubeState);
+    if (!hint) return;
+    // Seen in the task bar until the next operation, and heard.
+    const QString words = hint->firstTurn ? QStringLiteral("あと %1 手").arg(hint->turnsLeft) : QStringLiteral("完成");
+    if (QWindow* window = windowHandle()) window->setTitle(TitleWith(words));
+    if (hint->firstTurn) {
+        const auto found = std::find_if(FaceButtons.begin(), FaceButtons.end(),
+                                        [&](const auto& face) { return face.first == *hint->firstTurn; });
+        (ui.get()->*found->second)->setFocus(Qt::OtherFocusReason);
+    }
+    announcer_->Announce(words);
 }
 
 bool TFormTesmar::eventFilter(QObject* watched, QEvent* event)

@@ -65,6 +65,7 @@ private:
     void RunHeld();
     void ShowFrame();
     void ShowTitle();
+    void ShowHint();
     void DescribeCube();
     void AnnounceEnd();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
