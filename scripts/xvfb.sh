@@ -15,11 +15,12 @@ start_xvfb() {
   export DISPLAY=":$number"
 }
 
-# Waits up to ten seconds for TesmarP's window to show; sets window to its id. The window is
+# Waits up to thirty seconds for TesmarP's window to show (a freshly installed program on a busy
+# machine has been seen to take more than ten); sets window to its id. The window is
 # found by its class, which names the program whatever its title says.
 wait_for_window() {
   window=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --classname '^TesmarP$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && return 0
     sleep 0.1
