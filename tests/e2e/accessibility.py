@@ -114,6 +114,11 @@ class Application:
     def press(self, name):
         self.presser(name)()
 
+    def notification(self):
+        """What the program's notification says now: its last announcement."""
+        self.reader.listen(0.1)
+        return self.find("notification", lambda node: node.getRole() == self.reader.pyatspi.ROLE_NOTIFICATION).name
+
     def announced(self):
         """The picture's descriptions announced since the program was found, oldest first."""
         self.reader.listen(0.1)

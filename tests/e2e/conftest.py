@@ -192,6 +192,19 @@ def screen_reader(accessibility_bus):
 
 
 @pytest.fixture
+def start_accessible(start_program, accessibility_bus, screen_reader):
+    """Starts the program where the screen reader sees it; gives its window and the program
+    as the screen reader finds it."""
+
+    def start():
+        window = start_program(**accessibility_bus.environment)
+        window.pause = screen_reader.listen
+        return window, screen_reader.application(window.program.pid)
+
+    return start
+
+
+@pytest.fixture
 def sway():
     session = Sway(1280, 1024)
     yield session

@@ -1,5 +1,6 @@
 """The program under test as the tests see it: a process with its messages, and on X its
 window, driven and looked at as a person would."""
+import re
 import subprocess
 import time
 
@@ -224,6 +225,28 @@ class Window:
         if not any(shot != before and shot != after for shot in series):
             self.keep({"before": before, "after": after, **{f"series-{i}": shot for i, shot in enumerate(series)}})
             raise AssertionError(f"no frame between the two rests was seen; {self.kept()}")
+
+    def title(self):
+        return self.xserver.title(self.window)
+
+    def expect_title(self, title, timeout=5):
+        """The task bar comes to show this name, or one that the pattern matches; gives it."""
+        def shows(name):
+            return name is not None and (title.fullmatch(name) if isinstance(title, re.Pattern) else name == title)
+
+        deadline = time.monotonic() + timeout
+        while not shows(shown := self.title()):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the task bar shows {shown!r}, not {getattr(title, 'pattern', title)!r}")
+            self.pause(0.02)
+        return shown
+
+    def expect_solved_cube(self, picture):
+        """The picture at rest shows every face in one colour, whichever way the cube faces."""
+        faces = [{picture.pixel(x, y) for x, y in FACELET_POINTS[4 * face:4 * face + 4]} for face in range(6)]
+        if any(len(colours) != 1 for colours in faces):
+            self.keep({"cube": picture})
+            raise AssertionError(f"the cube is not solved: its faces show {faces}; {self.kept()}")
 
     def expect_consistent_cube(self, picture):
         """The picture at rest shows each of six colours on exactly four facelets."""

@@ -5,19 +5,6 @@ import pytest
 from accessibility import GONE
 
 
-@pytest.fixture
-def start_accessible(start_program, accessibility_bus, screen_reader):
-    """Starts the program where the screen reader sees it; gives its window and the program
-    as the screen reader finds it."""
-
-    def start():
-        window = start_program(**accessibility_bus.environment)
-        window.pause = screen_reader.listen
-        return window, screen_reader.application(window.program.pid)
-
-    return start
-
-
 def test_a_press_during_a_turn_is_carried_out_after_it_once(start_accessible, screen_reader):
     window, application = start_accessible()
     window.key("8")
@@ -92,10 +79,11 @@ def test_requests_from_outside_during_a_turn_run_in_the_order_they_came(
         xserver.ask_window_manager_to_close(window.window)
     expected = [scenes.describe(turns) for turns in carried_out]
     if close or "X 終了" in presses:
-        # Each description is read while the next operation runs; the last, made just before
-        # the program ends, cannot be read any more.
-        expected[-1] = GONE
         assert window.program.wait_for_exit(f"presses of {presses} and a close", pause=screen_reader.listen) == 0
+        # Each description is read while the next operation runs; the last, made just before
+        # the program ends, is read only when the reader is quicker than the exit.
+        if application.announced()[-1:] == [GONE]:
+            expected[-1] = GONE
     else:
         window.expect_scene(carried_out[-1])
     heard = application.announced()

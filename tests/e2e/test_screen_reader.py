@@ -162,3 +162,15 @@ def test_where_am_i_on_the_picture_reads_the_whole_cube(speech, game, program, s
     since = speech.hear([PICTURE], since=since)
     type_keys(program, "KP_Enter")
     speech.hear([f"キューブ image {scenes.describe('R')}"], since=since)
+
+
+# The hint is heard as the button it moves the focus to, and the turns left; on a solved cube,
+# that it is solved.
+def test_the_hint_is_heard_as_its_button_and_the_turns_left(speech, game, program, scenes):
+    since = speech.hear(FIRST_BUTTON, since=game)
+    type_keys(program, "h")
+    since = speech.hear(["notification 完成."], since=since)
+    type_keys(program, "6")
+    since = speech.hear([f"notification {scenes.announce('R')}"], since=since)
+    type_keys(program, "h")
+    speech.hear(["6 右面 R push button.", "右面を時計回りに90゜回す.", "notification あと 3 手."], since=since)

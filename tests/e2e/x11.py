@@ -106,6 +106,11 @@ class XServer:
         visit(self.root)
         return found
 
+    def title(self, window):
+        """The window's name as a task bar shows it (_NET_WM_NAME, in UTF-8)."""
+        name = window.get_full_property(self.atom("_NET_WM_NAME"), self.atom("UTF8_STRING"))
+        return name.value.decode() if name is not None else None
+
     def geometry(self, window):
         """Where the window stands on the screen, and its size."""
         size = window.get_geometry()
