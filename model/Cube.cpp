@@ -6,11 +6,6 @@ Facelets CubeState = SolvedState;
 
 void ResetState() { CubeState = SolvedState; }
 
-void ApplyTurnTable(const TurnTable& table)
-{
-    // Scatter from a snapshot, so no write can clobber a facelet not yet moved.
-    const Facelets snapshot = CubeState;
-    for (int i = 0; i < FaceletCount; ++i) CubeState[table[i]] = snapshot[i];
-}
+void ApplyTurnTable(const TurnTable& table) { CubeState = Moved(CubeState, table); }
 
 }  // namespace tesmar

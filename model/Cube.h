@@ -36,11 +36,25 @@ inline constexpr Facelets SolvedState = [] {
 
 constexpr const TurnTable& TableOf(Turn turn) { return TurnTables[static_cast<std::size_t>(turn)]; }
 
-// Each quarter turn the other way: the facelet the turn moves from i to table[i] goes back.
+// The state after a turn: the facelet at position i moves to table[i].
+constexpr Facelets Moved(const Facelets& state, const TurnTable& table)
+{
+    Facelets next{};
+    for (int i = 0; i < FaceletCount; ++i) next[table[i]] = state[i];
+    return next;
+}
+
+// The turn the other way: the facelet the table moves from i to table[i] goes back.
+constexpr TurnTable Inverse(const TurnTable& table)
+{
+    TurnTable inverse{};
+    for (int i = 0; i < FaceletCount; ++i) inverse[table[i]] = static_cast<std::uint8_t>(i);
+    return inverse;
+}
+
 inline constexpr std::array<TurnTable, 9> InverseTurnTables = [] {
     std::array<TurnTable, 9> inverses{};
-    for (std::size_t t = 0; t < TurnTables.size(); ++t)
-        for (int i = 0; i < FaceletCount; ++i) inverses[t][TurnTables[t][i]] = static_cast<std::uint8_t>(i);
+    for (std::size_t t = 0; t < TurnTables.size(); ++t) inverses[t] = Inverse(TurnTables[t]);
     return inverses;
 }();
 

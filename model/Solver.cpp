@@ -316,13 +316,6 @@ constexpr std::array<int, HeldTurnCount> HeldAfterDiagonal = [] {
 }();
 static_assert(HeldAfterDiagonal == std::array{1, 2, 0}, "turning about the diagonal takes R to T, T to F, F to R");
 
-Facelets Moved(const Facelets& state, const TurnTable& table)
-{
-    Facelets next{};
-    for (int p = 0; p < FaceletCount; ++p) next[table[p]] = state[p];
-    return next;
-}
-
 Facelets TurnedAboutDiagonal(const Facelets& state)
 {
     Facelets turned{};

@@ -7,20 +7,6 @@
 namespace tesmar::testing {
 namespace {
 
-Facelets Moved(const Facelets& state, const TurnTable& table)
-{
-    Facelets next{};
-    for (int p = 0; p < FaceletCount; ++p) next[table[p]] = state[p];
-    return next;
-}
-
-TurnTable Inverse(const TurnTable& table)
-{
-    TurnTable inverse{};
-    for (int p = 0; p < FaceletCount; ++p) inverse[table[p]] = static_cast<std::uint8_t>(p);
-    return inverse;
-}
-
 // The tables of the 24 orientations: whole-cube turns composed until nothing new appears.
 std::vector<TurnTable> Orientations()
 {
@@ -68,7 +54,7 @@ AllPositions::AllPositions() : entries_(std::size_t{1} << SlotBits)
 {
     std::array<TurnTable, 6> backwards{};
     for (int i = 0; const Turn face : {Turn::L, Turn::R, Turn::O, Turn::T, Turn::B, Turn::F})
-        backwards[i++] = Inverse(TableOf(face));
+        backwards[i++] = InverseTableOf(face);
 
     std::mt19937 random(14);
     const auto inRandomOrientation = [&](const Facelets& state, int distance) {

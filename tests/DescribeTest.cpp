@@ -39,17 +39,6 @@ Reading Read(const std::string& text)
     return reading;
 }
 
-// The state these turns take the cube from, leaving the cube as it is.
-Facelets Turned(const Facelets& from, std::initializer_list<Turn> turns)
-{
-    const Facelets saved = CubeState;
-    CubeState = from;
-    for (const Turn turn : turns) ApplyTurnTable(TableOf(turn));
-    const Facelets turned = CubeState;
-    CubeState = saved;
-    return turned;
-}
-
 TEST(DescribeCube, TheSolvedCubeNamesEveryFaceOnceInItsOwnColour)
 {
     const Reading reading = Read(DescribeCube(SolvedState));
@@ -112,10 +101,10 @@ TEST(DescribeTurn, TellsTheFaceletsTheTurnMovedAsTheWholeDescriptionDoes)
         {Turn::X, {{"前面", all}, {"右面", all}, {"上面", all}, {"後面", all}, {"左面", all}, {"下面", all}}},
     };
     // From the solved cube, and from a mixed one, so that the colours told are the state's own.
-    const Facelets mixed = Turned(SolvedState, {Turn::T, Turn::F, Turn::L, Turn::B});
+    const Facelets mixed = testing::Turned(SolvedState, {Turn::T, Turn::F, Turn::L, Turn::B});
     for (const auto& row : cases) {
         for (const Facelets& before : {SolvedState, mixed}) {
-            const Facelets after = Turned(before, {row.turn});
+            const Facelets after = testing::Turned(before, {row.turn});
             const Reading told = Read(DescribeTurn(row.turn, after));
             const Reading whole = Read(DescribeCube(after));
             std::map<std::string, Corners> toldCorners;

@@ -6,17 +6,15 @@
 
 namespace tesmar::testing {
 
-// The state these turns take the solved cube to, leaving the cube as it is.
-inline Facelets SolvedAfter(std::initializer_list<Turn> turns)
+// The state these turns take the cube from.
+inline Facelets Turned(const Facelets& from, std::initializer_list<Turn> turns)
 {
-    const Facelets saved = CubeState;
-    CubeState = SolvedState;
-    for (const Turn turn : turns) ApplyTurnTable(TableOf(turn));
-    const Facelets turned = CubeState;
-    CubeState = saved;
-    return turned;
+    Facelets state = from;
+    for (const Turn turn : turns) state = Moved(state, TableOf(turn));
+    return state;
 }
 
+inline Facelets SolvedAfter(std::initializer_list<Turn> turns) { return Turned(SolvedState, turns); }
 inline Facelets SolvedTurned(Turn turn) { return SolvedAfter({turn}); }
 
 }  // namespace tesmar::testing

@@ -12,6 +12,8 @@ from x11 import Rect
 REST = 0.25
 # A picture that rests this long on something other than what was expected will not change.
 WRONG_REST = 1.0
+# What the mixed input below leaves, from T.
+MIXED_INPUT_SCENE = "TRFLYFO"
 
 
 # A point inside each facelet position as the resting scene shows it; position 16 is half
@@ -225,6 +227,13 @@ class Window:
         if not any(shot != before and shot != after for shot in series):
             self.keep({"before": before, "after": after, **{f"series-{i}": shot for i, shot in enumerate(series)}})
             raise AssertionError(f"no frame between the two rests was seen; {self.kept()}")
+
+    def make_mixed_input(self):
+        """Three keys and three clicks, one after another; from T, they leave MIXED_INPUT_SCENE
+        only when carried out in this order, one at a time."""
+        for key, button in [("6", "ButtonZp"), ("4", "ButtonYpm"), ("5", "ButtonYm")]:
+            self.key(key)
+            self.click(button)
 
     def title(self):
         return self.xserver.title(self.window)

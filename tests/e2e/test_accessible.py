@@ -3,6 +3,7 @@ its names, the picture's description and its announcements, and presses of its b
 import pytest
 
 from accessibility import GONE
+from program import MIXED_INPUT_SCENE
 
 
 def test_a_press_during_a_turn_is_carried_out_after_it_once(start_accessible, screen_reader):
@@ -26,13 +27,8 @@ def test_input_made_during_a_turn_runs_in_order_while_a_screen_reader_listens(st
     window.key("8")
     window.await_scene("T")
     # As in the test without a screen reader: in any other order these turns leave another cube.
-    window.key("6")
-    window.click("ButtonZp")
-    window.key("4")
-    window.click("ButtonYpm")
-    window.key("5")
-    window.click("ButtonYm")
-    window.expect_scene("TRFLYFO")
+    window.make_mixed_input()
+    window.expect_scene(MIXED_INPUT_SCENE)
 
 
 def test_the_picture_is_described_and_announced_after_each_operation(start_accessible, screen_reader, scenes):

@@ -1,6 +1,8 @@
 """Turns, resets and problems, by key and by click, one after another and queued."""
 import time
 
+from program import MIXED_INPUT_SCENE
+
 
 def test_keys_and_clicks_turn_the_cube(start_program):
     window = start_program()
@@ -24,13 +26,8 @@ def test_input_made_during_a_turn_waits_for_it_and_runs_in_order(start_program):
     # Keys and clicks made while a turn is animating wait for it; then each is carried out, one
     # after another and without delay, in the order made. In any other order, or with one turn
     # run inside another, these turns leave another cube.
-    window.key("6")
-    window.click("ButtonZp")
-    window.key("4")
-    window.click("ButtonYpm")
-    window.key("5")
-    window.click("ButtonYm")
-    queued = window.await_scene("TRFLYFO")
+    window.make_mixed_input()
+    queued = window.await_scene(MIXED_INPUT_SCENE)
     print(f"six queued operations carried out {queued:.2f} s after the last was made; one turn alone takes "
           f"{alone:.2f} s")
     # Six turns take six times as long as one; a queue that waited for something else to
@@ -39,7 +36,7 @@ def test_input_made_during_a_turn_waits_for_it_and_runs_in_order(start_program):
     # Two quick clicks give two whole turns.
     window.click("ButtonXp")
     window.click("ButtonXp")
-    window.expect_scene("TRFLYFORR")
+    window.expect_scene(MIXED_INPUT_SCENE + "RR")
 
 
 def test_a_turn_is_animated_even_after_the_cube_has_rested(start_program):
