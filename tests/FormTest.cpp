@@ -523,7 +523,10 @@ private slots:
         const QString name = QCoreApplication::applicationName();
         QCOMPARE(form->windowHandle()->title(), name);
         CountFrames();
+        // One easy problem in 27 leaves the cube solved; this seed's does not.
+        SeedRandom(12);
         QTest::mouseClick(Find("ButtonRandom1"), Qt::LeftButton);
+        QVERIFY(!IsSolvedUpToOrientation(CubeState));
         QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 0 手"));
         QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
         QTest::mouseClick(Find("ButtonXpm"), Qt::LeftButton);
