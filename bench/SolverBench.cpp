@@ -5,8 +5,8 @@
 #include <chrono>
 #include <vector>
 
-#include "AllPositions.h"
 #include "model/Solver.h"
+#include "tests/AllPositions.h"
 
 namespace tesmar {
 namespace {
@@ -22,8 +22,7 @@ const testing::AllPositions& All()
 // other hints (leave it out with a filter and it measures nothing of the kind).
 void FirstHint(benchmark::State& state)
 {
-    Facelets oneTurn{};
-    for (int p = 0; p < FaceletCount; ++p) oneTurn[TableOf(Turn::R)[p]] = static_cast<std::uint8_t>(p);
+    const Facelets oneTurn = Moved(SolvedState, TableOf(Turn::R));
     for (auto _ : state) benchmark::DoNotOptimize(FindHint(oneTurn));
 }
 BENCHMARK(FirstHint)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);

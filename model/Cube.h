@@ -34,6 +34,11 @@ inline constexpr Facelets SolvedState = [] {
     return identity;
 }();
 
+// Every quarter turn, in the order of their tables; and the six that turn one face, as against
+// the whole cube.
+inline constexpr std::array AllTurns{Turn::L, Turn::R, Turn::X, Turn::O, Turn::T, Turn::Y, Turn::B, Turn::F, Turn::Z};
+inline constexpr std::array FaceTurns{Turn::L, Turn::R, Turn::O, Turn::T, Turn::B, Turn::F};
+
 constexpr const TurnTable& TableOf(Turn turn) { return TurnTables[static_cast<std::size_t>(turn)]; }
 
 // The state after a turn: the facelet at position i moves to table[i].

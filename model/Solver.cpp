@@ -82,7 +82,6 @@ constexpr bool KeepsCornersWhole(Turn turn)
                 return false;
     return true;
 }
-constexpr std::array AllTurns{Turn::L, Turn::R, Turn::X, Turn::O, Turn::T, Turn::Y, Turn::B, Turn::F, Turn::Z};
 static_assert(std::ranges::all_of(AllTurns, KeepsCornersWhole),
               "every turn carries each corner's facelets, in their order round it, to one corner");
 

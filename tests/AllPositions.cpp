@@ -1,33 +1,35 @@
-#include "AllPositions.h"
+#include "tests/AllPositions.h"
 
 #include <algorithm>
 #include <array>
 #include <random>
 
 namespace tesmar::testing {
-namespace {
 
-// The tables of the 24 orientations: whole-cube turns composed until nothing new appears.
-std::vector<TurnTable> Orientations()
+const std::vector<TurnTable>& AllOrientations()
 {
-    std::vector<TurnTable> found{SolvedState};
-    for (std::size_t i = 0; i < found.size(); ++i)
-        for (const Turn whole : {Turn::X, Turn::Y, Turn::Z}) {
-            TurnTable next{};
-            for (int p = 0; p < FaceletCount; ++p) next[p] = TableOf(whole)[found[i][p]];
-            if (std::find(found.begin(), found.end(), next) == found.end()) found.push_back(next);
-        }
+    // Whole-cube turns composed until nothing new appears.
+    static const std::vector<TurnTable> found = [] {
+        std::vector<TurnTable> tables{SolvedState};
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            for (const Turn whole : {Turn::X, Turn::Y, Turn::Z}) {
+                TurnTable next{};
+                for (int p = 0; p < FaceletCount; ++p) next[p] = TableOf(whole)[tables[i][p]];
+                if (std::find(tables.begin(), tables.end(), next) == tables.end()) tables.push_back(next);
+            }
+        return tables;
+    }();
     return found;
 }
 
-const std::vector<TurnTable> AllOrientations = Orientations();
+namespace {
 
 // One representative of a position: the orientation with facelet 0 at position 0.
 Facelets Upright(const Facelets& state)
 {
     static const std::array<TurnTable, FaceletCount> uprightFrom = [] {
         std::array<TurnTable, FaceletCount> tables{};
-        for (const TurnTable& orientation : AllOrientations)
+        for (const TurnTable& orientation : AllOrientations())
             tables[std::find(orientation.begin(), orientation.end(), 0) - orientation.begin()] = orientation;
         return tables;
     }();
@@ -58,7 +60,7 @@ AllPositions::AllPositions() : entries_(std::size_t{1} << SlotBits)
 
     std::mt19937 random(14);
     const auto inRandomOrientation = [&](const Facelets& state, int distance) {
-        return Found{Moved(state, AllOrientations[random() % AllOrientations.size()]), distance};
+        return Found{Moved(state, AllOrientations()[random() % AllOrientations().size()]), distance};
     };
 
     std::vector<Facelets> frontier{SolvedState};

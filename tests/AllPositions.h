@@ -7,6 +7,9 @@
 
 namespace tesmar::testing {
 
+// The tables that turn a cube to each of the 24 ways it can face.
+const std::vector<TurnTable>& AllOrientations();
+
 // Every position of the cube up to orientation, with the fewest face turns (L, R, O, T, B, F,
 // clockwise) that solve it, found by a breadth-first search backwards from the solved cube over
 // facelet states, straight from the turn tables. It takes a few seconds and some 140 MB.

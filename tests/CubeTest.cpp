@@ -8,8 +8,6 @@
 namespace tesmar {
 namespace {
 
-constexpr std::array AllTurns{Turn::L, Turn::R, Turn::X, Turn::O, Turn::T, Turn::Y, Turn::B, Turn::F, Turn::Z};
-
 bool IsPermutation(const Facelets& facelets)
 {
     Facelets sorted = facelets;

@@ -12,8 +12,6 @@ namespace {
 using testing::Snapshot;
 using testing::SolvedAfter;
 
-constexpr std::array AllTurns{Turn::L, Turn::R, Turn::X, Turn::O, Turn::T, Turn::Y, Turn::B, Turn::F, Turn::Z};
-
 // A problem one right turn away from solved.
 void TurnedRight()
 {

@@ -7,33 +7,20 @@
 #include <utility>
 #include <vector>
 
-#include "AllPositions.h"
 #include "model/Solver.h"
+#include "tests/AllPositions.h"
+#include "tests/SolvedTurned.h"
 
 namespace tesmar {
 namespace {
 
-constexpr std::array FaceTurns{Turn::L, Turn::R, Turn::O, Turn::T, Turn::B, Turn::F};
+using testing::Turned;
 
-Facelets Played(Facelets state, std::initializer_list<Turn> turns)
-{
-    for (const Turn turn : turns) {
-        Facelets next{};
-        for (int p = 0; p < FaceletCount; ++p) next[TableOf(turn)[p]] = state[p];
-        state = next;
-    }
-    return state;
-}
-
-// The solved cube in each of its 24 orientations, reached by whole-cube turns.
+// The solved cube in each of its 24 orientations.
 std::vector<Facelets> SolvedOrientations()
 {
-    std::vector<Facelets> found{SolvedState};
-    for (std::size_t i = 0; i < found.size(); ++i)
-        for (const Turn whole : {Turn::X, Turn::Y, Turn::Z}) {
-            const Facelets next = Played(found[i], {whole});
-            if (std::find(found.begin(), found.end(), next) == found.end()) found.push_back(next);
-        }
+    std::vector<Facelets> found;
+    for (const TurnTable& orientation : testing::AllOrientations()) found.push_back(Moved(SolvedState, orientation));
     return found;
 }
 
@@ -69,7 +56,7 @@ TEST(SolvedUpToOrientation, TellsTurnsThatEndSolvedFromThoseThatDoNot)
     };
     for (const Facelets& orientation : SolvedOrientations())
         for (const Case& c : cases) {
-            const Facelets state = Played(orientation, c.turns);
+            const Facelets state = Turned(orientation, c.turns);
             EXPECT_EQ(IsSolvedUpToOrientation(state), c.solved) << ::testing::PrintToString(state);
         }
 }
@@ -84,12 +71,12 @@ TEST(Hint, OneTurnFromSolvedTakesThreeToUndo)
 {
     for (const Facelets& orientation : SolvedOrientations())
         for (const Turn turn : FaceTurns) {
-            Facelets state = Played(orientation, {turn});
+            Facelets state = Turned(orientation, {turn});
             for (int left = 3; left > 0; --left) {
                 const std::optional<Hint> hint = FindHint(state);
                 ASSERT_TRUE(hint && hint->firstTurn);
                 ASSERT_EQ(hint->turnsLeft, left);
-                state = Played(state, {*hint->firstTurn});
+                state = Turned(state, {*hint->firstTurn});
             }
             EXPECT_TRUE(IsSolvedUpToOrientation(state));
         }
@@ -97,7 +84,7 @@ TEST(Hint, OneTurnFromSolvedTakesThreeToUndo)
 
 TEST(Hint, NoneForFaceletsNoCubeCanShow)
 {
-    const Facelets scrambled = Played(SolvedState, {Turn::R, Turn::T, Turn::Y, Turn::F, Turn::O, Turn::T, Turn::L});
+    const Facelets scrambled = Turned(SolvedState, {Turn::R, Turn::T, Turn::Y, Turn::F, Turn::O, Turn::T, Turn::L});
     ASSERT_TRUE(FindHint(scrambled));
     // Positions 7, 15 and 23 are the right, top and front facelets of one corner.
     const auto cycled = [](Facelets state) {
@@ -152,7 +139,7 @@ TEST(Hint, IsTheFirstTurnOfAShortestSolution)
         }
         ASSERT_TRUE(hint->firstTurn && std::ranges::count(FaceTurns, *hint->firstTurn) == 1)
             << ::testing::PrintToString(state);
-        ASSERT_EQ(all.DistanceOf(Played(state, {*hint->firstTurn})), distance - 1) << ::testing::PrintToString(state);
+        ASSERT_EQ(all.DistanceOf(Turned(state, {*hint->firstTurn})), distance - 1) << ::testing::PrintToString(state);
     }
 }
 

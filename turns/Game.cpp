@@ -1,5 +1,6 @@
 #include "turns/Game.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/Solver.h"
@@ -15,7 +16,7 @@ std::vector<Turn> takenBack;
 Score score{false, 0, true, false};
 Played played{false, std::nullopt};
 
-bool IsFaceTurn(Turn turn) { return turn != Turn::X && turn != Turn::Y && turn != Turn::Z; }
+bool IsFaceTurn(Turn turn) { return std::ranges::find(FaceTurns, turn) != FaceTurns.end(); }
 
 void Scored(int turnsMade, bool mayJustSolve)
 {
@@ -34,6 +35,22 @@ void Forget(bool counting)
     Scored(0, false);
 }
 
+// Plays the last turn of one history in the direction given and moves it to the other: undo
+// takes it back, a redo makes it again and may solve the cube.
+bool Replay(std::vector<Turn>& from, std::vector<Turn>& to, Direction direction)
+{
+    played = {false, std::nullopt};
+    if (from.empty()) return false;
+    const Turn turn = from.back();
+    PlayTurn(turn, direction);
+    from.pop_back();
+    to.push_back(turn);
+    played = {true, turn};
+    const bool forward = direction == Direction::Forward;
+    Scored(IsFaceTurn(turn) ? (forward ? 1 : -1) : 0, forward);
+    return true;
+}
+
 }  // namespace
 
 const Score& CurrentScore() { return score; }
@@ -49,31 +66,9 @@ void PlayerTurn(Turn turn)
     Scored(IsFaceTurn(turn) ? 1 : 0, true);
 }
 
-bool UndoTurn()
-{
-    played = {false, std::nullopt};
-    if (made.empty()) return false;
-    const Turn turn = made.back();
-    PlayTurn(turn, Direction::Backward);
-    made.pop_back();
-    takenBack.push_back(turn);
-    played = {true, turn};
-    Scored(IsFaceTurn(turn) ? -1 : 0, false);
-    return true;
-}
+bool UndoTurn() { return Replay(made, takenBack, Direction::Backward); }
 
-bool RedoTurn()
-{
-    played = {false, std::nullopt};
-    if (takenBack.empty()) return false;
-    const Turn turn = takenBack.back();
-    PlayTurn(turn);
-    takenBack.pop_back();
-    made.push_back(turn);
-    played = {true, turn};
-    Scored(IsFaceTurn(turn) ? 1 : 0, true);
-    return true;
-}
+bool RedoTurn() { return Replay(takenBack, made, Direction::Forward); }
 
 void NewGame()
 {

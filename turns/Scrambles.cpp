@@ -39,8 +39,6 @@ inline constexpr int EasyRounds = 20;
 inline constexpr int TwistTurns = TwistRepeats * static_cast<int>(std::tuple_size_v<Triple>);
 inline constexpr int SwapTurns = SwapRepeats * static_cast<int>(std::tuple_size_v<Triple>);
 
-inline constexpr std::array<Turn, 6> FaceTurns{Turn::L, Turn::R, Turn::O, Turn::T, Turn::B, Turn::F};
-
 void PlayMacro(const std::array<Triple, 4>& triples, int repeats, int kind)
 {
     if (kind < 0 || kind >= static_cast<int>(triples.size())) return;
