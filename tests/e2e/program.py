@@ -155,31 +155,29 @@ class Window:
 
     def wait_for_rest(self, timeout=25):
         """The picture once it has stayed the same for a while: the animation is over."""
-        shot, since = self.shot(), time.monotonic()
-        deadline = since + timeout
-        while time.monotonic() - since < REST:
-            if time.monotonic() > deadline:
-                self.keep({"last": shot})
-                raise AssertionError(f"the picture never came to rest in {timeout} s; {self.kept()}")
-            self.pause(0.02)
-            latest = self.shot()
-            if latest != shot:
-                shot, since = latest, time.monotonic()
-        return shot
+        return self._watch_until_rest(timeout, interval=0.02)[0]
 
     def watch_until_rest(self, timeout=25):
-        """Watches the picture until it rests: how many seconds from now it last changed, and
+        """Watches every picture until it rests: how many seconds from now it last changed, and
         how many changes were seen on the way."""
+        _, seconds, changes = self._watch_until_rest(timeout, interval=0)
+        return seconds, changes
+
+    def _watch_until_rest(self, timeout, interval):
+        """Screenshots, the given seconds apart, until the picture has stayed the same for REST:
+        the last, the seconds from the start to its last change, and the changes seen."""
         start = time.monotonic()
         shot, since, changes = self.shot(), start, 0
         while time.monotonic() - since < REST:
             if time.monotonic() - start > timeout:
                 self.keep({"last": shot})
                 raise AssertionError(f"the picture never came to rest in {timeout} s; {self.kept()}")
+            if interval:
+                self.pause(interval)
             latest = self.shot()
             if latest != shot:
                 shot, since, changes = latest, time.monotonic(), changes + 1
-        return since - start, changes
+        return shot, since - start, changes
 
     def expect_scene(self, turns, timeout=20):
         """The picture comes to rest showing the cube after these turns from solved."""
