@@ -6,6 +6,7 @@
 #include "PictureSize.h"
 #include "render/Painters.h"
 #include "render/Slabs.h"
+#include "turns/Engine.h"
 #include "turns/Pacing.h"
 #include "turns/Scrambles.h"
 
@@ -16,10 +17,7 @@ namespace {
 Picture& Prepared()
 {
     static Picture picture(PictureWidth, PictureHeight);
-    AttachPicture(picture);
-    ClearPicture();
-    InitView(picture.Width(), picture.Height());
-    ResetCube();
+    StartEngine(picture);
     return picture;
 }
 

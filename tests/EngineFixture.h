@@ -9,6 +9,7 @@
 #include "PictureSize.h"
 #include "render/Painters.h"
 #include "tests/ViewPrinter.h"
+#include "turns/Engine.h"
 #include "turns/Turns.h"
 
 namespace tesmar::testing {
@@ -53,13 +54,9 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AttachPicture(picture);
         SetFrameHook(nullptr);
-        ClearPicture();
-        InitView(picture.Width(), picture.Height());
+        StartEngine(picture);
         defaultView = View;
-        ResetCube();
-        FrameCount = NormalFrameCount;
     }
 
     void TearDown() override { SetFrameHook(nullptr); }

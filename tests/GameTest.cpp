@@ -24,7 +24,6 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        NewGame();
         SetFrameHook([this] { frames.push_back(Snapshot(picture)); });
     }
 
@@ -119,18 +118,18 @@ TEST_F(Game, AProblemCountsFaceTurnsAndNoticesTheSolvedCube)
         Score score;
     };
     const Step steps[] = {
-        {"problem", [] { NewProblem(TurnedRight); }, {true, 0, false, false}},
-        {"L", [] { PlayerTurn(Turn::L); }, {true, 1, false, false}},
-        {"X", [] { PlayerTurn(Turn::X); }, {true, 1, false, false}},
-        {"L", [] { PlayerTurn(Turn::L); }, {true, 2, false, false}},
+        {"problem", [] { NewProblem(TurnedRight); }, {.stage = Stage::Playing, .turns = 0, .justSolved = false}},
+        {"L", [] { PlayerTurn(Turn::L); }, {.stage = Stage::Playing, .turns = 1, .justSolved = false}},
+        {"X", [] { PlayerTurn(Turn::X); }, {.stage = Stage::Playing, .turns = 1, .justSolved = false}},
+        {"L", [] { PlayerTurn(Turn::L); }, {.stage = Stage::Playing, .turns = 2, .justSolved = false}},
         // R then L three times is the whole cube turned about x: solved, facing another way.
-        {"L", [] { PlayerTurn(Turn::L); }, {true, 3, true, true}},
-        {"Y", [] { PlayerTurn(Turn::Y); }, {true, 3, true, false}},
-        {"undo Y", [] { UndoTurn(); }, {true, 3, true, false}},
-        {"undo L", [] { UndoTurn(); }, {true, 2, false, false}},
-        {"redo L", [] { RedoTurn(); }, {true, 3, true, true}},
-        {"reset", NewGame, {false, 0, true, false}},
-        {"R", [] { PlayerTurn(Turn::R); }, {false, 1, false, false}},
+        {"L", [] { PlayerTurn(Turn::L); }, {.stage = Stage::Solved, .turns = 3, .justSolved = true}},
+        {"Y", [] { PlayerTurn(Turn::Y); }, {.stage = Stage::Solved, .turns = 3, .justSolved = false}},
+        {"undo Y", [] { UndoTurn(); }, {.stage = Stage::Solved, .turns = 3, .justSolved = false}},
+        {"undo L", [] { UndoTurn(); }, {.stage = Stage::Playing, .turns = 2, .justSolved = false}},
+        {"redo L", [] { RedoTurn(); }, {.stage = Stage::Solved, .turns = 3, .justSolved = true}},
+        {"reset", NewGame, {.stage = Stage::Free, .turns = 0, .justSolved = false}},
+        {"R", [] { PlayerTurn(Turn::R); }, {.stage = Stage::Free, .turns = 1, .justSolved = false}},
     };
     for (const Step& step : steps) {
         step.play();
@@ -138,7 +137,7 @@ TEST_F(Game, AProblemCountsFaceTurnsAndNoticesTheSolvedCube)
     }
     // Without a problem, coming back to solved is no achievement.
     for (int i = 0; i < 3; ++i) PlayerTurn(Turn::R);
-    EXPECT_EQ(CurrentScore(), (Score{false, 4, true, false}));
+    EXPECT_EQ(CurrentScore(), (Score{.stage = Stage::Free, .turns = 4, .justSolved = false}));
 }
 
 }  // namespace

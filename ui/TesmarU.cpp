@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -16,30 +15,45 @@
 #include <utility>
 #include <xcb/xcb.h>
 
-#include "model/Solver.h"
 #include "render/Describe.h"
-#include "render/Painters.h"
+#include "turns/Engine.h"
 #include "turns/Game.h"
+#include "turns/GameWords.h"
 #include "turns/Pacing.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/Announcer.h"
+#include "ui/WindowDrag.h"
 #include "ui_TesmarU.h"
 
 namespace {
 
 constexpr qreal FallbackRefreshRate = 60.0;
 
-// The button of each face turn, for the hint to put the focus on.
-constexpr std::array<std::pair<tesmar::Turn, QPushButton* Ui::TFormTesmar::*>, 6> FaceButtons{{
-    {tesmar::Turn::R, &Ui::TFormTesmar::ButtonXp}, {tesmar::Turn::T, &Ui::TFormTesmar::ButtonYp},
-    {tesmar::Turn::F, &Ui::TFormTesmar::ButtonZp}, {tesmar::Turn::L, &Ui::TFormTesmar::ButtonXm},
-    {tesmar::Turn::O, &Ui::TFormTesmar::ButtonYm}, {tesmar::Turn::B, &Ui::TFormTesmar::ButtonZm},
-}};
+// What each button asks for; the exit button asks for the close.
+struct ButtonRequest {
+    QPushButton* Ui::TFormTesmar::*button;
+    tesmar::Request request;
+};
 
-// What the task bar shows after the program's name.
-QString TitleWith(const QString& words) { return QCoreApplication::applicationName() + QStringLiteral(" — ") + words; }
+using Form = Ui::TFormTesmar;
+constexpr std::array<ButtonRequest, 14> ButtonRequests{{
+    {&Form::ButtonSyuuryou, tesmar::CloseRequest{}},
+    {&Form::ButtonGenkei, tesmar::ResetRequest{}},
+    {&Form::ButtonRandom, tesmar::ProblemRequest{tesmar::Level::Hard}},
+    {&Form::ButtonRandom1, tesmar::ProblemRequest{tesmar::Level::Easy}},
+    {&Form::ButtonRandom2, tesmar::ProblemRequest{tesmar::Level::Medium}},
+    {&Form::ButtonXp, tesmar::TurnRequest{tesmar::Turn::R}},
+    {&Form::ButtonYp, tesmar::TurnRequest{tesmar::Turn::T}},
+    {&Form::ButtonZp, tesmar::TurnRequest{tesmar::Turn::F}},
+    {&Form::ButtonXm, tesmar::TurnRequest{tesmar::Turn::L}},
+    {&Form::ButtonYm, tesmar::TurnRequest{tesmar::Turn::O}},
+    {&Form::ButtonZm, tesmar::TurnRequest{tesmar::Turn::B}},
+    {&Form::ButtonXpm, tesmar::TurnRequest{tesmar::Turn::X}},
+    {&Form::ButtonYpm, tesmar::TurnRequest{tesmar::Turn::Y}},
+    {&Form::ButtonZpm, tesmar::TurnRequest{tesmar::Turn::Z}},
+}};
 
 }  // namespace
 
@@ -50,6 +64,17 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     ui->setupUi(this);
     announcer_ = new TAnnouncer(this);
     announcer_->setObjectName(QStringLiteral("Announcer"));
+    new TWindowDrag(this);
+
+    for (const ButtonRequest& entry : ButtonRequests) {
+        const tesmar::Request request = entry.request;
+        connect(ui.get()->*entry.button, &QPushButton::clicked, this, [this, request] {
+            if (std::holds_alternative<tesmar::CloseRequest>(request))
+                close();
+            else
+                Perform(request);
+        });
+    }
 
     // Each caption's accelerator is clicked by one key handler of our own, exactly once per
     // key press. Qt's own mnemonics would click later from a timer, merge quick repeats and
@@ -62,7 +87,6 @@ TFormTesmar::TFormTesmar(QWidget* parent)
         button->installEventFilter(this);
     }
 
-    tesmar::AttachPicture(ui->ImageTesmar->Canvas());
     tesmar::SetFrameHook([this] { ShowFrame(); });
     // Screen readers read the caption without the padding that once centred it in a title bar.
     setAccessibleName(windowTitle().trimmed());
@@ -80,65 +104,64 @@ TFormTesmar::~TFormTesmar() { tesmar::SetFrameHook(nullptr); }
 void TFormTesmar::FormCreate()
 {
     tesmar::SeedRandom();
-    tesmar::ClearPicture();
-    const tesmar::Picture& picture = ui->ImageTesmar->Canvas();
-    tesmar::InitView(picture.Width(), picture.Height());
-    tesmar::NewGame();
-    tesmar::FrameCount = tesmar::NormalFrameCount;
+    tesmar::StartEngine(ui->ImageTesmar->Canvas());
     DescribeCube();
     ui->ButtonSyuuryou->setFocus();
 }
 
-void TFormTesmar::ButtonSyuuryouClick() { close(); }
-void TFormTesmar::ButtonGenkeiClick() { Perform(tesmar::NewGame); }
-void TFormTesmar::ButtonRandomClick() { Perform([] { tesmar::NewProblem(tesmar::ScrambleHard); }); }
-void TFormTesmar::ButtonRandom1Click() { Perform([] { tesmar::NewProblem(tesmar::ScrambleEasy); }); }
-void TFormTesmar::ButtonRandom2Click() { Perform([] { tesmar::NewProblem(tesmar::ScrambleMedium); }); }
-void TFormTesmar::ButtonXpClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::R); }); }
-void TFormTesmar::ButtonYpClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::T); }); }
-void TFormTesmar::ButtonZpClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::F); }); }
-void TFormTesmar::ButtonXmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::L); }); }
-void TFormTesmar::ButtonYmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::O); }); }
-void TFormTesmar::ButtonZmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::B); }); }
-void TFormTesmar::ButtonXpmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::X); }); }
-void TFormTesmar::ButtonYpmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::Y); }); }
-void TFormTesmar::ButtonZpmClick() { Perform([] { tesmar::PlayerTurn(tesmar::Turn::Z); }); }
-
-void TFormTesmar::Perform(void (*operation)())
+void TFormTesmar::Perform(const tesmar::Request& request)
 {
     if (closing_) return;
     // Keys and clicks wait in the window system's queue while an operation runs, but a
     // request can also come from elsewhere meanwhile (an assistive technology pressing a
     // button, a timer's click): it is held here and carried out after, never inside it.
-    held_.push_back(operation);
+    held_.push_back(request);
     if (!busy_) RunHeld();
 }
 
 void TFormTesmar::RunHeld()
 {
     while (!held_.empty() && !closing_ && !windowGone_) {
-        void (*const operation)() = held_.front();
+        const tesmar::Request request = held_.front();
         held_.pop_front();
-        if (operation == nullptr) {
+        if (std::holds_alternative<tesmar::CloseRequest>(request)) {
             close();
             continue;
         }
         busy_ = true;
-        operation();
+        tesmar::Play(request);
         busy_ = false;
-        // The resting picture after a turn is shown by the next ordinary repaint.
-        ui->ImageTesmar->update();
-        DescribeCube();
-        ShowTitle();
-        // Each operation is announced when it ends, in the order they ran. One that follows
-        // cuts the last one's words short, but each tells only what its own operation did.
-        AnnounceEnd();
+        ShowPlayed();
     }
     held_.clear();
     // Input held back during the animation must run as soon as the operation is over, not when
     // some later event happens to wake the event loop. The repaint asked for above wakes it in
     // today's Qt; this makes sure of it.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+}
+
+void TFormTesmar::ShowPlayed()
+{
+    const tesmar::Played& played = tesmar::LastPlayed();
+    if (played.change == tesmar::Change::Hinted) {
+        // The hint leaves the cube as it is and puts the focus on the button that begins it.
+        const std::optional<tesmar::Hint>& hint = tesmar::ShownHint();
+        if (hint && hint->firstTurn) {
+            const tesmar::Request turn = tesmar::TurnRequest{*hint->firstTurn};
+            const auto found = std::ranges::find(ButtonRequests, turn, &ButtonRequest::request);
+            (ui.get()->*found->button)->setFocus(Qt::OtherFocusReason);
+        }
+    } else {
+        // The resting picture after a turn is shown by the next ordinary repaint.
+        ui->ImageTesmar->update();
+        DescribeCube();
+    }
+    ShowTitle();
+    // Each operation is announced when it ends, in the order they ran. One that follows cuts
+    // the last one's words short, but each tells only what its own operation did.
+    const std::string words =
+        tesmar::Announcement(played, tesmar::CurrentScore(), tesmar::ShownHint(), tesmar::CubeState);
+    if (!words.empty()) announcer_->Announce(QString::fromStdString(words));
 }
 
 void TFormTesmar::DescribeCube()
@@ -148,35 +171,18 @@ void TFormTesmar::DescribeCube()
 
 void TFormTesmar::ShowTitle()
 {
-    // The task bar shows the program's name, and after a problem the turns made so far; the form
-    // keeps its own caption, which is shown nowhere.
+    // The task bar shows the program's name and the game's state; the form keeps its own
+    // caption, which is shown nowhere.
     QWindow* window = windowHandle();
     if (window == nullptr) return;
-    const tesmar::Score& score = tesmar::CurrentScore();
-    if (!score.counting)
-        window->setTitle(QCoreApplication::applicationName());
-    else
-        window->setTitle(TitleWith((score.solved ? QStringLiteral("完成 %1 手") : QStringLiteral("%1 手")).arg(score.turns)));
+    const std::string status = tesmar::StatusWords(tesmar::CurrentScore(), tesmar::ShownHint());
+    window->setTitle(QString::fromStdString(tesmar::TitleOf(QCoreApplication::applicationName().toStdString(), status)));
 }
 
 void TFormTesmar::showEvent(QShowEvent* event)
 {
     ShowTitle();
     QWidget::showEvent(event);
-}
-
-void TFormTesmar::AnnounceEnd()
-{
-    // A quarter turn, made, taken back or made again, tells the facelets it moved; a reset or a
-    // problem the whole cube. The solved cube is noticed in the same words, as a second
-    // announcement would cut the first short.
-    const tesmar::Played& played = tesmar::LastPlayed();
-    if (!played.anything) return;
-    const tesmar::Facelets& state = tesmar::CubeState;
-    QString text = QString::fromStdString(played.turn ? tesmar::DescribeTurn(*played.turn, state) : tesmar::DescribeCube(state));
-    const tesmar::Score& score = tesmar::CurrentScore();
-    if (score.justSolved) text = QStringLiteral("完成 %1 手。").arg(score.turns) + text;
-    announcer_->Announce(text);
 }
 
 void TFormTesmar::ShowFrame()
@@ -213,15 +219,15 @@ void TFormTesmar::keyPressEvent(QKeyEvent* event)
     // The desktop's own keys for undo and redo, and Ctrl+Y for redo wherever the desktop's are
     // others.
     if (event->matches(QKeySequence::Undo)) {
-        Perform([] { tesmar::UndoTurn(); });
+        Perform(tesmar::UndoRequest{});
         return;
     }
     if (event->matches(QKeySequence::Redo) || event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
-        Perform([] { tesmar::RedoTurn(); });
+        Perform(tesmar::RedoRequest{});
         return;
     }
     if (event->key() == Qt::Key_H && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-        ShowHint();
+        Perform(tesmar::HintRequest{});
         return;
     }
     if (QPushButton* button = AcceleratorButton(event->key(), event->modifiers())) {
@@ -229,22 +235,6 @@ void TFormTesmar::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void TFormTesmar::ShowHint()
-{
-    // Every cube the program shows has a hint; only facelets put together by hand could lack one.
-    const std::optional<tesmar::Hint> hint = tesmar::FindHint(tesmar::CubeState);
-    if (!hint) return;
-    // Seen in the task bar until the next operation, and heard.
-    const QString words = hint->firstTurn ? QStringLiteral("あと %1 手").arg(hint->turnsLeft) : QStringLiteral("完成");
-    if (QWindow* window = windowHandle()) window->setTitle(TitleWith(words));
-    if (hint->firstTurn) {
-        const auto found = std::find_if(FaceButtons.begin(), FaceButtons.end(),
-                                        [&](const auto& face) { return face.first == *hint->firstTurn; });
-        (ui.get()->*found->second)->setFocus(Qt::OtherFocusReason);
-    }
-    announcer_->Announce(words);
 }
 
 bool TFormTesmar::eventFilter(QObject* watched, QEvent* event)
@@ -273,7 +263,7 @@ void TFormTesmar::closeEvent(QCloseEvent* event)
 {
     // A close asked for during an operation takes its turn after it, like any other request.
     if (busy_) {
-        held_.push_back(nullptr);
+        held_.push_back(tesmar::CloseRequest{});
         event->ignore();
         return;
     }
@@ -295,36 +285,4 @@ bool TFormTesmar::nativeEvent(const QByteArray& eventType, void* message, qintpt
         }
     }
     return QWidget::nativeEvent(eventType, message, result);
-}
-
-void TFormTesmar::mousePressEvent(QMouseEvent* event)
-{
-    // Only presses that no button took arrive here: on the picture, a panel or a label.
-    if (event->button() == Qt::LeftButton) drag_ = {event->globalPosition().toPoint(), pos(), DragStage::Pressed};
-    QWidget::mousePressEvent(event);
-}
-
-void TFormTesmar::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_ || !(event->buttons() & Qt::LeftButton)) return;
-    const QPoint moved = event->globalPosition().toPoint() - drag_->pointer;
-    // A click that does not drag leaves the window where it is.
-    if (drag_->stage == DragStage::Pressed && moved.manhattanLength() < QApplication::startDragDistance()) return;
-    move(drag_->window + moved);
-    // The first step is taken by hand, so that the point grabbed comes under the pointer; a
-    // window manager asked at once would start from where the window was. From the next step
-    // the window system moves the window where it can (any EWMH window manager, Wayland);
-    // without one it goes on following the pointer by hand.
-    if (drag_->stage == DragStage::Pressed) {
-        drag_->stage = DragStage::FirstStep;
-    } else if (drag_->stage == DragStage::FirstStep) {
-        drag_->stage = DragStage::ByHand;
-        if (windowHandle()->startSystemMove()) drag_.reset();
-    }
-}
-
-void TFormTesmar::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) drag_.reset();
-    QWidget::mouseReleaseEvent(event);
 }

@@ -40,13 +40,28 @@ class Scenes:
     def describe(self, turns):
         return self._words("--describe", turns)
 
-    def announce(self, turns):
-        """What is announced after the last of these turns: the facelets it moved."""
-        return self._words("--announce", turns)
+    def announce(self, turns, **game):
+        """What is announced after the last of these turns: the facelets it moved, after what the
+        game's facts (see status) make of them."""
+        return self._words("--announce", turns, *facts(game))
 
-    def _words(self, option, turns):
-        return subprocess.run([self.tool, option, turns], check=True, stdout=subprocess.PIPE,
+    def status(self, **game):
+        """The game's state in words, from its facts: stage="free", "playing" or "solved",
+        count=N face turns counted, solved=1 when the turn just made solved the problem, left=N after a
+        hint."""
+        return self._words("--status", *facts(game))
+
+    def title(self, **game):
+        """The window's title with the game in that state."""
+        return self._words("--title", *facts(game))
+
+    def _words(self, option, *operands):
+        return subprocess.run([self.tool, option, *operands], check=True, stdout=subprocess.PIPE,
                               text=True).stdout.rstrip("\n")
+
+
+def facts(game):
+    return [f"{key}={value}" for key, value in game.items()]
 
 
 class Program:

@@ -6,18 +6,18 @@ import re
 
 # A right turn, then a top turn: six clockwise face turns from solved, whole-cube turns being
 # free (three top turns, then three right turns, and no shorter way).
-def test_h_and_space_solve_a_known_cube_in_exactly_its_distance(start_program):
+def test_h_and_space_solve_a_known_cube_in_exactly_its_distance(start_program, scenes):
     window = start_program()
     window.key("6", "8")
     window.expect_scene("RT")
     for left, h in zip(range(6, 0, -1), ["h", "H", "alt+h", "h", "alt+H", "h"]):
         window.key(h)
-        window.expect_title(f"TesmarP — あと {left} 手")
+        window.expect_title(scenes.title(left=left))
         window.key("space")
         window.wait_for_rest()
     window.expect_solved_cube(window.wait_for_rest())
     window.key("h")
-    window.expect_title("TesmarP — 完成")
+    window.expect_title(scenes.title(left=0))
 
 
 # The count and the notice are seen in the task bar and heard once, through the screen
@@ -27,22 +27,31 @@ def test_a_problem_solved_is_counted_and_noticed_once(start_accessible, scenes):
     # The hard problem, as an easy one leaves the cube solved one time in 27.
     window.click("ButtonRandom")
     window.wait_for_rest()
-    window.expect_title("TesmarP — 0 手")
+    window.expect_title(scenes.title(stage="playing", count=0))
     window.key("h")
-    distance = int(window.expect_title(re.compile(r"TesmarP — あと (\d+) 手")).split()[-2])
-    assert application.notification() == f"あと {distance} 手"
+    distance = hinted_distance(window, scenes)
+    assert application.notification() == scenes.status(left=distance)
     for made in range(1, distance + 1):
         window.key("h", "space")
         window.wait_for_rest()
-        window.expect_title(f"TesmarP — 完成 {made} 手" if made == distance else f"TesmarP — {made} 手")
+        window.expect_title(scenes.title(stage="solved" if made == distance else "playing", count=made))
     window.expect_solved_cube(window.wait_for_rest())
-    assert application.notification().startswith(f"完成 {distance} 手。"), application.notification()
+    # The notice of the solved problem comes before the facelets the last turn moved.
+    notice = scenes.announce("R", stage="solved", count=distance, solved=1).removesuffix(scenes.announce("R"))
+    assert notice and application.notification().startswith(notice), application.notification()
     # Turned as a whole, the cube is still solved, but that is nothing new.
     window.key("plus")
     window.wait_for_rest()
-    window.expect_title(f"TesmarP — 完成 {distance} 手")
-    assert not application.notification().startswith("完成"), application.notification()
+    window.expect_title(scenes.title(stage="solved", count=distance))
+    assert not application.notification().startswith(notice), application.notification()
     # Taken back, the last turn counts back down.
     window.key("ctrl+z", "ctrl+z")
     window.wait_for_rest()
-    window.expect_title(f"TesmarP — {distance - 1} 手")
+    window.expect_title(scenes.title(stage="playing", count=distance - 1))
+
+
+def hinted_distance(window, scenes, most=19):
+    """The turns left that the title shows after a hint."""
+    titles = {scenes.title(left=left): left for left in range(1, most + 1)}
+    title = window.expect_title(re.compile("|".join(re.escape(title) for title in titles)))
+    return titles[title]

@@ -1,0 +1,18 @@
+#include "turns/Engine.h"
+
+#include "render/Painters.h"
+#include "turns/Game.h"
+#include "turns/Turns.h"
+
+namespace tesmar {
+
+void StartEngine(Picture& picture)
+{
+    AttachPicture(picture);
+    ClearPicture();
+    InitView(picture.Width(), picture.Height());
+    NewGame();
+    FrameCount = NormalFrameCount;
+}
+
+}  // namespace tesmar

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "render/Picture.h"
+
+namespace tesmar {
+
+// The engine as the program starts it: the picture attached and cleared, the default View
+// centred on it, a new game with the solved cube drawn, and turns animated in full.
+void StartEngine(Picture& picture);
+
+}  // namespace tesmar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+#include "model/Cube.h"
+
+namespace tesmar {
+
+enum class Level : std::uint8_t { Easy, Medium, Hard };
+
+// What the player can ask for, as values: the window queues them while an operation runs and
+// hands each to Play in its turn.
+struct TurnRequest {
+    Turn turn;
+    friend bool operator==(const TurnRequest&, const TurnRequest&) = default;
+};
+struct UndoRequest {
+    friend bool operator==(const UndoRequest&, const UndoRequest&) = default;
+};
+struct RedoRequest {
+    friend bool operator==(const RedoRequest&, const RedoRequest&) = default;
+};
+struct HintRequest {
+    friend bool operator==(const HintRequest&, const HintRequest&) = default;
+};
+struct ResetRequest {
+    friend bool operator==(const ResetRequest&, const ResetRequest&) = default;
+};
+struct ProblemRequest {
+    Level level;
+    friend bool operator==(const ProblemRequest&, const ProblemRequest&) = default;
+};
+// Ends the program; the window carries it out, after whatever came before it.
+struct CloseRequest {
+    friend bool operator==(const CloseRequest&, const CloseRequest&) = default;
+};
+
+using Request =
+    std::variant<TurnRequest, UndoRequest, RedoRequest, HintRequest, ResetRequest, ProblemRequest, CloseRequest>;
+
+// Carries the request out to its end, animation included; a close is left to the window.
+void Play(const Request& request);
+
+}  // namespace tesmar
