@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/Cube.h"
 
 namespace tesmar {
+
+// The languages the program's words come in; Japanese is the captions' own and the fallback.
+enum class Language : std::uint8_t { Japanese, English };
 
 // The cube in words, for a screen reader: face by face, the colour of each facelet, in the
 // language of the window's captions (UTF-8).
