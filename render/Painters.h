@@ -23,6 +23,16 @@ inline constexpr std::array<Colour, FaceletCount> FaceletColours{
     0xFF00FF, 0xFF00FF, 0xFF00FF, 0xFF00FF,
 };
 
+// The picture's top-left corner, which neither the cube at rest nor any frame of any turn ever
+// paints: the window writes the game's state there.
+struct PictureArea {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+inline constexpr PictureArea StatusCorner{0, 0, 340, 92};
+
 // The painters draw on the picture the window owns; it must be attached before any drawing.
 void AttachPicture(Picture& picture);
 

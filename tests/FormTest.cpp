@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -84,6 +85,28 @@ protected:
     }
 };
 
+// The window's title each time the picture is painted.
+class TitlesAtPaint : public QObject {
+public:
+    TitlesAtPaint(QWidget* window, QWidget* picture)
+        : window_(window)
+    {
+        picture->installEventFilter(this);
+    }
+
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) seen << window_->windowHandle()->title();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 }  // namespace
 
 class FormTest : public QObject {
@@ -105,14 +128,61 @@ private:
         SetFrameHook([this] { ++frames; });
     }
 
+    // An easy problem that is not solved; its shortest solution's length.
+    int SetProblem()
+    {
+        SeedRandom(12);
+        QTest::mouseClick(Find("ButtonRandom1"), Qt::LeftButton);
+        const std::optional<Hint> hint = FindHint(CubeState);
+        if (!hint || hint->turnsLeft == 0) qFatal("the easy problem of seed 12 is solved");
+        return hint->turnsLeft;
+    }
+
+    // The face the focused button turns, as its caption names it.
+    static QString HintedFace() { return QApplication::focusWidget()->property("text").toString().remove('&').section(' ', 1); }
+
+    // H, then Space on the button it names; the turn it made.
+    static Turn HintPlayed()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        const Turn turn = *FindHint(CubeState)->firstTurn;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        return turn;
+    }
+
+    // The resting picture of the cube as it stands, drawn by the engine alone.
+    QImage EnginePicture()
+    {
+        Picture& shown = Find<TImageTesmar>("ImageTesmar")->Canvas();
+        Picture expected(shown.Width(), shown.Height());
+        AttachPicture(expected);
+        ClearPicture();
+        DrawRestingCube();
+        AttachPicture(shown);
+        return QImage(reinterpret_cast<const uchar*>(expected.Pixels()), expected.Width(), expected.Height(),
+                      QImage::Format_RGB32)
+            .copy();
+    }
+
+    // The picture with its status corner blanked out.
+    static QImage WithoutCorner(const QImage& picture)
+    {
+        QImage blanked = picture.convertToFormat(QImage::Format_RGB32);
+        QPainter(&blanked).fillRect(StatusCorner.x, StatusCorner.y, StatusCorner.width, StatusCorner.height, Qt::white);
+        return blanked;
+    }
+
     std::unique_ptr<TFormTesmar> form;
     int frames = 0;
+    std::int64_t clockAt = 0;
 
 private slots:
     void initTestCase() { InstallFontSubstitutes(); }
 
     void init()
     {
+        clockAt = 0;
+        SetGameClock([this] { return clockAt; });
         form = std::make_unique<TFormTesmar>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -120,7 +190,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        form.reset();
+        SetGameClock(nullptr);
+    }
 
     void windowIsFramelessAndFixed()
     {
@@ -292,10 +366,11 @@ private slots:
             const char* name;
             std::optional<Turn> turn;
             int frames;
-        } rows[] = {{"ButtonXp", Turn::R, 18},
-                    {"ButtonZpm", Turn::Z, 18},
-                    {"ButtonGenkei", std::nullopt, 0},
-                    {"ButtonRandom1", std::nullopt, 720}};
+            const char* news;
+        } rows[] = {{"ButtonXp", Turn::R, 18, ""},
+                    {"ButtonZpm", Turn::Z, 18, ""},
+                    {"ButtonGenkei", std::nullopt, 0, ""},
+                    {"ButtonRandom1", std::nullopt, 720, "問題（易）。"}};
         Listener listener(Find<TAnnouncer>("Announcer"));
         for (const auto& row : rows) {
             listener.heard.clear();
@@ -304,7 +379,7 @@ private slots:
             QCOMPARE(listener.heard.size(), 1u);
             QCOMPARE(listener.heard[0].frames, row.frames);
             const std::string told = row.turn ? DescribeTurn(*row.turn, CubeState) : DescribeCube(CubeState);
-            QCOMPARE(listener.heard[0].text, QString::fromStdString(told));
+            QCOMPARE(listener.heard[0].text, QString::fromUtf8(row.news) + QString::fromStdString(told));
         }
     }
 
@@ -326,7 +401,8 @@ private slots:
     }
 
     // Undo and redo tell the facelets their turn moved, as the turn did; with nothing to take
-    // back or make again nothing is said. The turn that solves a problem says so first.
+    // back or make again nothing is said. The turn that solves the cube, in a problem or not,
+    // says so first.
     void undoRedoAndTheSolvedCubeAreAnnounced()
     {
         Listener listener(Find<TAnnouncer>("Announcer"));
@@ -339,23 +415,22 @@ private slots:
         QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
         const std::vector<Heard> undone = keys(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(undone.size(), 1u);
-        QCOMPARE(undone[0].text, QString::fromStdString(DescribeTurn(Turn::T, SolvedState)));
+        QCOMPARE(undone[0].text, QStringLiteral("完成。") + QString::fromStdString(DescribeTurn(Turn::T, SolvedState)));
         const std::vector<Heard> redone = keys(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(redone.size(), 1u);
         QCOMPARE(redone[0].text, QString::fromStdString(DescribeTurn(Turn::T, CubeState)));
         QCOMPARE(keys(Qt::Key_Y, Qt::ControlModifier).size(), 0u);
 
-        // A problem one right turn from solved: three left turns solve it, the cube facing
-        // another way.
-        QTest::mouseClick(Find("ButtonRandom1"), Qt::LeftButton);
-        CubeState = testing::SolvedTurned(Turn::R);
-        QTest::mouseClick(Find("ButtonXm"), Qt::LeftButton);
-        QTest::mouseClick(Find("ButtonXm"), Qt::LeftButton);
+        // A problem solved by the hint's turns says so, with its result, before the last turn.
+        const int shortest = SetProblem();
+        for (int left = shortest; left > 1; --left) HintPlayed();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        const Turn last = *FindHint(CubeState)->firstTurn;
         listener.heard.clear();
-        QTest::mouseClick(Find("ButtonXm"), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(listener.heard.size(), 1u);
-        QCOMPARE(listener.heard[0].text, QStringLiteral("完成 3 手。") + QString::fromStdString(DescribeTurn(Turn::L, CubeState)));
-        QCOMPARE(form->windowHandle()->title(), QCoreApplication::applicationName() + QStringLiteral(" — 完成 3 手"));
+        QCOMPARE(listener.heard[0].text, QStringLiteral("完成 %1 手（最短 %1 手） 0:00.00 最高。").arg(shortest) +
+                                             QString::fromStdString(DescribeTurn(last, CubeState)));
     }
 
     void eachButtonRunsItsOperation()
@@ -517,25 +592,136 @@ private slots:
         QCOMPARE(CubeState, testing::SolvedAfter({Turn::R, Turn::T}));
     }
 
-    // After a problem the task bar counts the face turns made, and says when the cube is solved.
-    void theTitleCountsTurnsAfterAProblem()
+    // During a problem the corner and the title count the face turns made and the time since
+    // the first; once solved they give the result; outside a problem the picture is the engine's.
+    void theCornerAndTheTitleTellTheGame()
     {
+        auto* image = Find<TImageTesmar>("ImageTesmar");
         const QString name = QCoreApplication::applicationName();
-        QCOMPARE(form->windowHandle()->title(), name);
-        CountFrames();
-        // One easy problem in 27 leaves the cube solved; this seed's does not.
-        SeedRandom(12);
-        QTest::mouseClick(Find("ButtonRandom1"), Qt::LeftButton);
-        QVERIFY(!IsSolvedUpToOrientation(CubeState));
-        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 0 手"));
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        const auto told = [&](const QStringList& lines) {
+            QCOMPARE(image->Status(), lines);
+            QCOMPARE(form->windowHandle()->title(), lines.isEmpty() ? name : name + " — " + lines.join(QStringLiteral("　")));
+        };
+        told({});
+        const int shortest = SetProblem();
+        told({"問題（易）", "0 手 0:00"});
+        // The clock waits for the first face turn.
         QTest::mouseClick(Find("ButtonXpm"), Qt::LeftButton);
-        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 1 手"));
+        clockAt += 5'000'000'000;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        const QString face = HintedFace();
+        told({"問題（易）", QStringLiteral("0 手 あと %1 手 0:00").arg(shortest), "ヒント " + face});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        clockAt += 12'300'000'000;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        told({"問題（易）", QStringLiteral("1 手 あと %1 手 0:12").arg(shortest - 1), "ヒント " + HintedFace()});
+        for (int left = shortest - 1; left > 1; --left) HintPlayed();
+        clockAt += 51'000'000'000;
+        HintPlayed();
+        const QString result = QStringLiteral("完成 %1 手（最短 %1 手） 1:03.30 最高").arg(shortest);
+        const QString best = QStringLiteral("最高 %1 手 1:03.30").arg(shortest);
+        told({"問題（易）", result, best});
+        // A hint on the solved cube keeps the result.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        told({"問題（易）", result, best});
+        // The last turn taken back sets the clock going again.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 0 手"));
+        told({"問題（易）", QStringLiteral("%1 手 1:03").arg(shortest - 1)});
         QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
-        QCOMPARE(form->windowHandle()->title(), name);
+        told({});
+        QCOMPARE(image->grab().toImage().convertToFormat(QImage::Format_RGB32), EnginePicture());
+    }
+
+    // One context menu holds the actions with their keys; an action with nothing to do is
+    // disabled and so are its keys; an action from the menu runs as its key does.
+    void theContextMenuHoldsTheActionsWithTheirKeys()
+    {
+        auto* menu = Find<QMenu>("MenuTesmar");
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) items << action->text() + '\t' + action->shortcut().toString();
+        QCOMPARE(items, (QStringList{"元に戻す\tCtrl+Z", "やり直す\tCtrl+Shift+Z", "ヒント\tH", "問題（易）\t",
+                                     "問題（中）\t", "問題（難）\t"}));
+        QAction* undo = menu->actions().value(0);
+        QAction* redo = menu->actions().value(1);
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        QVERIFY(undo->isEnabled() && !redo->isEnabled());
+
+        // Opened by the right button on the picture, and by Shift+F10 where the focus is. The
+        // window's own click goes through the window system, which turns it into the request.
+        auto* image = Find<TImageTesmar>("ImageTesmar");
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, image->mapTo(form.get(), QPoint(300, 300)));
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        CountFrames();
+        undo->trigger();
+        QCOMPARE(CubeState, SolvedState);
+        QCOMPARE(frames, int(NormalFrameCount));
+        QVERIFY(!undo->isEnabled() && redo->isEnabled());
+        menu->hide();
+    }
+
+    // A stray 原形 or problem loses nothing: Ctrl+Z brings back the cube and the game as they
+    // were, Ctrl+Y makes the step again, neither playing a scramble.
+    void aResetOrAProblemIsTakenBackAndMadeAgain()
+    {
+        SetProblem();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        const Facelets played = CubeState;
+        const QString title = form->windowHandle()->title();
+        for (const char* name : {"ButtonGenkei", "ButtonRandom2"}) {
+            QTest::mouseClick(Find(name), Qt::LeftButton);
+            const Facelets after = CubeState;
+            const QString titleAfter = form->windowHandle()->title();
+            CountFrames();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(CubeState, played);
+            QCOMPARE(form->windowHandle()->title(), title);
+            QCOMPARE(WithoutCorner(Find<TImageTesmar>("ImageTesmar")->grab().toImage()), WithoutCorner(EnginePicture()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(CubeState, after);
+            QCOMPARE(form->windowHandle()->title(), titleAfter);
+            QCOMPARE(frames, 0);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        }
+    }
+
+    // The text is drawn in the corner only, over the picture the engine drew.
+    void theCornerAloneShowsTheText()
+    {
+        SetProblem();
+        const QImage shown = Find<TImageTesmar>("ImageTesmar")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage engine = EnginePicture();
+        const QRect corner(StatusCorner.x, StatusCorner.y, StatusCorner.width, StatusCorner.height);
+        int inCorner = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) == engine.pixel(x, y)) continue;
+                QVERIFY2(corner.contains(x, y), qPrintable(QStringLiteral("%1, %2 differs").arg(x).arg(y)));
+                ++inCorner;
+            }
+        QVERIFY(inCorner > 100);
+    }
+
+    // Once a problem starts being set the title says so, in every frame shown, not what the
+    // last game came to. The frames are shown at the screen's pace, as the program shows them.
+    void theTitleTellsOfAProblemBeingSet()
+    {
+        SetProblem();
+        QTest::mouseClick(Find("ButtonXm"), Qt::LeftButton);
+        // The picture after that turn is painted before the problem is asked for.
+        QTest::qWait(50);
+        TitlesAtPaint titles(form.get(), Find<TImageTesmar>("ImageTesmar"));
+        QTest::mouseClick(Find("ButtonRandom2"), Qt::LeftButton);
+        QStringList seen = titles.seen;
+        QVERIFY(seen.size() > 10);
+        // The last paint shows the problem set.
+        seen.removeLast();
+        seen.removeDuplicates();
+        QCOMPARE(seen, QStringList{QCoreApplication::applicationName() + QStringLiteral(" — 問題（中）　出題中")});
     }
 
     // H puts the focus on the button that begins a shortest solution and says how many turns
@@ -547,24 +733,29 @@ private slots:
         QTest::mouseClick(Find("ButtonRandom"), Qt::LeftButton);
         const std::optional<Hint> first = FindHint(CubeState);
         QVERIFY(first && first->turnsLeft > 0);
-        const QString name = QCoreApplication::applicationName();
+        auto* image = Find<TImageTesmar>("ImageTesmar");
         for (int left = first->turnsLeft; left > 0; --left) {
             const Facelets before = CubeState;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, left % 2 == 0 ? Qt::NoModifier : Qt::AltModifier);
-            QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — あと %1 手").arg(left));
+            // Beside the count, and the button it names stands out until the next operation.
+            QCOMPARE(image->Status().value(1), QStringLiteral("%1 手 あと %2 手 0:00").arg(first->turnsLeft - left).arg(left));
             QCOMPARE(listener.heard.back().text, QStringLiteral("あと %1 手").arg(left));
             QCOMPARE(CubeState, before);
-            const auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
             QVERIFY(focused != nullptr);
+            QVERIFY(focused->property("hinted").toBool());
+            QVERIFY(image->Status().value(2).endsWith(focused->text().remove(QLatin1Char('&')).section(QLatin1Char(' '), 1)));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY(!focused->property("hinted").toBool());
             QCOMPARE(FindHint(CubeState)->turnsLeft, left - 1);
         }
         QVERIFY(IsSolvedUpToOrientation(CubeState));
-        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 完成 %1 手").arg(first->turnsLeft));
+        const QString title = form->windowHandle()->title();
+        QVERIFY2(title.contains(QStringLiteral("完成 %1 手").arg(first->turnsLeft)), qPrintable(title));
         QWidget* focused = QApplication::focusWidget();
         listener.frames = 0;
         QTest::keyClick(focused, Qt::Key_H, Qt::ShiftModifier);
-        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 完成"));
+        QCOMPARE(form->windowHandle()->title(), title);
         QCOMPARE(listener.heard.back().text, QStringLiteral("完成"));
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(listener.frames, 0);

@@ -19,12 +19,21 @@ void TurnedRight()
     PlayTurn(Turn::R);
 }
 
+constexpr std::int64_t Second = 1'000'000'000;
+
 class Game : public testing::EngineTest {
 protected:
     void SetUp() override
     {
         EngineTest::SetUp();
         SetFrameHook([this] { frames.push_back(Snapshot(picture)); });
+        SetGameClock([this] { return clockAt; });
+    }
+
+    void TearDown() override
+    {
+        SetGameClock(nullptr);
+        EngineTest::TearDown();
     }
 
     // The colour at the centre of each facelet that the cube itself shows, right, top and front.
@@ -44,6 +53,7 @@ protected:
     }
 
     std::vector<std::vector<Pixel>> frames;
+    std::int64_t clockAt = 0;
 };
 
 // Undo turns the same layer back in a whole animation and ends on the very picture the turn
@@ -93,19 +103,49 @@ TEST_F(Game, UndoAndRedoWalkTheTurnsMadeInOrder)
     EXPECT_EQ(CubeState, SolvedAfter({Turn::R, Turn::T, Turn::X, Turn::B}));
 }
 
-// A reset and a problem each start a history of their own.
-TEST_F(Game, AResetOrAProblemForgetsTheTurnsMade)
+// A reset and a problem are steps of the history like turns: undo puts back the cube, the
+// count and the clock as they were before, redo as they were after, neither playing a frame.
+TEST_F(Game, AResetOrAProblemIsTakenBackAndMadeAgainWithoutItsScramble)
 {
-    PlayerTurn(Turn::R);
+    NewProblem(Level::Medium, TurnedRight);
+    const Score problem = CurrentScore();
+    clockAt = 5 * Second;
+    PlayerTurn(Turn::L);
+    PlayerTurn(Turn::T);
+    clockAt = 9 * Second;
+    const Facelets played = CubeState;
+    const Score before = CurrentScore();
+
     NewGame();
     EXPECT_EQ(CubeState, SolvedState);
-    EXPECT_FALSE(UndoTurn());
-    PlayerTurn(Turn::T);
+    EXPECT_EQ(CurrentScore(), Score{});
+    frames.clear();
+    clockAt = 30 * Second;
     ASSERT_TRUE(UndoTurn());
-    NewProblem(TurnedRight);
+    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(CubeState, played);
+    EXPECT_EQ(Snapshot(picture), RestingPicture());
+    EXPECT_EQ(CurrentScore(), before);
+    // The clock goes on from where the reset left it.
+    EXPECT_EQ(CurrentTiming(), (Timing{.started = true, .running = true, .elapsed = 4 * Second}));
+
+    // Back before the turns and before the problem, then the problem made again, afresh.
+    ASSERT_TRUE(UndoTurn());
+    ASSERT_TRUE(UndoTurn());
+    ASSERT_TRUE(UndoTurn());
+    EXPECT_EQ(CubeState, SolvedState);
+    EXPECT_EQ(CurrentScore(), Score{});
     EXPECT_FALSE(UndoTurn());
-    EXPECT_FALSE(RedoTurn());
+    frames.clear();
+    ASSERT_TRUE(RedoTurn());
+    EXPECT_TRUE(frames.empty());
     EXPECT_EQ(CubeState, testing::SolvedTurned(Turn::R));
+    EXPECT_EQ(CurrentScore(), problem);
+    EXPECT_EQ(CurrentTiming(), Timing{});
+    EXPECT_EQ(LastPlayed(), Played{.change = Change::WholeCube});
+    // A new turn forgets what could be made again, the reset included.
+    PlayerTurn(Turn::F);
+    EXPECT_FALSE(RedoTurn());
 }
 
 // After a problem the face turns are counted, undo down and redo up, whole-cube turns not at
@@ -117,27 +157,89 @@ TEST_F(Game, AProblemCountsFaceTurnsAndNoticesTheSolvedCube)
         void (*play)();
         Score score;
     };
+    constexpr Score Playing{.stage = Stage::Playing, .level = Level::Hard, .shortest = 3};
+    const auto counted = [&](Stage stage, int turns, bool justSolved) {
+        Score score = Playing;
+        score.stage = stage;
+        score.turns = turns;
+        score.justSolved = justSolved;
+        score.bestTurns = score.bestTime = stage == Stage::Solved;
+        return score;
+    };
     const Step steps[] = {
-        {"problem", [] { NewProblem(TurnedRight); }, {.stage = Stage::Playing, .turns = 0, .justSolved = false}},
-        {"L", [] { PlayerTurn(Turn::L); }, {.stage = Stage::Playing, .turns = 1, .justSolved = false}},
-        {"X", [] { PlayerTurn(Turn::X); }, {.stage = Stage::Playing, .turns = 1, .justSolved = false}},
-        {"L", [] { PlayerTurn(Turn::L); }, {.stage = Stage::Playing, .turns = 2, .justSolved = false}},
+        {"problem", [] { NewProblem(Level::Hard, TurnedRight); }, counted(Stage::Playing, 0, false)},
+        {"L", [] { PlayerTurn(Turn::L); }, counted(Stage::Playing, 1, false)},
+        {"X", [] { PlayerTurn(Turn::X); }, counted(Stage::Playing, 1, false)},
+        {"L", [] { PlayerTurn(Turn::L); }, counted(Stage::Playing, 2, false)},
         // R then L three times is the whole cube turned about x: solved, facing another way.
-        {"L", [] { PlayerTurn(Turn::L); }, {.stage = Stage::Solved, .turns = 3, .justSolved = true}},
-        {"Y", [] { PlayerTurn(Turn::Y); }, {.stage = Stage::Solved, .turns = 3, .justSolved = false}},
-        {"undo Y", [] { UndoTurn(); }, {.stage = Stage::Solved, .turns = 3, .justSolved = false}},
-        {"undo L", [] { UndoTurn(); }, {.stage = Stage::Playing, .turns = 2, .justSolved = false}},
-        {"redo L", [] { RedoTurn(); }, {.stage = Stage::Solved, .turns = 3, .justSolved = true}},
-        {"reset", NewGame, {.stage = Stage::Free, .turns = 0, .justSolved = false}},
-        {"R", [] { PlayerTurn(Turn::R); }, {.stage = Stage::Free, .turns = 1, .justSolved = false}},
+        {"L", [] { PlayerTurn(Turn::L); }, counted(Stage::Solved, 3, true)},
+        {"Y", [] { PlayerTurn(Turn::Y); }, counted(Stage::Solved, 3, false)},
+        {"undo Y", [] { UndoTurn(); }, counted(Stage::Solved, 3, false)},
+        {"undo L", [] { UndoTurn(); }, counted(Stage::Playing, 2, false)},
+        {"redo L", [] { RedoTurn(); }, counted(Stage::Solved, 3, true)},
+        {"reset", NewGame, Score{}},
+        {"R", [] { PlayerTurn(Turn::R); }, Score{.turns = 1}},
     };
     for (const Step& step : steps) {
         step.play();
         EXPECT_EQ(CurrentScore(), step.score) << step.what;
     }
-    // Without a problem, coming back to solved is no achievement.
+    // Without a problem, coming back to solved is no achievement, but it is noticed once.
     for (int i = 0; i < 3; ++i) PlayerTurn(Turn::R);
-    EXPECT_EQ(CurrentScore(), (Score{.stage = Stage::Free, .turns = 4, .justSolved = false}));
+    EXPECT_EQ(CurrentScore(), (Score{.turns = 4, .solvedFreely = true}));
+    PlayerTurn(Turn::Y);
+    EXPECT_EQ(CurrentScore(), (Score{.turns = 4}));
+}
+
+// The clock starts at the first face turn after the problem is set, not at a whole-cube turn,
+// and stops at the turn that solves it; taking that turn back sets it going again.
+TEST_F(Game, TheClockRunsFromTheFirstFaceTurnToTheSolvingOne)
+{
+    clockAt = 100 * Second;
+    NewProblem(Level::Easy, TurnedRight);
+    PlayerTurn(Turn::X);
+    clockAt += 7 * Second;
+    EXPECT_EQ(CurrentTiming(), Timing{});
+    PlayerTurn(Turn::X);
+    PlayerTurn(Turn::X);
+    PlayerTurn(Turn::X);
+    PlayerTurn(Turn::L);
+    clockAt += 2 * Second;
+    EXPECT_EQ(CurrentTiming(), (Timing{.started = true, .running = true, .elapsed = 2 * Second}));
+    PlayerTurn(Turn::L);
+    clockAt += Second / 2;
+    PlayerTurn(Turn::L);
+    const Timing solved{.started = true, .running = false, .elapsed = 2 * Second + Second / 2};
+    EXPECT_EQ(CurrentTiming(), solved);
+    clockAt += 60 * Second;
+    EXPECT_EQ(CurrentTiming(), solved);
+    UndoTurn();
+    clockAt += Second;
+    EXPECT_EQ(CurrentTiming(), (Timing{.started = true, .running = true, .elapsed = solved.elapsed + Second}));
+}
+
+// Each level keeps its fewest turns and its shortest time of this run; a result says which of
+// them it is.
+TEST_F(Game, EachLevelKeepsItsBestCountAndTime)
+{
+    const auto solve = [&](Level level, int rounds, std::int64_t seconds) {
+        NewProblem(level, TurnedRight);
+        for (int round = 0; round < rounds; ++round)
+            for (int i = 0; i < 4; ++i) PlayerTurn(Turn::F);
+        PlayerTurn(Turn::L);
+        PlayerTurn(Turn::L);
+        clockAt += seconds * Second;
+        PlayerTurn(Turn::L);
+        const Score& score = CurrentScore();
+        return std::pair(score.bestTurns, score.bestTime);
+    };
+    EXPECT_EQ(solve(Level::Easy, 1, 20), std::pair(true, true));
+    EXPECT_EQ(solve(Level::Easy, 0, 30), std::pair(true, false));
+    EXPECT_EQ(solve(Level::Easy, 2, 10), std::pair(false, true));
+    EXPECT_EQ(BestOf(Level::Easy), (Best{.turns = 3, .time = 10 * Second}));
+    EXPECT_EQ(solve(Level::Hard, 2, 40), std::pair(true, true));
+    EXPECT_EQ(BestOf(Level::Hard), (Best{.turns = 11, .time = 40 * Second}));
+    EXPECT_EQ(BestOf(Level::Medium), Best{});
 }
 
 }  // namespace

@@ -7,60 +7,106 @@
 namespace tesmar {
 namespace {
 
-constexpr Score NoProblem{.stage = Stage::Free, .turns = 2, .justSolved = false};
-constexpr Score Playing{.stage = Stage::Playing, .turns = 12, .justSolved = false};
-constexpr Score JustSolved{.stage = Stage::Solved, .turns = 14, .justSolved = true};
-constexpr Score StillSolved{.stage = Stage::Solved, .turns = 14, .justSolved = false};
-const std::optional<Hint> SixLeft = Hint{.turnsLeft = 6, .firstTurn = Turn::T};
+constexpr std::int64_t Millisecond = 1'000'000;
+constexpr std::int64_t Second = 1'000 * Millisecond;
+
+constexpr Score Medium{.stage = Stage::Playing, .level = Level::Medium, .turns = 12, .shortest = 14};
+constexpr Timing Running{.started = true, .running = true, .elapsed = 42 * Second + 987 * Millisecond};
+constexpr Timing Stopped{.started = true, .running = false, .elapsed = 62 * Second + 175 * Millisecond};
+const std::optional<Hint> EightLeft = Hint{.turnsLeft = 8, .firstTurn = Turn::T};
 const std::optional<Hint> NoneLeft = Hint{.turnsLeft = 0, .firstTurn = std::nullopt};
 
-// The task bar counts only during a problem; a hint says how many turns are left, until the
-// next operation.
-TEST(GameWords, TheStatusTellsTheCountTheSolvedCubeAndTheHint)
+Score SolvedIn(int turns, bool best)
+{
+    Score score = Medium;
+    score.stage = Stage::Solved;
+    score.turns = turns;
+    score.bestTurns = score.bestTime = best;
+    return score;
+}
+
+// The corner and the title tell the same: nothing outside a problem but a hint or the cube
+// solved again; during a problem its level, count, time and hint; once solved the result, with
+// the shortest solution and the level's best.
+TEST(GameWords, TheStatusTellsTheGameAsItStands)
 {
     const struct {
         const char* what;
-        Score score;
-        std::optional<Hint> hint;
-        std::string status;
+        GameView game;
+        std::vector<std::string> lines;
         std::string title;
     } rows[] = {
-        {"no problem", NoProblem, std::nullopt, "", "TesmarP"},
-        {"playing", Playing, std::nullopt, "12 手", "TesmarP — 12 手"},
-        {"solved", StillSolved, std::nullopt, "完成 14 手", "TesmarP — 完成 14 手"},
-        {"hint", Playing, SixLeft, "あと 6 手", "TesmarP — あと 6 手"},
-        {"hint without a problem", NoProblem, SixLeft, "あと 6 手", "TesmarP — あと 6 手"},
-        {"hint on a solved cube", StillSolved, NoneLeft, "完成", "TesmarP — 完成"},
+        {"no problem", {}, {}, "TesmarP"},
+        {"solved again outside a problem", {.score = {.turns = 4, .solvedFreely = true}}, {"完成"}, "TesmarP — 完成"},
+        {"hint outside a problem", {.hint = EightLeft}, {"あと 8 手", "ヒント 上面 T"}, "TesmarP — あと 8 手　ヒント 上面 T"},
+        {"hint on the solved cube", {.hint = NoneLeft}, {"完成"}, "TesmarP — 完成"},
+        {"being set", {.score = {.stage = Stage::Setting, .level = Level::Hard}}, {"問題（難）", "出題中"},
+         "TesmarP — 問題（難）　出題中"},
+        {"set, the clock not started", {.score = {.stage = Stage::Playing, .level = Level::Easy, .shortest = 9}},
+         {"問題（易）", "0 手 0:00"}, "TesmarP — 問題（易）　0 手 0:00"},
+        {"playing", {.score = Medium, .timing = Running}, {"問題（中）", "12 手 0:42"}, "TesmarP — 問題（中）　12 手 0:42"},
+        {"playing after a hint", {.score = Medium, .timing = Running, .hint = EightLeft},
+         {"問題（中）", "12 手 あと 8 手 0:42", "ヒント 上面 T"}, "TesmarP — 問題（中）　12 手 あと 8 手 0:42　ヒント 上面 T"},
+        {"solved, the best", {.score = SolvedIn(16, true), .timing = Stopped, .best = {.turns = 16, .time = Stopped.elapsed}},
+         {"問題（中）", "完成 16 手（最短 14 手） 1:02.17 最高", "最高 16 手 1:02.17"},
+         "TesmarP — 問題（中）　完成 16 手（最短 14 手） 1:02.17 最高　最高 16 手 1:02.17"},
+        {"solved, not the best", {.score = SolvedIn(18, false), .timing = Stopped, .best = {.turns = 15, .time = 31 * Second}},
+         {"問題（中）", "完成 18 手（最短 14 手） 1:02.17", "最高 15 手 0:31.00"},
+         "TesmarP — 問題（中）　完成 18 手（最短 14 手） 1:02.17　最高 15 手 0:31.00"},
+        {"hint on a solved problem", {.score = SolvedIn(18, false), .timing = Stopped, .best = {.turns = 15, .time = 31 * Second},
+          .hint = NoneLeft},
+         {"問題（中）", "完成 18 手（最短 14 手） 1:02.17", "最高 15 手 0:31.00"},
+         "TesmarP — 問題（中）　完成 18 手（最短 14 手） 1:02.17　最高 15 手 0:31.00"},
     };
     for (const auto& row : rows) {
-        const std::string status = StatusWords(row.score, row.hint);
-        EXPECT_EQ(status, row.status) << row.what;
-        EXPECT_EQ(TitleOf("TesmarP", status), row.title) << row.what;
+        const std::vector<std::string> lines = StatusLines(row.game);
+        EXPECT_EQ(lines, row.lines) << row.what;
+        EXPECT_EQ(TitleOf("TesmarP", lines), row.title) << row.what;
     }
 }
 
 // A turn tells the facelets it moved, a reset or a problem the whole cube, a hint its turns
-// left; the turn that solves a problem says so first; an undo with nothing to take back says
-// nothing.
+// left; the news of the game comes first; an undo with nothing to take back says nothing.
 TEST(GameWords, EachOperationIsAnnouncedInItsOwnWords)
 {
     const Facelets turned = testing::SolvedTurned(Turn::R);
+    const std::string moved = DescribeTurn(Turn::R, turned);
+    Score solving = SolvedIn(16, true);
+    solving.justSolved = true;
     const struct {
         const char* what;
         Played played;
-        Score score;
-        std::optional<Hint> hint;
+        GameView game;
         std::string announced;
     } rows[] = {
-        {"turn", {.change = Change::QuarterTurn, .turn = Turn::R}, Playing, std::nullopt, DescribeTurn(Turn::R, turned)},
-        {"solving turn", {.change = Change::QuarterTurn, .turn = Turn::R}, JustSolved, std::nullopt,
-         "完成 14 手。" + DescribeTurn(Turn::R, turned)},
-        {"problem", {.change = Change::WholeCube, .turn = Turn::L}, Playing, std::nullopt, DescribeCube(turned)},
-        {"hint", {.change = Change::Hinted, .turn = Turn::L}, Playing, SixLeft, "あと 6 手"},
-        {"hint on a solved cube", {.change = Change::Hinted, .turn = Turn::L}, StillSolved, NoneLeft, "完成"},
-        {"nothing", {.change = Change::Nothing, .turn = Turn::L}, Playing, std::nullopt, ""},
+        {"turn", {.change = Change::QuarterTurn, .turn = Turn::R}, {.score = Medium, .timing = Running}, moved},
+        {"solving turn", {.change = Change::QuarterTurn, .turn = Turn::R}, {.score = solving, .timing = Stopped},
+         "完成 16 手（最短 14 手） 1:02.17 最高。" + moved},
+        {"solved again outside a problem", {.change = Change::QuarterTurn, .turn = Turn::R},
+         {.score = {.turns = 3, .solvedFreely = true}}, "完成。" + moved},
+        {"reset", {.change = Change::WholeCube}, {}, DescribeCube(turned)},
+        {"problem", {.change = Change::WholeCube}, {.score = Medium}, "問題（中）。" + DescribeCube(turned)},
+        {"hint", {.change = Change::Hinted}, {.score = Medium, .hint = EightLeft}, "あと 8 手"},
+        {"hint on a solved cube", {.change = Change::Hinted}, {.hint = NoneLeft}, "完成"},
+        {"nothing", {.change = Change::Nothing}, {.score = Medium}, ""},
     };
-    for (const auto& row : rows) EXPECT_EQ(Announcement(row.played, row.score, row.hint, turned), row.announced) << row.what;
+    for (const auto& row : rows) EXPECT_EQ(Announcement(row.played, row.game, turned), row.announced) << row.what;
+}
+
+// The time is shown to the second while it runs and to the hundredth once stopped, in minutes
+// past the hour too.
+TEST(GameWords, TheTimeIsInMinutesAndSeconds)
+{
+    const struct {
+        Timing timing;
+        std::string shown;
+    } rows[] = {
+        {{.started = true, .running = true, .elapsed = 999 * Millisecond}, "0 手 0:00"},
+        {{.started = true, .running = true, .elapsed = 61 * Second}, "0 手 1:01"},
+        {{.started = true, .running = true, .elapsed = 3725 * Second}, "0 手 62:05"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(StatusLines({.score = {.stage = Stage::Playing}, .timing = row.timing})[1], row.shown);
 }
 
 }  // namespace

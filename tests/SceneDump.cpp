@@ -5,17 +5,24 @@
 //   tesmar_scene --describe TURNS        the cube's description for screen readers;
 //   tesmar_scene --announce TURNS [FACT...]
 //                                        what is announced when the last of the turns ends;
-//   tesmar_scene --status FACT...        the game's state in words;
+//   tesmar_scene --hint FACT...          what is announced after a hint;
+//   tesmar_scene --status FACT...        the game's state in words, a line each;
 //   tesmar_scene --title FACT...         the window's title.
-// The facts say what the game is like, as KEY=VALUE: stage=free|playing|solved, count=N (face
-// turns counted), solved=1 (the turn just made solved the problem), left=N (a hint's turns left,
-// beginning with face=R|T|F; 0 on a solved cube).
+// With no turns, --announce tells what a reset or a problem says. The facts say what the game is
+// like, as KEY=VALUE: stage=free|setting|playing|solved, level=easy|medium|hard, count=N (face
+// turns counted), shortest=N, time=MS (the problem's clock, started; stopped once solved),
+// solved=1 (the turn just made solved the problem), again=1 (it solved the cube outside a
+// problem), record=1 (the result is the best of its level), best=N and besttime=MS (the level's
+// best), left=N (a hint's turns left, beginning with face=R|T|F; 0 on a solved cube).
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "PictureSize.h"
 #include "render/Describe.h"
@@ -29,11 +36,6 @@ namespace {
 using namespace tesmar;
 
 constexpr std::string_view TurnLetters = "LRXOTYBFZ";
-
-struct Game {
-    Score score{.stage = Stage::Free, .turns = 0, .justSolved = false};
-    std::optional<Hint> hint;
-};
 
 std::optional<int> Number(std::string_view text)
 {
@@ -50,26 +52,53 @@ std::optional<Turn> TurnOf(std::string_view letter)
     return static_cast<Turn>(index);
 }
 
+template <typename Value, std::size_t N>
+std::optional<Value> Named(std::string_view name, const std::array<std::pair<std::string_view, Value>, N>& names)
+{
+    for (const auto& [candidate, value] : names)
+        if (candidate == name) return value;
+    return std::nullopt;
+}
+
+constexpr std::array<std::pair<std::string_view, Stage>, 4> Stages{
+    {{"free", Stage::Free}, {"setting", Stage::Setting}, {"playing", Stage::Playing}, {"solved", Stage::Solved}}};
+constexpr std::array<std::pair<std::string_view, Level>, 3> Levels{
+    {{"easy", Level::Easy}, {"medium", Level::Medium}, {"hard", Level::Hard}}};
+
+constexpr std::int64_t NanosecondsPerMillisecond = 1'000'000;
+
 // Every fact read into the game; false, having said why, at the first that is not one.
-bool ReadFacts(std::span<char*> facts, Game& game)
+bool ReadFacts(std::span<char*> facts, GameView& game)
 {
     Turn face = Turn::R;
     std::optional<int> left;
+    Score& score = game.score;
     for (const std::string_view fact : facts) {
         const auto equals = fact.find('=');
         const std::string_view key = fact.substr(0, equals);
         const std::string_view value = equals == std::string_view::npos ? "" : fact.substr(equals + 1);
         const std::optional<int> number = Number(value);
-        if (key == "stage" && value == "free") {
-            game.score.stage = Stage::Free;
-        } else if (key == "stage" && value == "playing") {
-            game.score.stage = Stage::Playing;
-        } else if (key == "stage" && value == "solved") {
-            game.score.stage = Stage::Solved;
+        if (const auto stage = Named(value, Stages); key == "stage" && stage) {
+            score.stage = *stage;
+        } else if (const auto level = Named(value, Levels); key == "level" && level) {
+            score.level = *level;
         } else if (key == "count" && number) {
-            game.score.turns = *number;
+            score.turns = *number;
+        } else if (key == "shortest" && number) {
+            score.shortest = *number;
+        } else if (key == "time" && number) {
+            game.timing.started = true;
+            game.timing.elapsed = *number * NanosecondsPerMillisecond;
         } else if (key == "solved" && number) {
-            game.score.justSolved = *number != 0;
+            score.justSolved = *number != 0;
+        } else if (key == "again" && number) {
+            score.solvedFreely = *number != 0;
+        } else if (key == "record" && number) {
+            score.bestTurns = score.bestTime = *number != 0;
+        } else if (key == "best" && number) {
+            game.best.turns = *number;
+        } else if (key == "besttime" && number) {
+            game.best.time = *number * NanosecondsPerMillisecond;
         } else if (key == "left" && number) {
             left = number;
         } else if (const std::optional<Turn> turn = TurnOf(value); key == "face" && turn) {
@@ -79,6 +108,7 @@ bool ReadFacts(std::span<char*> facts, Game& game)
             return false;
         }
     }
+    game.timing.running = game.timing.started && score.stage != Stage::Solved;
     if (left) game.hint = Hint{.turnsLeft = *left, .firstTurn = *left > 0 ? std::optional<Turn>(face) : std::nullopt};
     return true;
 }
@@ -91,11 +121,17 @@ int main(int argc, char* argv[])
     const std::string_view option = !arguments.empty() && arguments[0][0] == '-' ? arguments[0] : "";
     const std::span<char*> operands = arguments.subspan(option.empty() ? 0 : 1);
 
-    if (option == "--status" || option == "--title") {
-        Game game;
+    if (option == "--status" || option == "--title" || option == "--hint") {
+        GameView game;
         if (!ReadFacts(operands, game)) return 2;
-        const std::string status = StatusWords(game.score, game.hint);
-        std::printf("%s\n", (option == "--status" ? status : TitleOf("TesmarP", status)).c_str());
+        if (option == "--hint") {
+            std::printf("%s\n", Announcement({.change = Change::Hinted}, game, CubeState).c_str());
+            return 0;
+        }
+        const std::vector<std::string> status = StatusLines(game);
+        if (option == "--title") std::printf("%s\n", TitleOf("TesmarP", status).c_str());
+        for (const std::string& line : option == "--status" ? status : std::vector<std::string>{})
+            std::printf("%s\n", line.c_str());
         return 0;
     }
     if (!option.empty() && option != "--describe" && option != "--announce") {
@@ -119,14 +155,10 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (option == "--announce") {
-        Game game;
-        if (!last) {
-            std::fputs("--announce needs a turn\n", stderr);
-            return 2;
-        }
-        if (!ReadFacts(operands.subspan(1), game)) return 2;
-        const Played played{.change = Change::QuarterTurn, .turn = *last};
-        std::printf("%s\n", Announcement(played, game.score, game.hint, CubeState).c_str());
+        GameView game;
+        if (!ReadFacts(operands.subspan(operands.empty() ? 0 : 1), game)) return 2;
+        const Played played = last ? Played{.change = Change::QuarterTurn, .turn = *last} : Played{.change = Change::WholeCube};
+        std::printf("%s\n", Announcement(played, game, CubeState).c_str());
         return 0;
     }
     return testing::WritePpm(stdout, picture.Width(), picture.Height(), picture.Pixels()) ? 0 : 1;

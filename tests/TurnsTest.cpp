@@ -163,5 +163,31 @@ TEST_F(Turns, AThrowInsideAFrameLeavesTheViewAsTheTurnFoundIt)
     }
 }
 
+// The window writes the game's state in the picture's top-left corner: neither the cube at rest
+// nor any frame of any turn, either way, at any pace, paints there.
+TEST_F(Turns, NoFramePaintsTheStatusCorner)
+{
+    const auto cornerIsClear = [this] {
+        for (int y = StatusCorner.y; y < StatusCorner.y + StatusCorner.height; ++y)
+            for (int x = StatusCorner.x; x < StatusCorner.x + StatusCorner.width; ++x)
+                if (testing::ColourAt(picture, x, y) != BackgroundColour) return false;
+        return true;
+    };
+    int frames = 0;
+    SetFrameHook([&] {
+        ++frames;
+        ASSERT_TRUE(cornerIsClear()) << "frame " << frames;
+    });
+    for (const std::uint8_t frameCount : {NormalFrameCount, ScrambleFrameCount, std::uint8_t{1}}) {
+        FrameCount = frameCount;
+        for (const Turn turn : AllTurns)
+            for (const Direction direction : {Direction::Forward, Direction::Backward}) {
+                PlayTurn(turn, direction);
+                ASSERT_TRUE(cornerIsClear()) << "at rest";
+            }
+    }
+    EXPECT_EQ(frames, 18 * (NormalFrameCount + ScrambleFrameCount + 1));
+}
+
 }  // namespace
 }  // namespace tesmar

@@ -11,7 +11,7 @@ void StartEngine(Picture& picture)
     AttachPicture(picture);
     ClearPicture();
     InitView(picture.Width(), picture.Height());
-    NewGame();
+    StartGame();
     FrameCount = NormalFrameCount;
 }
 

@@ -28,7 +28,7 @@ void Play(const Request& request)
                    [](HintRequest) { AskForHint(); },
                    [](ResetRequest) { NewGame(); },
                    [](const ProblemRequest& problem) {
-                       NewProblem(LevelScrambles[static_cast<std::size_t>(problem.level)]);
+                       NewProblem(problem.level, LevelScrambles[static_cast<std::size_t>(problem.level)]);
                    },
                    [](CloseRequest) {},
                },

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <variant>
 
 #include "model/Cube.h"
+#include "turns/Game.h"
 
 namespace tesmar {
-
-enum class Level : std::uint8_t { Easy, Medium, Hard };
 
 // What the player can ask for, as values: the window queues them while an operation runs and
 // hands each to Play in its turn.

@@ -3,6 +3,22 @@
 #include <QImage>
 #include <QPainter>
 
+#include "render/Painters.h"
+
+namespace {
+
+// The text keeps this far from the corner's edges.
+constexpr int StatusMargin = 6;
+
+QRect StatusRect()
+{
+    const tesmar::PictureArea& corner = tesmar::StatusCorner;
+    return QRect(corner.x, corner.y, corner.width, corner.height)
+        .adjusted(StatusMargin, StatusMargin, -StatusMargin, -StatusMargin);
+}
+
+}  // namespace
+
 TImageTesmar::TImageTesmar(QWidget* parent)
     : QWidget(parent)
 {
@@ -16,6 +32,14 @@ tesmar::Picture& TImageTesmar::Canvas()
     return *picture_;
 }
 
+void TImageTesmar::SetStatus(const QStringList& lines)
+{
+    if (lines == status_) return;
+    status_ = lines;
+    const tesmar::PictureArea& corner = tesmar::StatusCorner;
+    update(corner.x, corner.y, corner.width, corner.height);
+}
+
 void TImageTesmar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -27,4 +51,10 @@ void TImageTesmar::paintEvent(QPaintEvent*)
     const QImage image(reinterpret_cast<const uchar*>(picture_->Pixels()), picture_->Width(), picture_->Height(),
                        picture_->Width() * static_cast<int>(sizeof(tesmar::Pixel)), QImage::Format_RGB32);
     painter.drawImage(0, 0, image);
+    if (status_.isEmpty()) return;
+    // The form's own font and text colour, over the picture's background.
+    painter.setFont(window()->font());
+    painter.setPen(window()->palette().color(QPalette::WindowText));
+    painter.setClipRect(StatusRect());
+    painter.drawText(StatusRect(), Qt::AlignLeft | Qt::AlignTop, status_.join(QLatin1Char('\n')));
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
 #include "render/Picture.h"
 
-// Shows the engine's picture unscaled from its top-left corner. The picture is made at the
-// control's size the first time it is asked for, and never resized.
+// Shows the engine's picture unscaled from its top-left corner, and the game's state written
+// in the corner that the cube never reaches. The picture is made at the control's size the
+// first time it is asked for, and never resized.
 class TImageTesmar : public QWidget {
     Q_OBJECT
 
@@ -15,9 +17,15 @@ public:
 
     tesmar::Picture& Canvas();
 
+    // Lines written over the picture's empty corner, in the form's font and text colour; none
+    // leaves the picture as the engine drew it.
+    void SetStatus(const QStringList& lines);
+    const QStringList& Status() const { return status_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<tesmar::Picture> picture_;
+    QStringList status_;
 };

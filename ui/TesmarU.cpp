@@ -3,10 +3,13 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -55,6 +58,41 @@ constexpr std::array<ButtonRequest, 14> ButtonRequests{{
     {&Form::ButtonZpm, tesmar::TurnRequest{tesmar::Turn::Z}},
 }};
 
+// What each action of the context menu asks for; the menu holds them in this order.
+struct ActionRequest {
+    QAction* Ui::TFormTesmar::*action;
+    tesmar::Request request;
+    // Begins a group of its own in the menu.
+    bool grouped;
+};
+
+constexpr std::array<ActionRequest, 6> ActionRequests{{
+    {&Form::ActionUndo, tesmar::UndoRequest{}, false},
+    {&Form::ActionRedo, tesmar::RedoRequest{}, false},
+    {&Form::ActionHint, tesmar::HintRequest{}, true},
+    {&Form::ActionRandom1, tesmar::ProblemRequest{tesmar::Level::Easy}, true},
+    {&Form::ActionRandom2, tesmar::ProblemRequest{tesmar::Level::Medium}, false},
+    {&Form::ActionRandom, tesmar::ProblemRequest{tesmar::Level::Hard}, false},
+}};
+
+constexpr std::int64_t NanosecondsPerMillisecond = 1'000'000;
+constexpr std::int64_t MillisecondsPerSecond = 1'000;
+
+// Our keys first, as the menu shows the first, then whatever else the desktop uses.
+QList<QKeySequence> WithDesktopKeys(QList<QKeySequence> keys, QKeySequence::StandardKey desktop)
+{
+    for (const QKeySequence& key : QKeySequence::keyBindings(desktop))
+        if (!keys.contains(key)) keys << key;
+    return keys;
+}
+
+QStringList Lines(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const std::string& line : lines) list << QString::fromStdString(line);
+    return list;
+}
+
 }  // namespace
 
 TFormTesmar::TFormTesmar(QWidget* parent)
@@ -65,6 +103,27 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     announcer_ = new TAnnouncer(this);
     announcer_->setObjectName(QStringLiteral("Announcer"));
     new TWindowDrag(this);
+
+    // The actions' shortcuts are the keys, so that keys and menu cannot disagree: undo and
+    // redo by the desktop's own keys and Ctrl+Y wherever the desktop's are others; the hint by
+    // H, alone or with Alt, in either case, like every other letter.
+    ui->ActionUndo->setShortcuts(WithDesktopKeys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QKeySequence::Undo));
+    ui->ActionRedo->setShortcuts(WithDesktopKeys(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, QKeySequence::Redo));
+    ui->ActionHint->setShortcuts({QKeySequence(Qt::Key_H), QKeySequence(Qt::ALT | Qt::Key_H),
+                                  QKeySequence(Qt::SHIFT | Qt::Key_H), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_H)});
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("MenuTesmar"));
+    for (const ActionRequest& entry : ActionRequests) {
+        QAction* action = ui.get()->*entry.action;
+        if (entry.grouped) menu_->addSeparator();
+        menu_->addAction(action);
+        const tesmar::Request request = entry.request;
+        connect(action, &QAction::triggered, this, [this, request] { Perform(request); });
+    }
+    clockTimer_.setSingleShot(true);
+    clockTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&clockTimer_, &QTimer::timeout, this, &TFormTesmar::ShowStatus);
 
     for (const ButtonRequest& entry : ButtonRequests) {
         const tesmar::Request request = entry.request;
@@ -106,6 +165,7 @@ void TFormTesmar::FormCreate()
     tesmar::SeedRandom();
     tesmar::StartEngine(ui->ImageTesmar->Canvas());
     DescribeCube();
+    ShowStatus();
     ui->ButtonSyuuryou->setFocus();
 }
 
@@ -128,6 +188,7 @@ void TFormTesmar::RunHeld()
             close();
             continue;
         }
+        ShowHint(false);
         busy_ = true;
         tesmar::Play(request);
         busy_ = false;
@@ -144,24 +205,34 @@ void TFormTesmar::ShowPlayed()
 {
     const tesmar::Played& played = tesmar::LastPlayed();
     if (played.change == tesmar::Change::Hinted) {
-        // The hint leaves the cube as it is and puts the focus on the button that begins it.
-        const std::optional<tesmar::Hint>& hint = tesmar::ShownHint();
-        if (hint && hint->firstTurn) {
-            const tesmar::Request turn = tesmar::TurnRequest{*hint->firstTurn};
-            const auto found = std::ranges::find(ButtonRequests, turn, &ButtonRequest::request);
-            (ui.get()->*found->button)->setFocus(Qt::OtherFocusReason);
-        }
+        ShowHint(true);
     } else {
         // The resting picture after a turn is shown by the next ordinary repaint.
         ui->ImageTesmar->update();
         DescribeCube();
     }
-    ShowTitle();
+    ShowStatus();
     // Each operation is announced when it ends, in the order they ran. One that follows cuts
     // the last one's words short, but each tells only what its own operation did.
-    const std::string words =
-        tesmar::Announcement(played, tesmar::CurrentScore(), tesmar::ShownHint(), tesmar::CubeState);
+    const std::string words = tesmar::Announcement(played, tesmar::CurrentGame(), tesmar::CubeState);
     if (!words.empty()) announcer_->Announce(QString::fromStdString(words));
+}
+
+void TFormTesmar::ShowHint(bool shown)
+{
+    if (hinted_ != nullptr) {
+        hinted_->setProperty("hinted", false);
+        hinted_->style()->polish(hinted_);
+        hinted_ = nullptr;
+    }
+    const std::optional<tesmar::Hint>& hint = tesmar::ShownHint();
+    if (!shown || !hint || !hint->firstTurn) return;
+    // The hint leaves the cube as it is and puts the focus on the button that begins it.
+    const tesmar::Request turn = tesmar::TurnRequest{*hint->firstTurn};
+    hinted_ = ui.get()->*std::ranges::find(ButtonRequests, turn, &ButtonRequest::request)->button;
+    hinted_->setProperty("hinted", true);
+    hinted_->style()->polish(hinted_);
+    hinted_->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormTesmar::DescribeCube()
@@ -169,20 +240,45 @@ void TFormTesmar::DescribeCube()
     ui->ImageTesmar->setAccessibleDescription(QString::fromStdString(tesmar::DescribeCube(tesmar::CubeState)));
 }
 
-void TFormTesmar::ShowTitle()
+void TFormTesmar::ShowStatus()
 {
-    // The task bar shows the program's name and the game's state; the form keeps its own
-    // caption, which is shown nowhere.
-    QWindow* window = windowHandle();
-    if (window == nullptr) return;
-    const std::string status = tesmar::StatusWords(tesmar::CurrentScore(), tesmar::ShownHint());
-    window->setTitle(QString::fromStdString(tesmar::TitleOf(QCoreApplication::applicationName().toStdString(), status)));
+    // An action with nothing to do is shown disabled, and its keys do nothing.
+    ui->ActionUndo->setEnabled(tesmar::CanUndo());
+    ui->ActionRedo->setEnabled(tesmar::CanRedo());
+    // The corner and the task bar say the same; the form keeps its own caption, which is shown
+    // nowhere.
+    const tesmar::GameView game = tesmar::CurrentGame();
+    const std::vector<std::string> lines = tesmar::StatusLines(game);
+    ui->ImageTesmar->SetStatus(Lines(lines));
+    if (QWindow* window = windowHandle())
+        window->setTitle(QString::fromStdString(tesmar::TitleOf(QCoreApplication::applicationName().toStdString(), lines)));
+    // A running clock is shown to the second: the window wakes when the next one begins.
+    if (game.timing.running) {
+        const std::int64_t milliseconds = game.timing.elapsed / NanosecondsPerMillisecond;
+        clockTimer_.start(static_cast<int>(MillisecondsPerSecond - milliseconds % MillisecondsPerSecond));
+    } else {
+        clockTimer_.stop();
+    }
 }
 
 void TFormTesmar::showEvent(QShowEvent* event)
 {
-    ShowTitle();
+    ShowStatus();
     QWidget::showEvent(event);
+}
+
+void TFormTesmar::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Opened by the right button anywhere but on a button, at the pointer; by the Menu key
+    // on the control that has the focus.
+    ShowMenu(event->reason() == QContextMenuEvent::Mouse ? std::optional(event->globalPos()) : std::nullopt);
+}
+
+void TFormTesmar::ShowMenu(std::optional<QPoint> where)
+{
+    if (closing_) return;
+    QWidget* anchor = focusWidget() != nullptr ? focusWidget() : ui->ImageTesmar;
+    menu_->popup(where.value_or(anchor->mapToGlobal(anchor->rect().center())));
 }
 
 void TFormTesmar::ShowFrame()
@@ -195,6 +291,8 @@ void TFormTesmar::ShowFrame()
         frameBeat_.Due(tesmar::CurrentFrame(), rate > 0 ? rate : FallbackRefreshRate, frameClock_.nsecsElapsed());
     // A frame of a quick run that the next replaces before the screen refreshes is not shown.
     if (!due) return;
+    // What the corner tells may change during an operation: a problem being set says so.
+    ShowStatus();
     ui->ImageTesmar->repaint();
 
     // While waiting, repaints and the window manager's liveness checks are served, but no
@@ -216,18 +314,9 @@ QPushButton* TFormTesmar::AcceleratorButton(int key, Qt::KeyboardModifiers modif
 
 void TFormTesmar::keyPressEvent(QKeyEvent* event)
 {
-    // The desktop's own keys for undo and redo, and Ctrl+Y for redo wherever the desktop's are
-    // others.
-    if (event->matches(QKeySequence::Undo)) {
-        Perform(tesmar::UndoRequest{});
-        return;
-    }
-    if (event->matches(QKeySequence::Redo) || event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
-        Perform(tesmar::RedoRequest{});
-        return;
-    }
-    if (event->key() == Qt::Key_H && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-        Perform(tesmar::HintRequest{});
+    // The Menu key opens the context menu by itself; Shift+F10 is the other key for it.
+    if (event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
+        ShowMenu(std::nullopt);
         return;
     }
     if (QPushButton* button = AcceleratorButton(event->key(), event->modifiers())) {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "turns/Pacing.h"
 #include "turns/Requests.h"
 
+class QMenu;
 class QPushButton;
 class TAnnouncer;
 
@@ -17,9 +21,10 @@ namespace Ui {
 class TFormTesmar;
 }
 
-// The program's only window. Each button asks for one request, which runs to its end, animation
-// included; whatever is asked for meanwhile waits and is carried out afterwards, in order.
-// Pressing and dragging anywhere but on a button moves the window.
+// The program's only window. Each button, and each action of the context menu, asks for one
+// request, which runs to its end, animation included; whatever is asked for meanwhile waits and
+// is carried out afterwards, in order. The game's state is written in the picture's empty
+// corner and in the title. Pressing and dragging anywhere but on a button moves the window.
 class TFormTesmar : public QWidget {
     Q_OBJECT
 
@@ -36,6 +41,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -46,12 +52,20 @@ private:
     void RunHeld();
     void ShowPlayed();
     void ShowFrame();
-    void ShowTitle();
+    void ShowStatus();
+    void ShowHint(bool shown);
+    // At the point given, or else on the control that has the focus.
+    void ShowMenu(std::optional<QPoint> where);
     void DescribeCube();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
 
     std::unique_ptr<Ui::TFormTesmar> ui;
     TAnnouncer* announcer_;
+    QMenu* menu_;
+    // Wakes the window only to show a new second on a problem's running clock.
+    QTimer clockTimer_;
+    // The button the last hint named, shown apart until the next operation.
+    QPushButton* hinted_ = nullptr;
     std::vector<std::pair<int, QPushButton*>> accelerators_;
     bool busy_ = false;
     // Once the close is accepted nothing more starts, whatever is still queued.

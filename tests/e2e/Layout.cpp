@@ -1,6 +1,6 @@
 // Prints where the form and each of its named controls stand, in window coordinates, as one
 // JSON object: {"NAME": {"x": X, "y": Y, "width": WIDTH, "height": HEIGHT}, ...}, the form
-// itself among them. The end-to-end tests take every position and size from here rather than
+// itself among them, and StatusCorner, the part of the picture where the game's state is written. The end-to-end tests take every position and size from here rather than
 // repeating the form's numbers. Needs no display.
 #include <QApplication>
 #include <QJsonDocument>
@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "render/Painters.h"
 #include "ui/TesmarU.h"
 
 namespace {
@@ -28,6 +29,13 @@ int main(int argc, char* argv[])
     QJsonObject places{{form.objectName(), Place(form, form)}};
     for (const QWidget* widget : form.findChildren<QWidget*>())
         if (!widget->objectName().isEmpty()) places.insert(widget->objectName(), Place(form, *widget));
+    // The picture's corner where the window writes the game's state.
+    const QWidget* picture = form.findChild<QWidget*>(QStringLiteral("ImageTesmar"));
+    const QPoint corner = picture->mapTo(&form, QPoint(tesmar::StatusCorner.x, tesmar::StatusCorner.y));
+    places.insert(QStringLiteral("StatusCorner"), QJsonObject{{"x", corner.x()},
+                                                              {"y", corner.y()},
+                                                              {"width", tesmar::StatusCorner.width},
+                                                              {"height", tesmar::StatusCorner.height}});
     const QByteArray json = QJsonDocument(places).toJson(QJsonDocument::Compact);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
     std::fputc('\n', stdout);

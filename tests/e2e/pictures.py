@@ -47,6 +47,21 @@ class Picture:
         rows = (self.rgb[y * self.width * 3:(y * self.width + width) * 3] for y in range(height))
         return Picture(width, height, b"".join(rows))
 
+    def area(self, rect):
+        """The part of the picture inside the rectangle (x, y, width and height in pixels)."""
+        rows = (self.rgb[(y * self.width + rect.x) * 3:(y * self.width + rect.x + rect.width) * 3]
+                for y in range(rect.y, rect.y + rect.height))
+        return Picture(rect.width, rect.height, b"".join(rows))
+
+    def without(self, rect):
+        """The picture with the rectangle blanked out in black."""
+        rgb = bytearray(self.rgb)
+        blank = bytes(rect.width * 3)
+        for y in range(rect.y, rect.y + rect.height):
+            start = (y * self.width + rect.x) * 3
+            rgb[start:start + len(blank)] = blank
+        return Picture(self.width, self.height, bytes(rgb))
+
     def with_channel_bits(self, bits):
         """The picture as a screen with so many bits for red, green and blue shows it: each
         channel cut to its top bits, which a screenshot widens again by repeating them."""

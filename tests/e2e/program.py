@@ -51,9 +51,19 @@ class Scenes:
         hint."""
         return self._words("--status", *facts(game))
 
+    def hint(self, **game):
+        """What is announced after a hint."""
+        return self._words("--hint", *facts(game))
+
     def title(self, **game):
         """The window's title with the game in that state."""
         return self._words("--title", *facts(game))
+
+    def title_at_any_time(self, **game):
+        """A pattern of the window's title with the game in that state, whatever its clock
+        shows: the test cannot know the second the program's clock is at."""
+        fixed = re.escape(self.title(time=0, **game))
+        return re.compile(fixed.replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d").replace(re.escape("0:00"), r"\d+:\d\d"))
 
     def _words(self, option, *operands):
         return subprocess.run([self.tool, option, *operands], check=True, stdout=subprocess.PIPE,
@@ -194,23 +204,39 @@ class Window:
                 shot, since, changes = latest, time.monotonic(), changes + 1
         return shot, since - start, changes
 
-    def expect_scene(self, turns, timeout=20):
-        """The picture comes to rest showing the cube after these turns from solved."""
+    def expect_scene(self, turns, timeout=20, corner=False):
+        """The picture comes to rest showing the cube after these turns from solved; with corner,
+        with the game's state written in its status corner and nothing else changed."""
         expected = self.expected(turns)
         shot, since = self.shot(), time.monotonic()
         deadline = since + timeout
         while True:
             rested = time.monotonic() - since
-            if shot == expected and rested >= REST:
+            if self.shows(shot, expected, corner) and rested >= REST:
                 return
-            if (shot != expected and rested >= WRONG_REST) or time.monotonic() > deadline:
+            if (not self.shows(shot, expected, corner) and rested >= WRONG_REST) or time.monotonic() > deadline:
                 where = save_comparison(self.failures(), expected, shot)
                 raise AssertionError(f"after {turns!r} the window rests in a picture that differs from the engine's "
-                                     f"in {shot.differing_pixels(expected)} pixels; pictures in {where}")
+                                     f"in {shot.differing_pixels(expected)} pixels, {'with' if corner else 'without'} "
+                                     f"the game's state in its corner; pictures in {where}")
             self.pause(0.02)
             latest = self.shot()
             if latest != shot:
                 shot, since = latest, time.monotonic()
+
+    def shows(self, shot, expected, corner):
+        """Whether the screenshot is the engine's picture, with text in the status corner when
+        corner is true and nothing there when it is not."""
+        if not corner:
+            return shot == expected
+        area = self.status_corner
+        return shot.without(area) == expected.without(area) and shot.area(area) != expected.area(area)
+
+    @property
+    def status_corner(self):
+        """Where the game's state is written, in the picture."""
+        picture = self.layout["ImageTesmar"]
+        return self.layout["StatusCorner"].moved(-picture.x, -picture.y)
 
     def await_scene(self, turns, timeout=20):
         """Seconds until the picture first shows the cube after these turns from solved."""
@@ -252,9 +278,14 @@ class Window:
         return self.xserver.title(self.window)
 
     def expect_title(self, title, timeout=5):
-        """The task bar comes to show this name, or one that the pattern matches; gives it."""
+        """The task bar comes to show this name, one that the pattern matches, or one of those
+        listed; gives it."""
         def shows(name):
-            return name is not None and (title.fullmatch(name) if isinstance(title, re.Pattern) else name == title)
+            if name is None:
+                return False
+            if isinstance(title, list):
+                return name in title
+            return title.fullmatch(name) if isinstance(title, re.Pattern) else name == title
 
         deadline = time.monotonic() + timeout
         while not shows(shown := self.title()):

@@ -16,12 +16,16 @@ def test_a_problem_is_set_in_about_a_second_and_a_half(start_program, button):
     window.expect_consistent_cube(window.wait_for_rest())
 
 
+# Back at the solved cube, the corner says so until the next operation; with nothing to take
+# back or make again the key does nothing.
 def test_undo_and_redo_take_back_and_make_again(start_program):
     window = start_program()
-    for key, turns in [("8", "T"), ("6", "TR"), ("ctrl+z", "T"), ("ctrl+shift+z", "TR"), ("ctrl+z", "T"),
-                       ("ctrl+y", "TR"), ("ctrl+y", "TR"), ("ctrl+z", "T"), ("ctrl+z", ""), ("ctrl+z", "")]:
+    for key, turns, solved in [("8", "T", False), ("6", "TR", False), ("ctrl+z", "T", False),
+                               ("ctrl+shift+z", "TR", False), ("ctrl+z", "T", False), ("ctrl+y", "TR", False),
+                               ("ctrl+y", "TR", False), ("ctrl+z", "T", False), ("ctrl+z", "", True),
+                               ("ctrl+z", "", True)]:
         window.key(key)
-        window.expect_scene(turns)
+        window.expect_scene(turns, corner=solved)
 
 
 def test_undo_and_redo_made_during_a_turn_wait_and_run_in_order(start_program):

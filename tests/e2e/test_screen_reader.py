@@ -122,14 +122,14 @@ def test_focus_is_spoken(speech, game, program, scenes, steps):
     # announcement that the next one overtakes before it has been spoken.
     pytest.param([(["6", "0"], [("announce", "R"), ("describe", "")])], "", id="queued"),
     # Undo tells what the turn it takes back moves, on the cube it goes back to: the solved
-    # cube, as four top turns leave it.
-    pytest.param([(["8"], [("announce", "T")]), (["ctrl+z"], [("announce", "TTTT")])], "", id="undo"),
+    # cube, as four top turns leave it, which it says first.
+    pytest.param([(["8"], [("announce", "T")]), (["ctrl+z"], [("announce", "TTTT", {"again": 1})])], "", id="undo"),
 ])
 def test_an_operation_is_announced_once_when_it_ends(speech, game, program, scenes, steps, turns):
     since = speech.mark()
     expected = []
     for keys, announced in steps:
-        expected += [f"notification {getattr(scenes, words)(after)}" for words, after in announced]
+        expected += [f"notification {getattr(scenes, words)(after, **dict(*game))}" for words, after, *game in announced]
         type_keys(program, *keys)
         speech.hear(expected[-1:], since=since)
     type_keys(program, "shift+Tab")
@@ -139,19 +139,20 @@ def test_an_operation_is_announced_once_when_it_ends(speech, game, program, scen
     assert heard[-1:] == expected[-1:] and all(line in in_order for line in heard), heard
 
 
-def test_a_problem_is_announced_once_when_it_is_set(speech, game, program):
+def test_a_problem_is_announced_once_when_it_is_set(speech, game, program, scenes):
     since = speech.hear(FIRST_BUTTON, since=game)
     type_keys(program, "Tab")
     since = speech.hear(GENKEI, since=since)
     type_keys(program, "Tab")
     since = speech.hear(HARD_PROBLEM, since=since)
     type_keys(program, "space")
-    # A hundred animated turns, then the whole cube.
-    announced = speech.hear([re.compile(f"notification {WHOLE_CUBE}")], since=since, timeout=120)
+    # A hundred animated turns, then the problem's level and the whole cube.
+    level = scenes.announce("", stage="playing", level="hard").removesuffix(scenes.describe(""))
+    announced = speech.hear([re.compile(f"notification {re.escape(level)}{WHOLE_CUBE}")], since=since, timeout=120)
     type_keys(program, "shift+Tab", "shift+Tab", "shift+Tab")
     until = speech.hear([PICTURE, re.compile(WHOLE_CUBE)], since=announced)
     heard = speech.since(since, until)
-    assert notifications(heard) == [f"notification {heard[-1]}"]
+    assert notifications(heard) == [f"notification {level}{heard[-1]}"]
 
 
 def test_where_am_i_on_the_picture_reads_the_whole_cube(speech, game, program, scenes):
