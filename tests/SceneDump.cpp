@@ -2,6 +2,8 @@
 //   tesmar_scene TURNS                   the resting picture, as a binary PPM on standard output,
 //                                        after the turns named by the letters (L R X O T Y B F Z)
 //                                        from solved;
+//   tesmar_scene --state P0,P1,...,P23   the resting picture of the cube whose facelet positions
+//                                        hold these identities;
 //   tesmar_scene --describe TURNS        the cube's description for screen readers;
 //   tesmar_scene --announce TURNS [FACT...]
 //                                        what is announced when the last of the turns ends;
@@ -66,6 +68,24 @@ constexpr std::array<std::pair<std::string_view, Level>, 3> Levels{
     {{"easy", Level::Easy}, {"medium", Level::Medium}, {"hard", Level::Hard}}};
 
 constexpr std::int64_t NanosecondsPerMillisecond = 1'000'000;
+
+// A permutation of the facelet identities, written as numbers separated by commas.
+std::optional<Facelets> StateOf(std::string_view text)
+{
+    Facelets state{};
+    std::array<bool, FaceletCount> seen{};
+    for (int position = 0; position < FaceletCount; ++position) {
+        const auto comma = text.find(',');
+        const std::optional<int> identity = Number(text.substr(0, comma));
+        if (!identity || *identity < 0 || *identity >= FaceletCount || seen[static_cast<std::size_t>(*identity)])
+            return std::nullopt;
+        seen[static_cast<std::size_t>(*identity)] = true;
+        state[static_cast<std::size_t>(position)] = static_cast<std::uint8_t>(*identity);
+        if ((comma == std::string_view::npos) != (position == FaceletCount - 1)) return std::nullopt;
+        text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+    }
+    return state;
+}
 
 // Every fact read into the game; false, having said why, at the first that is not one.
 bool ReadFacts(std::span<char*> facts, GameView& game)
@@ -133,6 +153,19 @@ int main(int argc, char* argv[])
         for (const std::string& line : option == "--status" ? status : std::vector<std::string>{})
             std::printf("%s\n", line.c_str());
         return 0;
+    }
+    if (option == "--state") {
+        Picture picture(PictureWidth, PictureHeight);
+        StartEngine(picture);
+        const std::optional<Facelets> state = operands.size() == 1 ? StateOf(operands[0]) : std::nullopt;
+        if (!state) {
+            std::fputs("--state needs the 24 facelet identities, each once, separated by commas\n", stderr);
+            return 2;
+        }
+        CubeState = *state;
+        ClearPicture();
+        DrawRestingCube();
+        return testing::WritePpm(stdout, picture.Width(), picture.Height(), picture.Pixels()) ? 0 : 1;
     }
     if (!option.empty() && option != "--describe" && option != "--announce") {
         std::fprintf(stderr, "unknown option %.*s\n", static_cast<int>(option.size()), option.data());

@@ -119,7 +119,11 @@ TFormTesmar::TFormTesmar(QWidget* parent)
         if (entry.grouped) menu_->addSeparator();
         menu_->addAction(action);
         const tesmar::Request request = entry.request;
-        connect(action, &QAction::triggered, this, [this, request] { Perform(request); });
+        // An item pressed by a screen reader closes the menu, as one clicked does.
+        connect(action, &QAction::triggered, this, [this, request] {
+            menu_->hide();
+            Perform(request);
+        });
     }
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);

@@ -44,6 +44,10 @@ class ScreenReader:
         # was read on hearing it.
         self.announcements = []
         self.pyatspi.Registry.registerEventListener(self._heard, "object:property-change:accessible-description")
+        # Menus that have popped up, newest last: a popup menu is no child of its application,
+        # and is found, as a screen reader finds it, by the event of its showing.
+        self.menus = []
+        self.pyatspi.Registry.registerEventListener(self._shown, "object:state-changed:showing")
 
     def _heard(self, event):
         # Qt's event names the object, not the new text, which has to be asked for; a program
@@ -57,7 +61,12 @@ class ScreenReader:
             description = ""
         self.announcements.append((source.app.bus_name, source.path, description or GONE))
 
+    def _shown(self, event):
+        if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_POPUP_MENU:
+            self.menus.append(event.source)
+
     def stop(self):
+        self.pyatspi.Registry.deregisterEventListener(self._shown, "object:state-changed:showing")
         self.pyatspi.Registry.deregisterEventListener(self._heard, "object:property-change:accessible-description")
 
     def listen(self, seconds):
@@ -113,6 +122,20 @@ class Application:
 
     def press(self, name):
         self.presser(name)()
+
+    def menu_items(self, timeout=5):
+        """The items of the menu that pops up next: each accessible, its key as the menu shows
+        it, and whether it is sensitive."""
+        pyatspi = self.reader.pyatspi
+        deadline = time.monotonic() + timeout
+        menus = len(self.reader.menus)
+        while len(self.reader.menus) == menus:
+            if time.monotonic() > deadline:
+                raise AssertionError("no menu popped up")
+            self.reader.listen(0.05)
+        items = [child for child in self.reader.menus[-1] if child.getRole() == pyatspi.ROLE_MENU_ITEM]
+        return [(item, item.queryAction().getKeyBinding(0), item.getState().contains(pyatspi.STATE_SENSITIVE))
+                for item in items]
 
     def notification(self):
         """What the program's notification says now: its last announcement."""

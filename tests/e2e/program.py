@@ -37,6 +37,12 @@ class Scenes:
             self._pictures[turns] = Picture.from_ppm(ppm)
         return self._pictures[turns]
 
+    def picture_of_state(self, state):
+        """The engine's resting picture of the cube whose positions hold these identities."""
+        ppm = subprocess.run([self.tool, "--state", ",".join(map(str, state))], check=True,
+                             stdout=subprocess.PIPE).stdout
+        return Picture.from_ppm(ppm)
+
     def describe(self, turns):
         return self._words("--describe", turns)
 
@@ -163,8 +169,8 @@ class Window:
         x, y = control.centre
         self.xserver.move_pointer(x, y if below_top is None else control.y + below_top)
 
-    def click(self, name):
-        self.xserver.click(*self.control(name).centre)
+    def click(self, name, button=1):
+        self.xserver.click(*self.control(name).centre, button=button)
 
     # Screenshots.
 
@@ -237,6 +243,29 @@ class Window:
         """Where the game's state is written, in the picture."""
         picture = self.layout["ImageTesmar"]
         return self.layout["StatusCorner"].moved(-picture.x, -picture.y)
+
+    def expect_cube_as_the_engine_draws_it(self, shot, corner):
+        """The screenshot is the engine's picture of the cube it shows, with the game's state
+        written in the corner, or nothing there, as corner says. The cube is read from the
+        facelets' colours: the picture depends on nothing else."""
+        colours = [self.scenes.picture("").pixel(x, y) for x, y in FACELET_POINTS[::4]]
+        seen = [shot.pixel(x, y) for x, y in FACELET_POINTS]
+        if sorted(seen) != sorted(colours * 4):
+            self.keep({"cube": shot})
+            raise AssertionError(f"the picture shows no cube of the six colours; {self.kept()}")
+        counts = [0] * 6
+        state = []
+        for colour in seen:
+            face = colours.index(colour)
+            state.append(4 * face + counts[face])
+            counts[face] += 1
+        rect = self.picture_rect
+        expected = self.scenes.picture_of_state(state).crop(rect.width, rect.height)
+        if not self.shows(shot, expected, corner):
+            where = save_comparison(self.failures(), expected, shot)
+            raise AssertionError(f"the window differs from the engine's picture of its cube in "
+                                 f"{shot.differing_pixels(expected)} pixels, {'with' if corner else 'without'} the "
+                                 f"game's state in its corner; pictures in {where}")
 
     def await_scene(self, turns, timeout=20):
         """Seconds until the picture first shows the cube after these turns from solved."""

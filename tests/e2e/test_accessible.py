@@ -90,3 +90,30 @@ def test_requests_from_outside_during_a_turn_run_in_the_order_they_came(
 def as_turns(text, scenes, candidates):
     """Names a description by the turns it belongs to, among those expected, for a message."""
     return next((turns for turns in candidates if scenes.describe(turns) == text), text)
+
+
+MENU = [("元に戻す", "Ctrl+Z"), ("やり直す", "Ctrl+Shift+Z"), ("ヒント", "H"), ("問題（易）", ""), ("問題（中）", ""),
+        ("問題（難）", "")]
+
+
+# The menu is read as menus are: its items with their keys, an item with nothing to do not
+# sensitive; an item run from it does what its key does.
+@pytest.mark.parametrize("opening", ["Menu", "shift+F10", "right button"])
+def test_the_context_menu_is_read_as_a_menu_and_runs_its_items(start_accessible, screen_reader, opening):
+    window, application = start_accessible()
+    window.key("6")
+    window.expect_scene("R")
+    if opening == "right button":
+        window.click("ImageTesmar", button=3)
+    else:
+        window.key(opening)
+    items = application.menu_items()
+    assert [(item.name, shortcut) for item, shortcut, _ in items] == MENU, items
+    assert [sensitive for _, _, sensitive in items] == [True, False, True, True, True, True], items
+    items[0][0].queryAction().doAction(0)
+    # Back at the solved cube, which the corner says.
+    window.expect_scene("", corner=True)
+    window.key("shift+F10")
+    items = application.menu_items()
+    assert [sensitive for _, _, sensitive in items][:2] == [False, True], items
+    window.key("Escape")

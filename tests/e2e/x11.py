@@ -195,23 +195,23 @@ class XServer:
         xtest.fake_input(self.connection, X.MotionNotify, x=x, y=y)
         self.connection.sync()
 
-    def press_button(self):
-        xtest.fake_input(self.connection, X.ButtonPress, 1)
+    def press_button(self, button=1):
+        xtest.fake_input(self.connection, X.ButtonPress, button)
         self.connection.sync()
 
-    def release_button(self):
-        xtest.fake_input(self.connection, X.ButtonRelease, 1)
+    def release_button(self, button=1):
+        xtest.fake_input(self.connection, X.ButtonRelease, button)
         self.connection.sync()
 
-    def click(self, x, y):
+    def click(self, x, y, button=1):
         """A click as a hand makes one: the pointer comes to rest, the button is held a
         moment. Under openbox, a click made in an instant while the program is turning the
         cube may be lost."""
         self.move_pointer(x, y)
         time.sleep(POINTER_REST)
-        self.press_button()
+        self.press_button(button)
         time.sleep(CLICK_HOLD)
-        self.release_button()
+        self.release_button(button)
 
 
 def pixels_as_rgb(data, bits_per_pixel, visual, count):

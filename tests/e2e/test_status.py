@@ -1,0 +1,77 @@
+"""The game's state as a sighted player meets it: written in the picture's empty corner and in
+the title during a problem, nowhere outside one; and a stray reset or problem taken back."""
+import time
+
+
+def test_the_corner_tells_a_problem_step_by_step_and_nothing_else_changes(start_program, scenes):
+    window = start_program()
+    window.click("ButtonRandom1")
+    problem = window.wait_for_rest()
+    window.expect_cube_as_the_engine_draws_it(problem, corner=True)
+    window.expect_title(scenes.title(stage="playing", level="easy", count=0))
+    # A hint beside the count, naming its face; the count after a face turn, and the clock.
+    window.key("h")
+    window.expect_title([scenes.title(stage="playing", level="easy", count=0, left=left, face=face)
+                         for left in range(1, 20) for face in "RTF"])
+    hinted = window.wait_for_rest()
+    window.expect_cube_as_the_engine_draws_it(hinted, corner=True)
+    assert hinted.area(window.status_corner) != problem.area(window.status_corner), "the hint is not in the corner"
+    window.key("space")
+    window.expect_cube_as_the_engine_draws_it(window.wait_for_rest(), corner=True)
+    window.expect_title(scenes.title_at_any_time(stage="playing", level="easy", count=1))
+    # The clock shows each new second.
+    window.expect_title(scenes.title(stage="playing", level="easy", count=1, time=2000), timeout=4)
+    window.expect_cube_as_the_engine_draws_it(window.wait_for_rest(), corner=True)
+    # After 原形 not a pixel of the corner is left.
+    window.key("0")
+    window.expect_scene("")
+    window.expect_title(scenes.title())
+
+
+def test_the_title_tells_of_a_problem_from_the_moment_it_starts_being_set(start_program, scenes):
+    window = start_program()
+    window.click("ButtonRandom")
+    window.wait_for_rest()
+    window.key("6")
+    window.wait_for_rest()
+    before = window.title()
+    window.click("ButtonRandom2")
+    # Once the picture starts to move, the title tells of the problem being set, then of it set.
+    first = window.shot()
+    deadline = time.monotonic() + 10
+    while window.shot() == first:
+        assert time.monotonic() < deadline, "the problem never started"
+    titles = []
+    shot, since = window.shot(), time.monotonic()
+    while time.monotonic() - since < 0.5:
+        titles.append(window.title())
+        latest = window.shot()
+        if latest != shot:
+            shot, since = latest, time.monotonic()
+    setting, set_ = scenes.title(stage="setting", level="medium"), scenes.title(stage="playing", level="medium")
+    assert before not in titles, f"the title still said {before!r} while the problem was set"
+    assert setting in titles and set(titles) <= {setting, set_}, f"the title went through {sorted(set(titles))}"
+    assert titles[-1] == set_
+
+
+def test_a_stray_reset_or_problem_is_taken_back_and_made_again(start_program, scenes):
+    window = start_program()
+    window.key("6", "8")
+    window.expect_scene("RT")
+    window.key("0")
+    window.expect_scene("")
+    window.key("ctrl+z")
+    window.expect_scene("RT")
+    window.key("ctrl+y")
+    window.expect_scene("")
+    window.key("ctrl+z")
+    window.expect_scene("RT")
+    window.click("ButtonRandom1")
+    problem = window.wait_for_rest()
+    # Put back as it was, the scramble not played backwards; made again, the same problem.
+    window.key("ctrl+z")
+    window.expect_scene("RT")
+    window.expect_title(scenes.title())
+    window.key("ctrl+y")
+    assert window.wait_for_rest() == problem, "the problem made again is not the one taken back"
+    window.expect_title(scenes.title(stage="playing", level="easy", count=0))
