@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -429,6 +430,79 @@ private:
     const PatternDistances& distances_ = Distances();
 };
 
+// The upright facelets that show the corners, as CornersOf reads them.
+Facelets FaceletsOf(const Corners& corners)
+{
+    Facelets upright{};
+    for (int k = 0; k < CornerCount; ++k)
+        for (int slot = 0; slot < 3; ++slot)
+            upright[CornerFacelets[k][(slot + corners.twist[k]) % 3]] = CornerFacelets[corners.piece[k]][slot];
+    return upright;
+}
+
+// The distance of every position, seen upright, a byte each: with the pattern's search a draw
+// would have to try positions at random until one lies at the distance, and few lie near. Its
+// 3.6 MB are made at the first problem at a distance, in some 60 to 80 ms.
+class AllDistances {
+public:
+    AllDistances()
+    {
+        const auto placesBack = Reversed(MakeTurns<std::uint16_t, PlacesCountOf(AllPieceCount)>(
+            PlacesAt<AllPieceCount>, PlacesIndex<AllPieceCount>));
+        FindDistances(distances_, [&](int index, int held) {
+            return placesBack[index / TwistCount][held] * TwistCount + TwistTurnsBack[index % TwistCount][held];
+        });
+        for (int index = 0; index < Count; ++index) ++inBlock_[index / BlockSize][distances_[index]];
+        for (const Counts& block : inBlock_)
+            for (int distance = 0; distance <= FarthestDistance; ++distance) counts_[distance] += block[distance];
+    }
+
+    int CountAt(int distance) const { return counts_[distance]; }
+
+    // The positions at the distance counted in the order of the table.
+    Facelets At(int distance, int chosen) const
+    {
+        int block = 0;
+        for (; chosen >= inBlock_[block][distance]; ++block) chosen -= inBlock_[block][distance];
+        for (int index = block * BlockSize;; ++index)
+            if (distances_[index] == distance && chosen-- == 0) {
+                Corners corners = PlacesAt<AllPieceCount>(index / TwistCount);
+                corners.twist = TwistAt(index % TwistCount).twist;
+                return FaceletsOf(corners);
+            }
+    }
+
+private:
+    static constexpr int Count = PlacesCountOf(AllPieceCount) * TwistCount;
+    static constexpr int BlockSize = 4096;
+    static constexpr int BlockCount = (Count + BlockSize - 1) / BlockSize;
+    using Counts = std::array<int, FarthestDistance + 1>;
+
+    std::vector<std::uint8_t> distances_ = std::vector<std::uint8_t>(Count);
+    // How many positions at each distance every block of the table holds, so that a draw counts
+    // its way to the block its position lies in and looks only inside that one.
+    std::vector<Counts> inBlock_ = std::vector<Counts>(BlockCount);
+    Counts counts_{};
+};
+
+// The fewest whole-cube quarter turns, either way, that take the solved cube from home to face
+// as `solved` does; every way it can face is three at most. None when it is not solved.
+std::optional<std::vector<Move>> WholeTurnsTo(const Facelets& solved)
+{
+    constexpr std::size_t ThreeTurnsAtMost = 1 + 6 + 6 * 6 + 6 * 6 * 6;
+    std::vector<std::vector<Move>> tried{{}};
+    for (std::size_t i = 0; i < ThreeTurnsAtMost; ++i) {
+        if (Moved(SolvedState, tried[i]) == solved) return tried[i];
+        for (const Turn whole : {Turn::X, Turn::Y, Turn::Z})
+            for (const bool backward : {false, true}) {
+                std::vector<Move> next = tried[i];
+                next.push_back({whole, backward});
+                tried.push_back(std::move(next));
+            }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool IsSolvedUpToOrientation(const Facelets& state)
@@ -456,6 +530,37 @@ std::optional<Hint> FindHint(const Facelets& state)
     for (int turns = std::max(1, search.LowerBound(*start));; ++turns)
         for (int held = 0; held < HeldTurnCount; ++held)
             if (search.SolvableIn(firstSteps[held], turns - 1)) return Hint{turns, HeldTurns[held]};
+}
+
+Facelets PositionAtDistance(int distance, const std::function<int(int)>& random)
+{
+    if (distance < 0 || distance > FarthestDistance) throw std::invalid_argument("no position lies that far");
+    static const AllDistances all;
+    return all.At(distance, random(all.CountAt(distance)));
+}
+
+std::optional<std::vector<Turn>> ShortestSolution(Facelets state)
+{
+    std::vector<Turn> solution;
+    for (;;) {
+        const std::optional<Hint> hint = FindHint(state);
+        if (!hint) return std::nullopt;
+        if (!hint->firstTurn) return solution;
+        solution.push_back(*hint->firstTurn);
+        state = Moved(state, TableOf(*hint->firstTurn));
+    }
+}
+
+std::optional<std::vector<Move>> ScrambleFor(const Facelets& state)
+{
+    const std::optional<std::vector<Turn>> solution = ShortestSolution(state);
+    if (!solution) return std::nullopt;
+    Facelets solved = state;
+    for (const Turn turn : *solution) solved = Moved(solved, TableOf(turn));
+    std::optional<std::vector<Move>> scramble = WholeTurnsTo(solved);
+    if (!scramble) return std::nullopt;
+    for (auto turn = solution->rbegin(); turn != solution->rend(); ++turn) scramble->push_back({*turn, true});
+    return scramble;
 }
 
 }  // namespace tesmar
