@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace tesmar {
 
@@ -64,6 +65,23 @@ inline constexpr std::array<TurnTable, 9> InverseTurnTables = [] {
 }();
 
 constexpr const TurnTable& InverseTableOf(Turn turn) { return InverseTurnTables[static_cast<std::size_t>(turn)]; }
+
+// A quarter turn either way: backward, the same layer turns the other way and undoes the turn.
+struct Move {
+    Turn turn;
+    bool backward = false;
+
+    bool operator==(const Move&) const = default;
+};
+
+constexpr const TurnTable& TableOf(Move move) { return move.backward ? InverseTableOf(move.turn) : TableOf(move.turn); }
+
+// The state after the moves, one after another.
+constexpr Facelets Moved(Facelets state, std::span<const Move> moves)
+{
+    for (const Move move : moves) state = Moved(state, TableOf(move));
+    return state;
+}
 
 // CubeState[p] is the identity of the facelet now lying at position p; always a permutation.
 extern Facelets CubeState;

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -143,17 +145,27 @@ constexpr Corners TwistAt(int index)
     return corners;
 }
 
-// The corners of pieces 1, 2 and 3, as a number with digits of falling base (7, 6, 5): for each
-// piece, how many of the corners 1 … 7 not yet taken come before its own.
+// The corners of the first pieces after piece 0, as a number with digits of falling base (7, 6,
+// 5, …): for each piece, how many of the corners 1 … 7 not yet taken come before its own. The
+// pattern places three pieces; all seven and the twists make a whole position.
 constexpr int PlacedPieceCount = 3;
-constexpr int PlacesCount = 7 * 6 * 5;
+constexpr int AllPieceCount = CornerCount - 1;
 constexpr unsigned CornersOneToSeven = 0b1111'1110;
 
+constexpr int PlacesCountOf(int pieces)
+{
+    int count = 1;
+    for (int piece = 1; piece <= pieces; ++piece) count *= CornerCount - piece;
+    return count;
+}
+constexpr int PlacesCount = PlacesCountOf(PlacedPieceCount);
+
+template <int Pieces>
 constexpr int PlacesIndex(const Corners& corners)
 {
     int index = 0;
     unsigned untaken = CornersOneToSeven;
-    for (int piece = 1; piece <= PlacedPieceCount; ++piece) {
+    for (int piece = 1; piece <= Pieces; ++piece) {
         const auto corner = std::find(corners.piece.begin(), corners.piece.end(), piece) - corners.piece.begin();
         const unsigned taken = 1u << corner;
         index = index * (CornerCount - piece) + std::popcount(untaken & (taken - 1));
@@ -163,22 +175,23 @@ constexpr int PlacesIndex(const Corners& corners)
 }
 
 // The other corners hold piece 0, as the pattern does not tell them apart.
+template <int Pieces>
 constexpr Corners PlacesAt(int index)
 {
-    std::array<int, PlacedPieceCount + 1> before{};
-    for (int piece = PlacedPieceCount; piece >= 1; --piece) {
+    std::array<int, Pieces + 1> before{};
+    for (int piece = Pieces; piece >= 1; --piece) {
         before[piece] = index % (CornerCount - piece);
         index /= CornerCount - piece;
     }
     Corners corners{};
     unsigned untaken = CornersOneToSeven;
-    for (int piece = 1; piece <= PlacedPieceCount; ++piece) {
-        unsigned later = untaken;
-        for (int skipped = 0; skipped < before[piece]; ++skipped) later &= later - 1;
-        const int corner = std::countr_zero(later);
-        corners.piece[corner] = static_cast<std::uint8_t>(piece);
-        untaken &= ~(1u << corner);
-    }
+    for (int piece = 1; piece <= Pieces; ++piece)
+        for (int corner = 1, skipped = 0; corner < CornerCount; ++corner)
+            if ((untaken >> corner & 1) != 0 && skipped++ == before[piece]) {
+                corners.piece[corner] = static_cast<std::uint8_t>(piece);
+                untaken &= ~(1u << corner);
+                break;
+            }
     return corners;
 }
 
@@ -199,7 +212,8 @@ constexpr TurnsOf<Index, Count> MakeTurns(Corners (*at)(int), int (*index)(const
 }
 
 constexpr TurnsOf<std::uint16_t, TwistCount> TwistTurns = MakeTurns<std::uint16_t, TwistCount>(TwistAt, TwistIndex);
-constexpr TurnsOf<std::uint8_t, PlacesCount> PlacesTurns = MakeTurns<std::uint8_t, PlacesCount>(PlacesAt, PlacesIndex);
+constexpr TurnsOf<std::uint8_t, PlacesCount> PlacesTurns =
+    MakeTurns<std::uint8_t, PlacesCount>(PlacesAt<PlacedPieceCount>, PlacesIndex<PlacedPieceCount>);
 
 // Where each held turn comes from, for the search backwards.
 template <typename Index, std::size_t Count>
@@ -226,13 +240,49 @@ Pattern Turned(Pattern pattern, int held)
     return {TwistTurns[pattern.twist][held], PlacesTurns[pattern.places][held]};
 }
 
+// The fewest held turns from every index to index 0, the solved one, a byte each. Only clockwise
+// turns count, so they are found backwards from it: before(index, held) is the index that the
+// held turn takes to `index`.
+template <typename Before>
+void FindDistances(std::span<std::uint8_t> distances, Before before)
+{
+    constexpr std::uint8_t Unknown = 0xFF;
+    std::ranges::fill(distances, Unknown);
+    distances[0] = 0;
+    // The indexes first reached at one distance, and at the next, a bit each: the search skips
+    // 64 indexes at a time that it has nothing to do for.
+    using Bits = std::vector<std::uint64_t>;
+    Bits reached((distances.size() + 63) / 64);
+    Bits next(reached.size());
+    reached[0] = 1;
+    for (int distance = 0; std::ranges::any_of(reached, [](std::uint64_t bits) { return bits != 0; }); ++distance) {
+        std::ranges::fill(next, 0);
+        for (std::size_t word = 0; word < reached.size(); ++word)
+            for (std::uint64_t bits = reached[word]; bits != 0; bits &= bits - 1) {
+                const int index = static_cast<int>(word * 64) + std::countr_zero(bits);
+                for (int held = 0; held < HeldTurnCount; ++held) {
+                    const int from = before(index, held);
+                    // Written whether new or not, as a branch here would guess wrong half the time.
+                    const std::uint8_t known = distances[from];
+                    distances[from] = std::min(known, static_cast<std::uint8_t>(distance + 1));
+                    next[from / 64] |= std::uint64_t{known == Unknown} << (from % 64);
+                }
+            }
+        std::swap(reached, next);
+    }
+}
+
 // The fewest held turns that bring a pattern home, a lower bound for every position that shows
-// it. Only clockwise turns count, so they are found backwards from the solved pattern. The
-// compiler would need many times the steps GCC allows a constant; made at the first hint they
-// take one to three milliseconds.
+// it. The compiler would need many times the steps GCC allows a constant; made at the first
+// hint they take one to three milliseconds.
 class PatternDistances {
 public:
-    PatternDistances();
+    PatternDistances()
+    {
+        FindDistances(distances_, [](int index, int held) {
+            return IndexOf(TwistTurnsBack[index / PlacesCount][held], PlacesTurnsBack[index % PlacesCount][held]);
+        });
+    }
 
     int operator[](Pattern pattern) const { return distances_[IndexOf(pattern.twist, pattern.places)]; }
 
@@ -242,35 +292,6 @@ private:
 
     std::array<std::uint8_t, Count> distances_;
 };
-
-PatternDistances::PatternDistances()
-{
-    constexpr std::uint8_t Unknown = 0xFF;
-    distances_.fill(Unknown);
-    distances_[0] = 0;
-    // The patterns first reached at one distance, and at the next, a bit each: the search skips
-    // 64 patterns at a time that it has nothing to do for.
-    using Bits = std::vector<std::uint64_t>;
-    Bits reached((Count + 63) / 64);
-    Bits next(reached.size());
-    reached[0] = 1;
-    for (int distance = 0; std::ranges::any_of(reached, [](std::uint64_t bits) { return bits != 0; }); ++distance) {
-        std::ranges::fill(next, 0);
-        for (std::size_t word = 0; word < reached.size(); ++word)
-            for (std::uint64_t bits = reached[word]; bits != 0; bits &= bits - 1) {
-                const int index = static_cast<int>(word * 64) + std::countr_zero(bits);
-                for (int held = 0; held < HeldTurnCount; ++held) {
-                    const int before = IndexOf(TwistTurnsBack[index / PlacesCount][held],
-                                               PlacesTurnsBack[index % PlacesCount][held]);
-                    // Written whether new or not, as a branch here would guess wrong half the time.
-                    const std::uint8_t known = distances_[before];
-                    distances_[before] = std::min(known, static_cast<std::uint8_t>(distance + 1));
-                    next[before / 64] |= std::uint64_t{known == Unknown} << (before % 64);
-                }
-            }
-        std::swap(reached, next);
-    }
-}
 
 // The 24 ways the whole cube can face, each as the table that turns the solved cube to it.
 constexpr std::array<TurnTable, 24> Orientations = [] {
@@ -360,7 +381,8 @@ std::optional<Position> PositionOf(const Facelets& state)
     for (Pattern& pattern : position) {
         const std::optional<Corners> corners = CornersOf(seen);
         if (!corners) return std::nullopt;
-        pattern = {static_cast<std::uint16_t>(TwistIndex(*corners)), static_cast<std::uint8_t>(PlacesIndex(*corners))};
+        pattern = {static_cast<std::uint16_t>(TwistIndex(*corners)),
+                   static_cast<std::uint8_t>(PlacesIndex<PlacedPieceCount>(*corners))};
         seen = TurnedAboutDiagonal(seen);
     }
     return position;
@@ -408,6 +430,79 @@ private:
     const PatternDistances& distances_ = Distances();
 };
 
+// The upright facelets that show the corners, as CornersOf reads them.
+Facelets FaceletsOf(const Corners& corners)
+{
+    Facelets upright{};
+    for (int k = 0; k < CornerCount; ++k)
+        for (int slot = 0; slot < 3; ++slot)
+            upright[CornerFacelets[k][(slot + corners.twist[k]) % 3]] = CornerFacelets[corners.piece[k]][slot];
+    return upright;
+}
+
+// The distance of every position, seen upright, a byte each: with the pattern's search a draw
+// would have to try positions at random until one lies at the distance, and few lie near. Its
+// 3.6 MB are made at the first problem at a distance, in some 60 to 80 ms.
+class AllDistances {
+public:
+    AllDistances()
+    {
+        const auto placesBack = Reversed(MakeTurns<std::uint16_t, PlacesCountOf(AllPieceCount)>(
+            PlacesAt<AllPieceCount>, PlacesIndex<AllPieceCount>));
+        FindDistances(distances_, [&](int index, int held) {
+            return placesBack[index / TwistCount][held] * TwistCount + TwistTurnsBack[index % TwistCount][held];
+        });
+        for (int index = 0; index < Count; ++index) ++inBlock_[index / BlockSize][distances_[index]];
+        for (const Counts& block : inBlock_)
+            for (int distance = 0; distance <= FarthestDistance; ++distance) counts_[distance] += block[distance];
+    }
+
+    int CountAt(int distance) const { return counts_[distance]; }
+
+    // The positions at the distance counted in the order of the table.
+    Facelets At(int distance, int chosen) const
+    {
+        int block = 0;
+        for (; chosen >= inBlock_[block][distance]; ++block) chosen -= inBlock_[block][distance];
+        for (int index = block * BlockSize;; ++index)
+            if (distances_[index] == distance && chosen-- == 0) {
+                Corners corners = PlacesAt<AllPieceCount>(index / TwistCount);
+                corners.twist = TwistAt(index % TwistCount).twist;
+                return FaceletsOf(corners);
+            }
+    }
+
+private:
+    static constexpr int Count = PlacesCountOf(AllPieceCount) * TwistCount;
+    static constexpr int BlockSize = 4096;
+    static constexpr int BlockCount = (Count + BlockSize - 1) / BlockSize;
+    using Counts = std::array<int, FarthestDistance + 1>;
+
+    std::vector<std::uint8_t> distances_ = std::vector<std::uint8_t>(Count);
+    // How many positions at each distance every block of the table holds, so that a draw counts
+    // its way to the block its position lies in and looks only inside that one.
+    std::vector<Counts> inBlock_ = std::vector<Counts>(BlockCount);
+    Counts counts_{};
+};
+
+// The fewest whole-cube quarter turns, either way, that take the solved cube from home to face
+// as `solved` does; every way it can face is three at most. None when it is not solved.
+std::optional<std::vector<Move>> WholeTurnsTo(const Facelets& solved)
+{
+    constexpr std::size_t ThreeTurnsAtMost = 1 + 6 + 6 * 6 + 6 * 6 * 6;
+    std::vector<std::vector<Move>> tried{{}};
+    for (std::size_t i = 0; i < ThreeTurnsAtMost; ++i) {
+        if (Moved(SolvedState, tried[i]) == solved) return tried[i];
+        for (const Turn whole : {Turn::X, Turn::Y, Turn::Z})
+            for (const bool backward : {false, true}) {
+                std::vector<Move> next = tried[i];
+                next.push_back({whole, backward});
+                tried.push_back(std::move(next));
+            }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool IsSolvedUpToOrientation(const Facelets& state)
@@ -435,6 +530,37 @@ std::optional<Hint> FindHint(const Facelets& state)
     for (int turns = std::max(1, search.LowerBound(*start));; ++turns)
         for (int held = 0; held < HeldTurnCount; ++held)
             if (search.SolvableIn(firstSteps[held], turns - 1)) return Hint{turns, HeldTurns[held]};
+}
+
+Facelets PositionAtDistance(int distance, const std::function<int(int)>& random)
+{
+    if (distance < 0 || distance > FarthestDistance) throw std::invalid_argument("no position lies that far");
+    static const AllDistances all;
+    return all.At(distance, random(all.CountAt(distance)));
+}
+
+std::optional<std::vector<Turn>> ShortestSolution(Facelets state)
+{
+    std::vector<Turn> solution;
+    for (;;) {
+        const std::optional<Hint> hint = FindHint(state);
+        if (!hint) return std::nullopt;
+        if (!hint->firstTurn) return solution;
+        solution.push_back(*hint->firstTurn);
+        state = Moved(state, TableOf(*hint->firstTurn));
+    }
+}
+
+std::optional<std::vector<Move>> ScrambleFor(const Facelets& state)
+{
+    const std::optional<std::vector<Turn>> solution = ShortestSolution(state);
+    if (!solution) return std::nullopt;
+    Facelets solved = state;
+    for (const Turn turn : *solution) solved = Moved(solved, TableOf(turn));
+    std::optional<std::vector<Move>> scramble = WholeTurnsTo(solved);
+    if (!scramble) return std::nullopt;
+    for (auto turn = solution->rbegin(); turn != solution->rend(); ++turn) scramble->push_back({*turn, true});
+    return scramble;
 }
 
 }  // namespace tesmar

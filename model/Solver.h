@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/Cube.h"
 
@@ -25,5 +27,24 @@ struct Hint {
 // None when no turns take the solved cube to these facelets (they are not a permutation, or
 // not one a real cube can show, such as a single twisted corner).
 std::optional<Hint> FindHint(const Facelets& state);
+
+// How far the farthest positions lie from solved, in the hint's turns.
+inline constexpr int FarthestDistance = 19;
+
+// A position exactly `distance` face turns from solved, 0 … FarthestDistance, drawn uniformly
+// among all of them by one call of random(n), which must be uniform over 0 … n−1. It faces the
+// way the solved cube faces at home, its corner of the left, bottom and back faces in place:
+// the colours sit where a player expects them, and the scramble for it turns no whole cube.
+// The first call makes a table of every position's distance.
+Facelets PositionAtDistance(int distance, const std::function<int(int)>& random);
+
+// The turns FindHint names one after another, each as the cube then faces: a shortest solution,
+// empty for a solved cube. None where FindHint finds none.
+std::optional<std::vector<Turn>> ShortestSolution(Facelets state);
+
+// Moves that take the solved cube, facing home, to exactly these facelets: the whole-cube turns
+// to the way a shortest solution leaves the cube facing, then that solution backwards. None
+// where no moves do.
+std::optional<std::vector<Move>> ScrambleFor(const Facelets& state);
 
 }  // namespace tesmar
