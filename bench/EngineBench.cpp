@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "PictureSize.h"
@@ -13,51 +14,62 @@
 namespace tesmar {
 namespace {
 
-// The program's own picture, with the solved cube drawn and the default View.
-Picture& Prepared()
+// The program's own picture at a device pixel ratio, with the solved cube drawn and the
+// default View scaled to it.
+Picture& Prepared(double ratio = 1.0)
 {
-    static Picture picture(PictureWidth, PictureHeight);
-    StartEngine(picture);
-    return picture;
+    static std::optional<Picture> picture;
+    picture.emplace(PictureWidth, PictureHeight, ratio);
+    StartEngine(*picture);
+    return *picture;
 }
+
+// The benchmarks of drawing run at the ratios of today's screens, given in hundredths.
+void AtEachRatio(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("ratio%")->Arg(100)->Arg(150)->Arg(200);
+}
+double RatioOf(const benchmark::State& state) { return static_cast<double>(state.range(0)) / 100.0; }
 
 void ClearPictureAlone(benchmark::State& state)
 {
-    const Picture& picture = Prepared();
+    const Picture& picture = Prepared(RatioOf(state));
     for (auto _ : state) {
         ClearPicture();
         benchmark::DoNotOptimize(picture.Pixels());
     }
 }
-BENCHMARK(ClearPictureAlone);
+BENCHMARK(ClearPictureAlone)->Apply(AtEachRatio);
 
 // One frame of the right face turning, half way: what every animation frame costs.
 void AnimationFrame(benchmark::State& state)
 {
-    const Picture& picture = Prepared();
+    const Picture& picture = Prepared(RatioOf(state));
+    const ViewState atRest = View;
+    const ScreenVector turnedY = ToDevicePixels({28, -92}, picture.Ratio());
+    const ScreenVector turnedZ = ToDevicePixels({-28, -49}, picture.Ratio());
     for (auto _ : state) {
         ClearPicture();
         DrawSlabXm();
-        View.AxisY = {28, -92};
-        View.AxisZ = {-28, -49};
+        View.AxisY = turnedY;
+        View.AxisZ = turnedZ;
         DrawSlabXp();
-        View.AxisY = DefaultAxisY;
-        View.AxisZ = DefaultAxisZ;
+        View = atRest;
         benchmark::DoNotOptimize(picture.Pixels());
     }
 }
-BENCHMARK(AnimationFrame);
+BENCHMARK(AnimationFrame)->Apply(AtEachRatio);
 
 void RestingDraw(benchmark::State& state)
 {
-    const Picture& picture = Prepared();
+    const Picture& picture = Prepared(RatioOf(state));
     for (auto _ : state) {
         ClearPicture();
         DrawRestingCube();
         benchmark::DoNotOptimize(picture.Pixels());
     }
 }
-BENCHMARK(RestingDraw);
+BENCHMARK(RestingDraw)->Apply(AtEachRatio);
 
 // A problem as the screen shows it at 60 Hz: every frame drawn, each shown frame held until it
 // is due, as the window holds it. The time is the problem's whole duration on the screen.

@@ -13,9 +13,20 @@ ScreenVector& ViewAxis(Axis axis)
     return View.*members[static_cast<std::size_t>(axis)];
 }
 
-void InitView(std::int32_t width, std::int32_t height)
+std::int32_t ToDevicePixels(std::int32_t length, double ratio)
 {
-    View = {width / 2, height / 2, DefaultAxisX, DefaultAxisY, DefaultAxisZ};
+    return CheckedRound(static_cast<long double>(length) * ratio);
+}
+
+ScreenVector ToDevicePixels(ScreenVector vector, double ratio)
+{
+    return {ToDevicePixels(vector.x, ratio), ToDevicePixels(vector.y, ratio)};
+}
+
+void InitView(std::int32_t width, std::int32_t height, double ratio)
+{
+    View = {ToDevicePixels(width / 2, ratio), ToDevicePixels(height / 2, ratio), ToDevicePixels(DefaultAxisX, ratio),
+            ToDevicePixels(DefaultAxisY, ratio), ToDevicePixels(DefaultAxisZ, ratio)};
 }
 
 ScreenPoint ProjectPoint(int latticeIndex)

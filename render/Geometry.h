@@ -71,8 +71,15 @@ extern ViewState View;
 
 ScreenVector& ViewAxis(Axis axis);
 
-// Centres the default View on a picture of the given size.
-void InitView(std::int32_t width, std::int32_t height);
+// A length or a vector in logical pixels as device pixels at the ratio: multiplied by it, each
+// component rounded as the geometry rounds (CheckedRound: nearest, ties to even).
+std::int32_t ToDevicePixels(std::int32_t length, double ratio);
+ScreenVector ToDevicePixels(ScreenVector vector, double ratio);
+
+// Centres the default View on a picture of the given size in logical pixels, drawn in device
+// pixels at the ratio: the centre and the axes in device pixels, so that outlines and the
+// steps of slanted edges stay one device pixel wide.
+void InitView(std::int32_t width, std::int32_t height, double ratio = 1.0);
 
 ScreenPoint ProjectPoint(int latticeIndex);
 

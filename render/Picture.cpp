@@ -1,7 +1,9 @@
 #include "render/Picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 namespace tesmar {
@@ -10,15 +12,28 @@ namespace {
 
 constexpr int NoSpan = -1;
 
+// Every device pixel that a length of logical pixels reaches into.
+int DeviceLength(int length, double ratio)
+{
+    if (length <= 0) throw std::invalid_argument("a picture needs a positive size");
+    if (!(ratio >= 1.0)) throw std::invalid_argument("a picture needs a device pixel ratio of at least 1");
+    const double device = std::ceil(length * ratio);
+    if (!(device <= std::numeric_limits<int>::max())) throw std::invalid_argument("a picture too large for its ratio");
+    return static_cast<int>(device);
+}
+
 }  // namespace
 
-Picture::Picture(int width, int height)
-    : width_(width), height_(height)
+Picture::Picture(int width, int height, double ratio)
+    : logicalWidth_(width),
+      logicalHeight_(height),
+      ratio_(ratio),
+      width_(DeviceLength(width, ratio)),
+      height_(DeviceLength(height, ratio))
 {
-    if (width <= 0 || height <= 0) throw std::invalid_argument("a picture needs a positive size");
-    const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const auto size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     pixels_.assign(size, PixelOf(0xFFFFFF));
-    rowSpans_.assign(static_cast<std::size_t>(height), NoSpan);
+    rowSpans_.assign(static_cast<std::size_t>(height_), NoSpan);
 }
 
 void Picture::Plot(int x, int y, Pixel pixel)

@@ -21,12 +21,20 @@ constexpr Pixel PixelOf(Colour colour)
 // A raster with a pen and a brush that persist between calls, and the few operations the
 // painters need: a filled rectangle, one-pixel lines and a border-bounded flood fill. What
 // is drawn replaces what was there; drawing outside the raster is clipped.
+//
+// It is made for a control of width × height logical pixels on a screen with ratio device
+// pixels to each (1 or more), and has every device pixel the control covers: Width() ×
+// Height() of them, each length the logical one times the ratio, rounded up. Everything is
+// drawn in those device pixels; the ratio only tells the View how large to draw.
 class Picture {
 public:
-    Picture(int width, int height);
+    Picture(int width, int height, double ratio = 1.0);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    int LogicalWidth() const { return logicalWidth_; }
+    int LogicalHeight() const { return logicalHeight_; }
+    double Ratio() const { return ratio_; }
 
     Colour PenColour() const { return penColour_; }
     void SetPenColour(Colour colour) { penColour_ = colour; }
@@ -76,6 +84,9 @@ private:
     // Seeds every run of open pixels of row y between from and to, seen from row seenFrom.
     void SeedRuns(int y, int from, int to, int seenFrom, Pixel stop);
 
+    int logicalWidth_;
+    int logicalHeight_;
+    double ratio_;
     int width_;
     int height_;
     std::vector<Pixel> pixels_;

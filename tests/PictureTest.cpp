@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 #include <utility>
@@ -240,10 +242,13 @@ TEST(FloodFill, FillsExactlyTheConnectedRegionOfAnyPattern)
     }
 }
 
-TEST(PictureDrawing, APictureNeedsAPositiveSize)
+TEST(PictureDrawing, APictureNeedsAPositiveSizeAndARatioOfAtLeastOne)
 {
     EXPECT_THROW(Picture(0, 5), std::invalid_argument);
     EXPECT_THROW(Picture(5, -1), std::invalid_argument);
+    for (const double ratio : {0.5, 0.0, -2.0, std::nan(""), std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(Picture(5, 5, ratio), std::invalid_argument) << ratio;
+    EXPECT_THROW(Picture(std::numeric_limits<int>::max(), 5, 2.0), std::invalid_argument);
 }
 
 }  // namespace

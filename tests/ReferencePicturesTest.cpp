@@ -23,6 +23,7 @@
 
 #include "tests/EngineFixture.h"
 #include "tests/FrameDigests.h"
+#include "tests/SolvedTurned.h"
 
 namespace tesmar {
 namespace {
@@ -174,21 +175,6 @@ std::uint64_t Digest(const Picture& picture)
 constexpr std::string_view TurnLetters = "LRXOTYBFZ";
 constexpr std::array<void (*)(), 9> TurnOperations{TurnXm, TurnXp, TurnXpm, TurnYm, TurnYp, TurnYpm, TurnZm, TurnZp, TurnZpm};
 
-// Face turns from solved after which every face shows four different colours, so that a
-// facelet painted in a neighbour's colour or place shows.
-constexpr std::array ScrambleTurns{Turn::F, Turn::L, Turn::T, Turn::R, Turn::O,
-                                   Turn::L, Turn::T, Turn::F, Turn::R, Turn::T};
-
-Facelets Scrambled()
-{
-    const Facelets saved = CubeState;
-    ResetState();
-    for (const Turn turn : ScrambleTurns) ApplyTurnTable(TableOf(turn));
-    const Facelets scrambled = CubeState;
-    CubeState = saved;
-    return scrambled;
-}
-
 class ReferencePictures : public testing::EngineTest {};
 
 TEST_F(ReferencePictures, RestingPicturesMatchTheirImagesPixelForPixel)
@@ -199,7 +185,7 @@ TEST_F(ReferencePictures, RestingPicturesMatchTheirImagesPixelForPixel)
         CommitTurn(TurnTables[t]);
         ExpectMatchesReference(picture, std::string("resting-") + TurnLetters[t]);
     }
-    CubeState = Scrambled();
+    CubeState = testing::Scrambled;
     ClearPicture();
     DrawRestingCube();
     ExpectMatchesReference(picture, "resting-scrambled");
@@ -232,7 +218,7 @@ TEST_F(ReferencePictures, EveryFrameOfEveryTurnMatchesItsDigest)
                       << (expected == nullptr ? std::string("none") : Hex64(expected->digest));
                 if (!firstWrong) firstWrong = ImageOf(picture);
             });
-            CubeState = Scrambled();
+            CubeState = testing::Scrambled;
             FrameCount = frames;
             TurnOperations[t]();
             SetFrameHook(nullptr);

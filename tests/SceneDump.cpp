@@ -2,6 +2,8 @@
 //   tesmar_scene TURNS                   the resting picture, as a binary PPM on standard output,
 //                                        after the turns named by the letters (L R X O T Y B F Z)
 //                                        from solved;
+//   tesmar_scene --ratio RATIO TURNS     the same in device pixels, on a screen with RATIO of them
+//                                        to a logical pixel (1 to 4, such as 2 or 1.5);
 //   tesmar_scene --state P0,P1,...,P23   the resting picture of the cube whose facelet positions
 //                                        hold these identities;
 //   tesmar_scene --describe TURNS        the cube's description for screen readers;
@@ -38,13 +40,23 @@ namespace {
 using namespace tesmar;
 
 constexpr std::string_view TurnLetters = "LRXOTYBFZ";
+// The device pixel ratios of screens: enough for any, and a picture of bounded size.
+constexpr double LargestRatio = 4.0;
 
-std::optional<int> Number(std::string_view text)
+template <typename T = int>
+std::optional<T> Number(std::string_view text)
 {
-    int value = 0;
+    T value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+std::optional<double> RatioOf(std::string_view text)
+{
+    const std::optional<double> ratio = Number<double>(text);
+    if (!ratio || !(*ratio >= 1.0 && *ratio <= LargestRatio)) return std::nullopt;
+    return ratio;
 }
 
 std::optional<Turn> TurnOf(std::string_view letter)
@@ -139,7 +151,7 @@ int main(int argc, char* argv[])
 {
     const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
     const std::string_view option = !arguments.empty() && arguments[0][0] == '-' ? arguments[0] : "";
-    const std::span<char*> operands = arguments.subspan(option.empty() ? 0 : 1);
+    std::span<char*> operands = arguments.subspan(option.empty() ? 0 : 1);
 
     if (option == "--status" || option == "--title" || option == "--hint") {
         GameView game;
@@ -167,12 +179,21 @@ int main(int argc, char* argv[])
         DrawRestingCube();
         return testing::WritePpm(stdout, picture.Width(), picture.Height(), picture.Pixels()) ? 0 : 1;
     }
-    if (!option.empty() && option != "--describe" && option != "--announce") {
+    double ratio = 1.0;
+    if (option == "--ratio") {
+        const std::optional<double> given = operands.empty() ? std::nullopt : RatioOf(operands[0]);
+        if (!given) {
+            std::fprintf(stderr, "--ratio needs a device pixel ratio from 1 to %g\n", LargestRatio);
+            return 2;
+        }
+        ratio = *given;
+        operands = operands.subspan(1);
+    } else if (!option.empty() && option != "--describe" && option != "--announce") {
         std::fprintf(stderr, "unknown option %.*s\n", static_cast<int>(option.size()), option.data());
         return 2;
     }
 
-    Picture picture(PictureWidth, PictureHeight);
+    Picture picture(PictureWidth, PictureHeight, ratio);
     StartEngine(picture);
     std::optional<Turn> last;
     for (const char letter : std::string_view(operands.empty() ? "" : operands[0])) {

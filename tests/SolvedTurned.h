@@ -17,4 +17,9 @@ inline Facelets Turned(const Facelets& from, std::initializer_list<Turn> turns)
 inline Facelets SolvedAfter(std::initializer_list<Turn> turns) { return Turned(SolvedState, turns); }
 inline Facelets SolvedTurned(Turn turn) { return SolvedAfter({turn}); }
 
+// Face turns from solved after which every face shows four different colours, so that a
+// facelet painted in a neighbour's colour or place shows.
+inline const Facelets Scrambled =
+    SolvedAfter({Turn::F, Turn::L, Turn::T, Turn::R, Turn::O, Turn::L, Turn::T, Turn::F, Turn::R, Turn::T});
+
 }  // namespace tesmar::testing

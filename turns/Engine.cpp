@@ -10,7 +10,7 @@ void StartEngine(Picture& picture)
 {
     AttachPicture(picture);
     ClearPicture();
-    InitView(picture.Width(), picture.Height());
+    InitView(picture.LogicalWidth(), picture.LogicalHeight(), picture.Ratio());
     StartGame();
     FrameCount = NormalFrameCount;
 }

@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
-#include <stdexcept>
 
+#include "render/Checked.h"
 #include "render/Painters.h"
 #include "render/Slabs.h"
 
@@ -38,18 +37,6 @@ inline constexpr std::array<TurnMotion, 9> TurnMotions{{
 
 constexpr long double HalfPi = 1.57079632679489661923132169163975144L;
 
-// With the program's View and frame counts no rotated component comes near a tie (the nearest,
-// 35√2 ≈ 49.4975, is a quarter of a hundredth from its half), so neither the tie rule nor a
-// last-bit difference in a sine decides a pixel; the frame digests of the tests pin every frame.
-std::int32_t RoundToInt32(long double value)
-{
-    // nearbyint honours the default rounding mode, which rounds ties to even.
-    const long double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
-        throw std::range_error("rotated axis outside the 32-bit range");
-    return static_cast<std::int32_t>(rounded);
-}
-
 // The two axis vectors spanning the plane of rotation, rotated together by one angle. They are
 // put back when the plane goes, so that the View is the one the turn found even when painting
 // a frame throws (the geometry's checked arithmetic may).
@@ -66,14 +53,18 @@ public:
     RotatingPlane(const RotatingPlane&) = delete;
     RotatingPlane& operator=(const RotatingPlane&) = delete;
 
+    // With the View of a picture at ratio 1 and the program's frame counts no rotated component
+    // comes near a tie (the nearest, 35√2 ≈ 49.4975, is a quarter of a hundredth from its half),
+    // so neither the tie rule nor a last-bit difference in a sine decides a pixel; the frame
+    // digests of the tests pin every frame.
     void Rotate(double angle)
     {
         const long double c = std::cos(static_cast<long double>(angle));
         const long double s = std::sin(static_cast<long double>(angle));
-        a_.x = RoundToInt32(c * a0_.x + s * b0_.x);
-        a_.y = RoundToInt32(c * a0_.y + s * b0_.y);
-        b_.x = RoundToInt32(-s * a0_.x + c * b0_.x);
-        b_.y = RoundToInt32(-s * a0_.y + c * b0_.y);
+        a_.x = CheckedRound(c * a0_.x + s * b0_.x);
+        a_.y = CheckedRound(c * a0_.y + s * b0_.y);
+        b_.x = CheckedRound(-s * a0_.x + c * b0_.x);
+        b_.y = CheckedRound(-s * a0_.y + c * b0_.y);
     }
 
     void Restore()

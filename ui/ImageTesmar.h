@@ -8,7 +8,8 @@
 
 // Shows the engine's picture unscaled from its top-left corner, and the game's state written
 // in the corner that the cube never reaches. The picture is made at the control's size the
-// first time it is asked for, and never resized.
+// first time it is asked for, and never resized; on a screen of more than one device pixel to
+// a logical one it is made in device pixels and laid on them one to one.
 class TImageTesmar : public QWidget {
     Q_OBJECT
 

@@ -42,6 +42,7 @@ def pytest_addoption(parser):
 def pytest_configure(config):
     config.addinivalue_line("markers", "screen(width=1280, height=1024, depth=24, reset=False): the X server's "
                                        "screen, and whether it resets when its last client leaves")
+    config.addinivalue_line("markers", "output(scale=1): the device pixels to a logical one of sway's output")
 
 
 class Setup:
@@ -163,11 +164,14 @@ def run_program(setup, environment, work):
 @pytest.fixture
 def start_program(run_program, xserver, layout, scenes, failures):
     """Starts the program on the X server, or on the one given, and finds its window; with
-    at_rest, once its picture shows the solved cube."""
+    at_rest, once its picture shows the solved cube; with a ratio, scaled by Qt to that many
+    device pixels to a logical one."""
 
-    def start(at_rest=True, on=None, **changes):
+    def start(at_rest=True, on=None, ratio=1, **changes):
         server = on or xserver
-        window = Window(run_program(DISPLAY=server.name, **changes), server, layout, scenes, failures)
+        if ratio != 1:
+            changes["QT_SCALE_FACTOR"] = str(ratio)
+        window = Window(run_program(DISPLAY=server.name, **changes), server, layout, scenes, failures, ratio=ratio)
         if at_rest:
             window.expect_scene("")
         return window
@@ -205,7 +209,9 @@ def start_accessible(start_program, accessibility_bus, screen_reader):
 
 
 @pytest.fixture
-def sway():
-    session = Sway(1280, 1024)
+def sway(request):
+    """A headless sway; the test's output marker gives its scale."""
+    marker = request.node.get_closest_marker("output")
+    session = Sway(1280, 1024, **(marker.kwargs if marker else {}))
     yield session
     session.stop()

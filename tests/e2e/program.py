@@ -31,11 +31,13 @@ class Scenes:
         self.tool = tool
         self._pictures = {}
 
-    def picture(self, turns):
-        if turns not in self._pictures:
-            ppm = subprocess.run([self.tool, turns], check=True, stdout=subprocess.PIPE).stdout
-            self._pictures[turns] = Picture.from_ppm(ppm)
-        return self._pictures[turns]
+    def picture(self, turns, ratio=1):
+        """In device pixels, on a screen of the given device pixel ratio."""
+        if (turns, ratio) not in self._pictures:
+            scaled = ["--ratio", str(ratio)] if ratio != 1 else []
+            ppm = subprocess.run([self.tool, *scaled, turns], check=True, stdout=subprocess.PIPE).stdout
+            self._pictures[turns, ratio] = Picture.from_ppm(ppm)
+        return self._pictures[turns, ratio]
 
     def picture_of_state(self, state):
         """The engine's resting picture of the cube whose positions hold these identities."""
@@ -126,10 +128,12 @@ class Program:
 class Window:
     """The program's window on an X server, found by the process that made it, and what a test
     does with it: keys, clicks and drags, and screenshots of the picture compared with the
-    engine's."""
+    engine's. On a screen of a device pixel ratio above 1 the X server's pixels are device
+    pixels, and the form's logical ones are turned into them."""
 
-    def __init__(self, program, xserver, layout, scenes, failures, timeout=10):
+    def __init__(self, program, xserver, layout, scenes, failures, timeout=10, ratio=1):
         self.program, self.xserver, self.layout, self.scenes, self.failures = program, xserver, layout, scenes, failures
+        self.ratio = ratio
         # How the test waits between screenshots; a screen reader goes on listening meanwhile.
         self.pause = time.sleep
         deadline = time.monotonic() + timeout
@@ -151,7 +155,7 @@ class Window:
 
     def control(self, name):
         """A control of the form, as it stands on the screen."""
-        return self.layout[name].moved(self.geometry.x, self.geometry.y)
+        return self.layout[name].in_device_pixels(self.ratio).moved(self.geometry.x, self.geometry.y)
 
     @property
     def picture_rect(self):
@@ -180,7 +184,7 @@ class Window:
     def expected(self, turns):
         """The engine's resting picture after these turns, as much of it as the screen shows."""
         rect = self.picture_rect
-        picture = self.scenes.picture(turns).crop(rect.width, rect.height)
+        picture = self.scenes.picture(turns, self.ratio).crop(rect.width, rect.height)
         bits = self.xserver.channel_bits
         return picture if bits == (8, 8, 8) else picture.with_channel_bits(bits)
 

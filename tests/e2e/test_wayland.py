@@ -7,12 +7,11 @@ import pytest
 from pictures import save_comparison
 
 
-def expect_scene(sway, area, scenes, turns, timeout, failures):
+def expect_scene(sway, area, scenes, turns, timeout, failures, ratio=1):
     """Within the time given, the picture comes to show the cube at rest after these turns.
     grim is too slow to see a rest come: a picture equal to the engine's is enough."""
-    expected = scenes.picture(turns)
     deadline = time.monotonic() + timeout
-    while (shot := sway.grab(*area)) != expected:
+    while (shot := sway.grab(*area)) != (expected := scenes.picture(turns, ratio).crop(shot.width, shot.height)):
         if time.monotonic() > deadline:
             where = save_comparison(failures(), expected, shot)
             raise AssertionError(f"after {turns!r} the window differs from the engine's picture in "
@@ -20,10 +19,9 @@ def expect_scene(sway, area, scenes, turns, timeout, failures):
         time.sleep(0.2)
 
 
-def test_runs_natively_named_by_its_desktop_entry_and_shows_the_engines_pictures(
-        setup, sway, layout, scenes, failures):
-    app_id = setup.desktop_entry.name.removesuffix(".desktop")
-    assert setup.desktop_entry.exists(), f"no desktop entry at {setup.desktop_entry}"
+def start(setup, sway):
+    """The program started in the session, once it has a window: the process, the window's app
+    id and where its contents lie on the output, in logical pixels."""
     program = sway.start(setup.program, "program.log")
     deadline = time.monotonic() + 10
     while (window := sway.window_of(program.pid)) is None:
@@ -31,20 +29,27 @@ def test_runs_natively_named_by_its_desktop_entry_and_shows_the_engines_pictures
             pytest.fail(f"the program ended: {(sway.work / 'program.log').read_text()}")
         assert time.monotonic() < deadline, "no window appeared"
         time.sleep(0.1)
-    window_app_id, (x, y, width, height) = window
-    assert window_app_id == app_id, f"the window's app id is {window_app_id}, not {app_id}"
+    return program, *window
+
+
+def picture_area(layout, window_rect):
+    """Where the picture lies on the output, in logical pixels, with the window's size checked."""
+    x, y, width, height = window_rect
     form, picture = layout["FormTesmar"], layout["ImageTesmar"]
     assert (width, height) == (form.width, form.height), \
         f"the window is {width}x{height}, the form {form.width}x{form.height}"
-    area = (x + picture.x, y + picture.y, picture.width, picture.height)
+    return x + picture.x, y + picture.y, picture.width, picture.height
 
-    expect_scene(sway, area, scenes, "", 10, failures)
+
+def play_and_quit(sway, program, area, scenes, failures, ratio=1, rest=2):
+    """6, 8 and X typed, the given seconds apart: two turns seen at rest, then the exit."""
     # One virtual keyboard for every key: a new one's first key may come before the program has
     # its key map. The pauses leave each turn time to be seen at rest.
-    keys = sway.run("wtype", "-s", "1000", "6", "-s", "2000", "8", "-s", "2000", "x")
+    pause = str(rest * 1000)
+    keys = sway.run("wtype", "-s", "1000", "6", "-s", pause, "8", "-s", pause, "x")
     try:
-        expect_scene(sway, area, scenes, "R", 4, failures)
-        expect_scene(sway, area, scenes, "RT", 4, failures)
+        expect_scene(sway, area, scenes, "R", rest + 2, failures, ratio)
+        expect_scene(sway, area, scenes, "RT", rest + 2, failures, ratio)
         try:
             status = program.wait(10)
         except subprocess.TimeoutExpired:
@@ -55,3 +60,25 @@ def test_runs_natively_named_by_its_desktop_entry_and_shows_the_engines_pictures
         keys.wait()
         program.kill()
         program.wait()
+
+
+def test_runs_natively_named_by_its_desktop_entry_and_shows_the_engines_pictures(
+        setup, sway, layout, scenes, failures):
+    app_id = setup.desktop_entry.name.removesuffix(".desktop")
+    assert setup.desktop_entry.exists(), f"no desktop entry at {setup.desktop_entry}"
+    program, window_app_id, window_rect = start(setup, sway)
+    assert window_app_id == app_id, f"the window's app id is {window_app_id}, not {app_id}"
+    area = picture_area(layout, window_rect)
+    expect_scene(sway, area, scenes, "", 10, failures)
+    play_and_quit(sway, program, area, scenes, failures)
+
+
+@pytest.mark.output(scale=2)
+def test_on_an_output_of_scale_2_draws_the_picture_in_device_pixels(setup, sway, layout, scenes, failures):
+    # The window keeps its size in logical pixels; grim reads the output's device pixels, which
+    # must be the engine's picture at ratio 2, not the picture at ratio 1 doubled. Screenshots of
+    # four times the pixels take longer, so each turn is left longer at rest.
+    program, _, window_rect = start(setup, sway)
+    area = picture_area(layout, window_rect)
+    expect_scene(sway, area, scenes, "", 10, failures, ratio=2)
+    play_and_quit(sway, program, area, scenes, failures, ratio=2, rest=4)

@@ -15,7 +15,10 @@ from pictures import Picture
 
 
 class Sway:
-    def __init__(self, width, height):
+    """On one headless output of width × height logical pixels, with scale device pixels to
+    each; its screenshots are in device pixels."""
+
+    def __init__(self, width, height, scale=1):
         self.work = Path(tempfile.mkdtemp(prefix="tesmar-sway-"))
         self.work.chmod(0o755)
         as_user = []
@@ -28,7 +31,8 @@ class Sway:
             if as_user:
                 os.chown(folder, nobody.pw_uid, nobody.pw_gid)
         config = self.work / "sway.conf"
-        config.write_text(f"xwayland disable\noutput HEADLESS-1 resolution {width}x{height}\n")
+        config.write_text(f"xwayland disable\noutput HEADLESS-1 resolution {width * scale}x{height * scale} "
+                          f"scale {scale}\n")
         config.chmod(0o644)
         self.session = [*as_user, "env", "-i", "PATH=/usr/bin:/bin", "LANG=C.UTF-8", f"HOME={home}",
                         f"XDG_RUNTIME_DIR={self.runtime}"]
@@ -82,6 +86,7 @@ class Sway:
         return None
 
     def grab(self, x, y, width, height):
+        """The output's device pixels under this rectangle of logical ones."""
         shot = self.shots / "shot.ppm"
         subprocess.run([*self.client, "grim", "-t", "ppm", "-g", f"{x},{y} {width}x{height}", str(shot)], check=True)
         return Picture.from_ppm(shot.read_bytes())

@@ -2,6 +2,7 @@
 take screenshots, type and click as a person would (through XTEST), and ask a window manager
 to close a window."""
 import array
+import math
 import os
 import subprocess
 import time
@@ -35,6 +36,15 @@ class Rect:
 
     def moved(self, x, y):
         return Rect(self.x + x, self.y + y, self.width, self.height)
+
+    def in_device_pixels(self, ratio):
+        """The device pixels that this rectangle of logical pixels covers on a screen of the
+        ratio, as Qt places it: each edge on the nearest device pixel boundary, halves up."""
+        def edge(logical):
+            return math.floor(logical * ratio + 0.5)
+
+        left, top = edge(self.x), edge(self.y)
+        return Rect(left, top, edge(self.x + self.width) - left, edge(self.y + self.height) - top)
 
     def clipped(self, width, height):
         """The part of the rectangle that lies on a screen of this size."""
