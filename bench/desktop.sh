@@ -47,7 +47,15 @@ program=$!
 wait_for_window || { echo "TesmarP showed no window" >&2; exit 1; }
 sleep 1
 xdotool windowfocus --sync "$window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+# Where the window is on the screen, from xdotool's NAME=VALUE lines read as data, not run:
+# only whole numbers are taken, and only for the two names wanted.
+window_x="" window_y=""
+while IFS='=' read -r name value; do
+  case $name in X | Y) ;; *) continue ;; esac
+  [[ $value =~ ^-?(0|[1-9][0-9]*)$ ]] || { echo "xdotool gives the window's $name as '$value'" >&2; exit 1; }
+  if [ "$name" = X ]; then window_x=$value; else window_y=$value; fi
+done < <(xdotool getwindowgeometry --shell "$window")
+[ -n "$window_x" ] && [ -n "$window_y" ] || { echo "xdotool gives no place for the window" >&2; exit 1; }
 # The centre of the hard problem button in the window, as the form says.
 read -r button_x button_y < <(build/tests/tesmar_layout 2>/dev/null |
   jq -r '.ButtonRandom | "\(.x + (.width / 2 | floor)) \(.y + (.height / 2 | floor))"')
@@ -58,7 +66,7 @@ for _ in $(seq "$turns"); do xdotool key 6; done
 sleep "$(awk -v n="$turns" 'BEGIN { print n * 0.3 + 2 }')"
 after_turns=$(cpu_ticks)
 # The hard problem button: 100 turns of 3 frames.
-xdotool mousemove $((X + button_x)) $((Y + button_y)) click 1
+xdotool mousemove $((window_x + button_x)) $((window_y + button_y)) click 1
 sleep 8
 after_scramble=$(cpu_ticks)
 awk -v t="$turns" -v a="$before" -v b="$after_turns" -v c="$after_scramble" -v hz="$ticks_per_second" 'BEGIN {

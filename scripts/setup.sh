@@ -18,8 +18,9 @@ tests=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pytest python3-xlib
   desktop-file-utils appstream appstream-compose lintian
   sway grim wtype jq
-  # The Debian package: built twice in a chroot of its own, checked, and tested installed.
-  git mmdebstrap blhc autopkgtest libxml2-utils man-db
+  # The Debian package: built twice in a chroot of its own, checked, installed and purged in
+  # another, and tested installed.
+  git mmdebstrap blhc piuparts autopkgtest libxml2-utils man-db
 )
 
 packages=("${play[@]}")

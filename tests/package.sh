@@ -4,9 +4,10 @@
 # the source runs the tests, and a rebuild from the source package it made, in another folder and
 # minutes later, must give the same bytes. Then: lintian and blhc find nothing; the package holds
 # what a user gets from `apt install`, with the dependencies that apt can satisfy here; a software
-# centre's catalog lists it with its icon; an install for another prefix gives the same files; and
-# the installed package passes its autopkgtest tests.
-# Usage: package.sh BUILD_DIR, as root: the chroot and autopkgtest's install need it.
+# centre's catalog lists it with its icon; an install for another prefix gives the same files;
+# piuparts installs, removes and purges it in a clean Debian 12 chroot as the distribution's strict
+# runs do; and the installed package passes its autopkgtest tests.
+# Usage: package.sh BUILD_DIR, as root: the chroots and autopkgtest's install need it.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +20,8 @@ work=$(mktemp -d)
 remove_package=""
 cleanup() {
   [ -z "$remove_package" ] || apt-get remove -y -q tesmar-cube >/dev/null
-  rm -rf "$work"
+  # piuparts mounts /proc in its chroot there and, stopped short, may leave it mounted.
+  rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
 
@@ -65,7 +67,15 @@ as_builder() { echo "chroot \"\$1\" su --login builder --command '$1'"; }
 # written straight to the results, which a failed build does not reach.
 build_in() { echo "$(as_builder "cd /build/$1/tesmar-cube && dpkg-buildpackage ${*:2}") >'$results/$1.log' 2>&1"; }
 version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
-# Debian 12 from the default mirrors, with its updates and security updates.
+# Debian 12, with its updates and security updates, from the mirrors this machine's apt sources
+# name, in whichever format they are written: apt reads them itself. Other archives stay out.
+mapfile -t mirrors < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' \
+  'Origin: Debian' | awk '$2 ~ /^bookworm(-updates|-security)?$/ {
+    suite = $1 " " $2
+    if (!(suite in components)) order[++suites] = suite
+    if (index(components[suite] " ", " " $3 " ") == 0) components[suite] = components[suite] " " $3
+  } END { for (i = 1; i <= suites; i++) print "deb " order[i] components[order[i]] }')
+[ ${#mirrors[@]} -gt 0 ] || fail "this machine's apt sources name no Debian 12 archive (or apt-get update has not run)"
 mmdebstrap --variant=buildd --format=null --quiet \
   --customize-hook='mkdir "$1/build"' \
   --customize-hook="copy-in $work/one /build" \
@@ -76,7 +86,7 @@ mmdebstrap --variant=buildd --format=null --quiet \
   --customize-hook="$(build_in two -us -uc -b)" \
   --customize-hook="$(in_chroot 'rm -r /build/one/tesmar-cube /build/two/tesmar-cube')" \
   --customize-hook="sync-out /build $results" \
-  bookworm || fail "the package does not build in a minimal chroot; the logs are in $results"
+  bookworm /dev/null "${mirrors[@]}" || fail "the package does not build in a minimal chroot; the logs are in $results"
 
 arch=$(dpkg --print-architecture)
 changes=$results/one/tesmar-cube_${version}_$arch.changes
@@ -127,6 +137,18 @@ expect_installed "$work/prefix"
 
 # apt must be able to satisfy every dependency on this system.
 apt-get install --simulate "$deb" >/dev/null || fail "apt cannot install the package"
+
+# Installed, removed and purged in a clean Debian 12 with no error and nothing left behind, as the
+# distribution's strict runs check it: what the packages it brings along do only warns, and the
+# leftover scripts clear what some of those are known to leave. The chroot is the minimal system
+# piuparts would make itself, made quicker by mmdebstrap, and keeps the sources given above.
+mmdebstrap --variant=minbase --include=eatmydata --quiet bookworm "$work/base.tar.gz" "${mirrors[@]}" ||
+  fail "mmdebstrap cannot make piuparts' chroot"
+piuparts --basetgz "$work/base.tar.gz" --keep-sources-list --distribution bookworm --tmpdir "$work" \
+  --warn-on-others --skip-logrotatefiles-test --scriptsdir /etc/piuparts/scripts \
+  --scriptsdir /etc/piuparts/scripts-leftovers "$deb" >"$results/piuparts.log" 2>&1 ||
+  fail "piuparts finds fault with the package (the log is $results/piuparts.log):
+$(awk '/ ERROR: /{ shown = 1 } shown && !/ DEBUG: /' "$results/piuparts.log")"
 
 # The tests of debian/tests on this machine, the package installed as a user would have it; it is
 # removed again unless it was installed before.
