@@ -2,7 +2,9 @@
 //   tesmar_scene TURNS                   the resting picture, as a binary PPM on standard output,
 //                                        after the turns named by the letters (L R X O T Y B F Z)
 //                                        from solved;
-//   tesmar_scene --describe TURNS        the cube's description for screen readers;
+//   tesmar_scene [--english] --describe TURNS
+//                                        the cube's description for screen readers, in Japanese
+//                                        or in English;
 //   tesmar_scene --announce TURNS [FACT...]
 //                                        what is announced when the last of the turns ends;
 //   tesmar_scene --status FACT...        the game's state in words;
@@ -87,9 +89,15 @@ bool ReadFacts(std::span<char*> facts, Game& game)
 
 int main(int argc, char* argv[])
 {
-    const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
+    std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
+    const bool english = !arguments.empty() && std::string_view(arguments[0]) == "--english";
+    if (english) arguments = arguments.subspan(1);
     const std::string_view option = !arguments.empty() && arguments[0][0] == '-' ? arguments[0] : "";
     const std::span<char*> operands = arguments.subspan(option.empty() ? 0 : 1);
+    if (english && option != "--describe") {
+        std::fputs("--english goes with --describe alone\n", stderr);
+        return 2;
+    }
 
     if (option == "--status" || option == "--title") {
         Game game;
@@ -115,7 +123,7 @@ int main(int argc, char* argv[])
         CommitTurn(TableOf(*last));
     }
     if (option == "--describe") {
-        std::printf("%s\n", DescribeCube(CubeState).c_str());
+        std::printf("%s\n", DescribeCube(CubeState, english ? Language::English : Language::Japanese).c_str());
         return 0;
     }
     if (option == "--announce") {
