@@ -24,6 +24,7 @@
 #include "turns/Turns.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/Announcer.h"
+#include "ui/Language.h"
 #include "ui/WindowDrag.h"
 #include "ui_TesmarU.h"
 
@@ -166,7 +167,8 @@ void TFormTesmar::ShowPlayed()
 
 void TFormTesmar::DescribeCube()
 {
-    ui->ImageTesmar->setAccessibleDescription(QString::fromStdString(tesmar::DescribeCube(tesmar::CubeState)));
+    ui->ImageTesmar->setAccessibleDescription(
+        QString::fromStdString(tesmar::DescribeCube(tesmar::CubeState, WindowLanguage())));
 }
 
 void TFormTesmar::ShowTitle()
