@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <initializer_list>
 #include <string_view>
 
 #include "render/Painters.h"
@@ -12,16 +13,21 @@ namespace {
 
 struct ColourName {
     Colour colour;
-    std::string_view name;
+    Words name;
 };
 
 // The facelet colours in words, found by the colour itself, so that the words follow the
 // colour table whatever order it takes.
 constexpr std::array<ColourName, 6> ColourNames{{
-    {0x00FF00, "緑"}, {0x0000FF, "赤"}, {0x008080, "オリーブ"}, {0x808000, "青緑"}, {0xFF0000, "青"}, {0xFF00FF, "赤紫"},
+    {0x00FF00, {"緑", "green"}},
+    {0x0000FF, {"赤", "red"}},
+    {0x008080, {"オリーブ", "olive"}},
+    {0x808000, {"青緑", "teal"}},
+    {0xFF0000, {"青", "blue"}},
+    {0xFF00FF, {"赤紫", "magenta"}},
 }};
 
-constexpr std::string_view NameOf(Colour colour)
+constexpr Words NameOf(Colour colour)
 {
     for (const ColourName& entry : ColourNames)
         if (entry.colour == colour) return entry.name;
@@ -31,33 +37,58 @@ constexpr std::string_view NameOf(Colour colour)
 static_assert(
     [] {
         for (const Colour colour : FaceletColours)
-            if (NameOf(colour).empty()) return false;
+            if (!NameOf(colour).Complete()) return false;
         return true;
     }(),
-    "every facelet colour needs a word");
+    "every facelet colour needs a word in every language");
 
 // Where a facelet lies on its face, as a person looking at that face from outside sees it.
-constexpr std::array<std::string_view, 4> Corners{"左上", "右上", "左下", "右下"};
+constexpr std::array<Words, 4> Corners{{
+    {"左上", "top left"},
+    {"右上", "top right"},
+    {"左下", "bottom left"},
+    {"右下", "bottom right"},
+}};
+
+// A face's name and its facelets are one sentence, the facelets a list.
+constexpr Words AfterFaceName{"：", ": "};
+constexpr Words BetweenFacelets{"、", ", "};
+constexpr Words EndOfFace{"。", "."};
+// Japanese runs its sentences together.
+constexpr Words BetweenFaces{"", " "};
 
 struct FaceReading {
-    std::string_view name;
+    Words name;
     // The face's positions in the order of Corners. Side faces are seen upright; the top face
     // with the front below it, the bottom face with the front above it.
     std::array<int, 4> positions;
 };
 
 // The three faces the picture shows on the cube first, then the three shown detached.
+// English names the faces as the buttons do, with the letters cubers use.
 constexpr std::array<FaceReading, 6> FaceReadings{{
-    {"前面", {21, 23, 20, 22}},
-    {"右面", {7, 6, 5, 4}},
-    {"上面", {12, 13, 14, 15}},
-    {"後面", {19, 17, 18, 16}},
-    {"左面", {2, 3, 0, 1}},
-    {"下面", {10, 11, 8, 9}},
+    {{"前面", "Front"}, {21, 23, 20, 22}},
+    {{"右面", "Right"}, {7, 6, 5, 4}},
+    {{"上面", "Up"}, {12, 13, 14, 15}},
+    {{"後面", "Back"}, {19, 17, 18, 16}},
+    {{"左面", "Left"}, {2, 3, 0, 1}},
+    {{"下面", "Down"}, {10, 11, 8, 9}},
 }};
 
+static_assert(
+    [] {
+        for (const Words& words : {AfterFaceName, BetweenFacelets, EndOfFace})
+            if (!words.Complete()) return false;
+        for (const Words& corner : Corners)
+            if (!corner.Complete()) return false;
+        for (const FaceReading& face : FaceReadings)
+            if (!face.name.Complete()) return false;
+        return true;
+    }(),
+    "every face, corner and mark needs its words in every language");
+
 // The facelets at the positions chosen, face by face; a face with none chosen is left out.
-std::string Describe(const Facelets& state, const std::predicate<std::size_t> auto& chosen)
+std::string Describe(const Facelets& state, Language language, const std::predicate<std::size_t> auto& chosen)
 {
     std::string text;
     for (const FaceReading& face : FaceReadings) {
@@ -65,31 +96,32 @@ std::string Describe(const Facelets& state, const std::predicate<std::size_t> au
         for (std::size_t i = 0; i < Corners.size(); ++i) {
             const auto position = static_cast<std::size_t>(face.positions[i]);
             if (!chosen(position)) continue;
-            if (!corners.empty()) corners += "、";
-            corners += Corners[i];
+            if (!corners.empty()) corners += BetweenFacelets.In(language);
+            corners += Corners[i].In(language);
             corners += " ";
-            corners += NameOf(FaceletColours[state[position]]);
+            corners += NameOf(FaceletColours[state[position]]).In(language);
         }
         if (corners.empty()) continue;
-        text += face.name;
-        text += "：";
+        if (!text.empty()) text += BetweenFaces.In(language);
+        text += face.name.In(language);
+        text += AfterFaceName.In(language);
         text += corners;
-        text += "。";
+        text += EndOfFace.In(language);
     }
     return text;
 }
 
 }  // namespace
 
-std::string DescribeCube(const Facelets& state)
+std::string DescribeCube(const Facelets& state, Language language)
 {
-    return Describe(state, [](std::size_t) { return true; });
+    return Describe(state, language, [](std::size_t) { return true; });
 }
 
-std::string DescribeTurn(Turn turn, const Facelets& state)
+std::string DescribeTurn(Turn turn, const Facelets& state, Language language)
 {
     const TurnTable& table = TableOf(turn);
-    return Describe(state, [&table](std::size_t position) { return table[position] != position; });
+    return Describe(state, language, [&table](std::size_t position) { return table[position] != position; });
 }
 
 }  // namespace tesmar

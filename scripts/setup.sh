@@ -7,6 +7,8 @@ set -euo pipefail
 play=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libxcb1-dev libx11-dev
+  # Qt's translation tools (lupdate, lrelease) and their CMake functions.
+  qt6-l10n-tools qt6-tools-dev
   fonts-ipafont-gothic fonts-ipafont-mincho librsvg2-bin imagemagick
   # To show the program on a machine without a display.
   xvfb xauth x11-utils xdotool

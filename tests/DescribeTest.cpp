@@ -15,28 +15,60 @@ namespace {
 // "前面：左上 赤紫、右上 …。右面：…。" read back as face → corner → colour.
 using Reading = std::map<std::string, std::map<std::string, std::string>>;
 
-Reading Read(const std::string& text)
+// How a language writes a face's sentence: "前面：左上 赤紫、…。" or "Front: top left magenta, ….".
+struct Marks {
+    std::string afterFace;
+    std::string betweenFacelets;
+    std::string endOfFace;
+    std::string betweenFaces;
+};
+const Marks Japanese{"：", "、", "。", ""};
+const Marks English{": ", ", ", ".", " "};
+
+Reading Read(const std::string& text, const Marks& marks = Japanese)
 {
     Reading reading;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t colon = text.find("：", at);
-        const std::size_t end = text.find("。", at);
+        const std::size_t colon = text.find(marks.afterFace, at);
+        const std::size_t end = text.find(marks.endOfFace, at);
         EXPECT_NE(colon, std::string::npos);
         EXPECT_NE(end, std::string::npos);
         auto& face = reading[text.substr(at, colon - at)];
-        std::size_t item = colon + std::string("：").size();
+        std::size_t item = colon + marks.afterFace.size();
         while (item < end) {
-            std::size_t next = text.find("、", item);
+            std::size_t next = text.find(marks.betweenFacelets, item);
             if (next == std::string::npos || next > end) next = end;
+            // The corner may be two words, the colour is one.
             const std::string entry = text.substr(item, next - item);
-            const std::size_t space = entry.find(' ');
+            const std::size_t space = entry.rfind(' ');
             face[entry.substr(0, space)] = entry.substr(space + 1);
-            item = next == end ? end : next + std::string("、").size();
+            item = next == end ? end : next + marks.betweenFacelets.size();
         }
-        at = end + std::string("。").size();
+        at = end + marks.endOfFace.size();
+        if (at < text.size()) {
+            EXPECT_EQ(text.substr(at, marks.betweenFaces.size()), marks.betweenFaces);
+            at += marks.betweenFaces.size();
+        }
     }
     return reading;
+}
+
+// The Japanese words and their English, as a player who reads both would pair them.
+const std::map<std::string, std::string> InEnglish{
+    {"前面", "Front"},    {"右面", "Right"},     {"上面", "Up"},          {"後面", "Back"},
+    {"左面", "Left"},     {"下面", "Down"},      {"左上", "top left"},    {"右上", "top right"},
+    {"左下", "bottom left"}, {"右下", "bottom right"}, {"緑", "green"},   {"赤", "red"},
+    {"オリーブ", "olive"}, {"青緑", "teal"},     {"青", "blue"},          {"赤紫", "magenta"},
+};
+
+Reading Translated(const Reading& japanese)
+{
+    Reading english;
+    for (const auto& [face, corners] : japanese)
+        for (const auto& [corner, colour] : corners)
+            english[InEnglish.at(face)][InEnglish.at(corner)] = InEnglish.at(colour);
+    return english;
 }
 
 TEST(DescribeCube, TheSolvedCubeNamesEveryFaceOnceInItsOwnColour)
@@ -121,6 +153,28 @@ TEST(DescribeTurn, TellsTheFaceletsTheTurnMovedAsTheWholeDescriptionDoes)
     EXPECT_EQ(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R)),
               "前面：右上 オリーブ、右下 オリーブ。右面：左上 赤、右上 赤、左下 赤、右下 赤。上面：右上 赤紫、右下 赤紫。"
               "後面：左上 青緑、左下 青緑。下面：右上 青、右下 青。");
+}
+
+// The English words tell the same facelets in the same order as the Japanese: every face,
+// corner and colour in its English word, the faces one sentence each.
+TEST(DescribeCube, EnglishTellsTheSameFaceletsInEnglishWords)
+{
+    const Facelets mixed = testing::Turned(SolvedState, {Turn::T, Turn::F, Turn::L, Turn::B, Turn::Y});
+    for (const Facelets& state : {SolvedState, testing::SolvedTurned(Turn::R), mixed}) {
+        const std::string english = DescribeCube(state, Language::English);
+        EXPECT_EQ(Read(english, English), Translated(Read(DescribeCube(state, Language::Japanese)))) << english;
+        EXPECT_EQ(DescribeCube(state), DescribeCube(state, Language::Japanese));
+    }
+    for (const Turn turn : {Turn::R, Turn::T, Turn::F, Turn::Z}) {
+        const Facelets after = testing::Turned(mixed, {turn});
+        EXPECT_EQ(Read(DescribeTurn(turn, after, Language::English), English),
+                  Translated(Read(DescribeTurn(turn, after, Language::Japanese))))
+            << "turn " << static_cast<int>(turn);
+    }
+    EXPECT_EQ(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R), Language::English),
+              "Front: top right olive, bottom right olive. Right: top left red, top right red, bottom left red, "
+              "bottom right red. Up: top right magenta, bottom right magenta. Back: top left teal, bottom left teal. "
+              "Down: top right blue, bottom right blue.");
 }
 
 }  // namespace

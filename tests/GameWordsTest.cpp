@@ -93,6 +93,29 @@ TEST(GameWords, EachOperationIsAnnouncedInItsOwnWords)
     for (const auto& row : rows) EXPECT_EQ(Announcement(row.played, row.game, turned), row.announced) << row.what;
 }
 
+// In English the same facts, the faces named as cubers name them.
+TEST(GameWords, EnglishTellsTheSame)
+{
+    Score solving = SolvedIn(1, false);
+    solving.justSolved = true;
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        std::vector<std::string> expected;
+    } rows[] = {
+        {"playing after a hint", StatusLines({.score = Medium, .timing = Running, .hint = EightLeft}, Language::English),
+         {"Medium problem", "12 turns 8 to go 0:42", "Hint: Up U"}},
+        {"solved", StatusLines({.score = solving, .timing = Stopped, .best = {.turns = 1, .time = Second}}, Language::English),
+         {"Medium problem", "Solved in 1 turn (shortest 14 turns) 1:02.17", "Best 1 turn 0:01.00"}},
+        {"hint outside a problem", StatusLines({.hint = NoneLeft}, Language::English), {"Solved"}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.lines, row.expected) << row.what;
+    EXPECT_EQ(TitleOf("TesmarP", rows[0].lines, Language::English), "TesmarP — Medium problem, 12 turns 8 to go 0:42, Hint: Up U");
+    const Facelets turned = testing::SolvedTurned(Turn::R);
+    EXPECT_EQ(Announcement({.change = Change::WholeCube}, {.score = Medium}, turned, Language::English),
+              "Medium problem. " + DescribeCube(turned, Language::English));
+}
+
 // The time is shown to the second while it runs and to the hundredth once stopped, in minutes
 // past the hour too.
 TEST(GameWords, TheTimeIsInMinutesAndSeconds)

@@ -12,6 +12,7 @@
 //   tesmar_scene --hint FACT...          what is announced after a hint;
 //   tesmar_scene --status FACT...        the game's state in words, a line each;
 //   tesmar_scene --title FACT...         the window's title.
+// Words are in Japanese, or in English after --english first.
 // With no turns, --announce tells what a reset or a problem says. The facts say what the game is
 // like, as KEY=VALUE: stage=free|setting|playing|solved, level=easy|medium|hard, count=N (face
 // turns counted), shortest=N, time=MS (the problem's clock, started; stopped once solved),
@@ -149,19 +150,26 @@ bool ReadFacts(std::span<char*> facts, GameView& game)
 
 int main(int argc, char* argv[])
 {
-    const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
+    std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
+    const bool english = !arguments.empty() && std::string_view(arguments[0]) == "--english";
+    if (english) arguments = arguments.subspan(1);
     const std::string_view option = !arguments.empty() && arguments[0][0] == '-' ? arguments[0] : "";
     std::span<char*> operands = arguments.subspan(option.empty() ? 0 : 1);
+    const Language language = english ? Language::English : Language::Japanese;
+    if (english && (option.empty() || option == "--ratio" || option == "--state")) {
+        std::fputs("--english goes with the options that give words\n", stderr);
+        return 2;
+    }
 
     if (option == "--status" || option == "--title" || option == "--hint") {
         GameView game;
         if (!ReadFacts(operands, game)) return 2;
         if (option == "--hint") {
-            std::printf("%s\n", Announcement({.change = Change::Hinted}, game, CubeState).c_str());
+            std::printf("%s\n", Announcement({.change = Change::Hinted}, game, CubeState, language).c_str());
             return 0;
         }
-        const std::vector<std::string> status = StatusLines(game);
-        if (option == "--title") std::printf("%s\n", TitleOf("TesmarP", status).c_str());
+        const std::vector<std::string> status = StatusLines(game, language);
+        if (option == "--title") std::printf("%s\n", TitleOf("TesmarP", status, language).c_str());
         for (const std::string& line : option == "--status" ? status : std::vector<std::string>{})
             std::printf("%s\n", line.c_str());
         return 0;
@@ -205,14 +213,14 @@ int main(int argc, char* argv[])
         CommitTurn(TableOf(*last));
     }
     if (option == "--describe") {
-        std::printf("%s\n", DescribeCube(CubeState).c_str());
+        std::printf("%s\n", DescribeCube(CubeState, language).c_str());
         return 0;
     }
     if (option == "--announce") {
         GameView game;
         if (!ReadFacts(operands.subspan(operands.empty() ? 0 : 1), game)) return 2;
         const Played played = last ? Played{.change = Change::QuarterTurn, .turn = *last} : Played{.change = Change::WholeCube};
-        std::printf("%s\n", Announcement(played, game, CubeState).c_str());
+        std::printf("%s\n", Announcement(played, game, CubeState, language).c_str());
         return 0;
     }
     return testing::WritePpm(stdout, picture.Width(), picture.Height(), picture.Pixels()) ? 0 : 1;

@@ -30,7 +30,8 @@ mapfile -t icon_sizes <"$top/ui/icon-sizes.txt"
 # What the build installs where, relative to its prefix; the package adds its copyright and
 # changelog.
 files=(games/TesmarP share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-       share/icons/hicolor/scalable/apps/$id.svg share/man/man6/TesmarP.6.gz)
+       share/icons/hicolor/scalable/apps/$id.svg share/man/man6/TesmarP.6.gz
+       share/TesmarP/translations/TesmarP_en.qm)
 for size in "${icon_sizes[@]}"; do files+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 
 # Usage: expect_installed ROOT [FILE...]: every file above and those named are there, and

@@ -1,5 +1,6 @@
 #include "turns/GameWords.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -7,57 +8,64 @@ namespace tesmar {
 
 namespace {
 
-// A pattern's %1, %2 … stand for the values, in their order.
-struct Words {
-    std::array<std::string_view, LevelCount> levels;
-    std::string_view setting;
-    std::string_view count;
-    std::string_view countOfOne;
-    std::string_view turnsLeft;
-    std::string_view hint;
-    // Indexed by Turn; only the faces are named.
-    std::array<std::string_view, 9> faces;
-    std::string_view result;
-    std::string_view best;
-    std::string_view bests;
-    std::string_view solved;
-    std::string_view lineBreak;
-    std::string_view sentenceEnd;
+// The game's words in every language; a pattern's %1, %2 … stand for the values, in their order.
+struct GamePhrases {
+    std::array<Words, LevelCount> levels;
+    Words setting;
+    Words count;
+    Words countOfOne;
+    Words turnsLeft;
+    Words hint;
+    Words result;
+    Words best;
+    Words bests;
+    Words solved;
+    Words lineBreak;
+    Words sentenceEnd;
 };
 
-// Indexed by Language.
-constexpr std::array<Words, 2> AllWords{{
-    {
-        .levels = {"問題（易）", "問題（中）", "問題（難）"},
-        .setting = "出題中",
-        .count = "%1 手",
-        .countOfOne = "%1 手",
-        .turnsLeft = "あと %1 手",
-        .hint = "ヒント %1",
-        .faces = {"左面 L", "右面 R", "", "下面 O", "上面 T", "", "後面 B", "前面 F", ""},
-        .result = "完成 %1（最短 %2） %3",
-        .best = " 最高",
-        .bests = "最高 %1 %2",
-        .solved = "完成",
-        .lineBreak = "　",
-        .sentenceEnd = "。",
-    },
-    {
-        .levels = {"Easy problem", "Medium problem", "Hard problem"},
-        .setting = "Setting the problem",
-        .count = "%1 turns",
-        .countOfOne = "%1 turn",
-        .turnsLeft = "%1 to go",
-        .hint = "Hint: %1",
-        .faces = {"Left L", "Right R", "", "Down D", "Up U", "", "Back B", "Front F", ""},
-        .result = "Solved in %1 (shortest %2) %3",
-        .best = ", best",
-        .bests = "Best %1 %2",
-        .solved = "Solved",
-        .lineBreak = ", ",
-        .sentenceEnd = ". ",
-    },
+constexpr GamePhrases Phrases{
+    .levels = {{{"問題（易）", "Easy problem"}, {"問題（中）", "Medium problem"}, {"問題（難）", "Hard problem"}}},
+    .setting = {"出題中", "Setting the problem"},
+    .count = {"%1 手", "%1 turns"},
+    .countOfOne = {"%1 手", "%1 turn"},
+    .turnsLeft = {"あと %1 手", "%1 to go"},
+    .hint = {"ヒント %1", "Hint: %1"},
+    .result = {"完成 %1（最短 %2） %3", "Solved in %1 (shortest %2) %3"},
+    .best = {" 最高", ", best"},
+    .bests = {"最高 %1 %2", "Best %1 %2"},
+    .solved = {"完成", "Solved"},
+    .lineBreak = {"　", ", "},
+    .sentenceEnd = {"。", ". "},
+};
+
+// The faces a hint begins with, named as the buttons name them.
+struct FaceName {
+    Turn turn;
+    Words name;
+};
+constexpr std::array<FaceName, 6> FaceNames{{
+    {Turn::R, {"右面 R", "Right R"}},
+    {Turn::T, {"上面 T", "Up U"}},
+    {Turn::F, {"前面 F", "Front F"}},
+    {Turn::L, {"左面 L", "Left L"}},
+    {Turn::O, {"下面 O", "Down D"}},
+    {Turn::B, {"後面 B", "Back B"}},
 }};
+
+static_assert(
+    [] {
+        const GamePhrases& p = Phrases;
+        for (const Words& words : {p.setting, p.count, p.countOfOne, p.turnsLeft, p.hint, p.result, p.best, p.bests,
+                                   p.solved, p.lineBreak, p.sentenceEnd})
+            if (!words.Complete()) return false;
+        for (const Words& words : p.levels)
+            if (!words.Complete()) return false;
+        for (const FaceName& face : FaceNames)
+            if (!face.name.Complete()) return false;
+        return true;
+    }(),
+    "every word of the game needs every language");
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string> values)
 {
@@ -74,9 +82,9 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string> va
     return text;
 }
 
-std::string Count(const Words& words, int turns)
+std::string Count(Language language, int turns)
 {
-    return Fill(turns == 1 ? words.countOfOne : words.count, {std::to_string(turns)});
+    return Fill((turns == 1 ? Phrases.countOfOne : Phrases.count).In(language), {std::to_string(turns)});
 }
 
 // Minutes and seconds; to the hundredth once the clock has stopped.
@@ -96,23 +104,30 @@ std::string Time(const Timing& timing)
 
 std::string BestTime(std::int64_t elapsed) { return Time({.started = true, .running = false, .elapsed = elapsed}); }
 
-std::string LevelOf(const Words& words, const Score& score)
+std::string Said(const Words& words, Language language) { return std::string(words.In(language)); }
+
+std::string LevelOf(Language language, const Score& score)
 {
-    return std::string(words.levels[static_cast<std::size_t>(score.level)]);
+    return Said(Phrases.levels[static_cast<std::size_t>(score.level)], language);
 }
 
-std::string TurnsLeft(const Words& words, const Hint& hint) { return Fill(words.turnsLeft, {std::to_string(hint.turnsLeft)}); }
-
-std::string HintFace(const Words& words, const Hint& hint)
+std::string TurnsLeft(Language language, const Hint& hint)
 {
-    return Fill(words.hint, {std::string(words.faces[static_cast<std::size_t>(*hint.firstTurn)])});
+    return Fill(Phrases.turnsLeft.In(language), {std::to_string(hint.turnsLeft)});
 }
 
-std::string Result(const Words& words, const GameView& game)
+std::string HintFace(Language language, const Hint& hint)
+{
+    const auto face = std::ranges::find(FaceNames, *hint.firstTurn, &FaceName::turn);
+    return Fill(Phrases.hint.In(language), {Said(face->name, language)});
+}
+
+std::string Result(Language language, const GameView& game)
 {
     const Score& score = game.score;
-    std::string result = Fill(words.result, {Count(words, score.turns), Count(words, score.shortest), Time(game.timing)});
-    if (score.bestTurns || score.bestTime) result += words.best;
+    std::string result = Fill(Phrases.result.In(language),
+                              {Count(language, score.turns), Count(language, score.shortest), Time(game.timing)});
+    if (score.bestTurns || score.bestTime) result += Phrases.best.In(language);
     return result;
 }
 
@@ -125,28 +140,27 @@ GameView CurrentGame()
 
 std::vector<std::string> StatusLines(const GameView& game, Language language)
 {
-    const Words& words = AllWords[static_cast<std::size_t>(language)];
     const Score& score = game.score;
     const bool hinted = game.hint && game.hint->firstTurn;
     switch (score.stage) {
     case Stage::Free:
-        if (hinted) return {TurnsLeft(words, *game.hint), HintFace(words, *game.hint)};
-        if (score.solvedFreely || game.hint) return {std::string(words.solved)};
+        if (hinted) return {TurnsLeft(language, *game.hint), HintFace(language, *game.hint)};
+        if (score.solvedFreely || game.hint) return {Said(Phrases.solved, language)};
         return {};
     case Stage::Setting:
-        return {LevelOf(words, score), std::string(words.setting)};
+        return {LevelOf(language, score), Said(Phrases.setting, language)};
     case Stage::Playing: {
-        std::string progress = Count(words, score.turns);
-        if (hinted) progress.append(" ").append(TurnsLeft(words, *game.hint));
+        std::string progress = Count(language, score.turns);
+        if (hinted) progress.append(" ").append(TurnsLeft(language, *game.hint));
         progress.append(" ").append(Time(game.timing));
-        std::vector<std::string> lines{LevelOf(words, score), progress};
-        if (hinted) lines.push_back(HintFace(words, *game.hint));
+        std::vector<std::string> lines{LevelOf(language, score), progress};
+        if (hinted) lines.push_back(HintFace(language, *game.hint));
         return lines;
     }
     case Stage::Solved: {
-        std::vector<std::string> lines{LevelOf(words, score), Result(words, game)};
+        std::vector<std::string> lines{LevelOf(language, score), Result(language, game)};
         if (game.best.turns && game.best.time)
-            lines.push_back(Fill(words.bests, {Count(words, *game.best.turns), BestTime(*game.best.time)}));
+            lines.push_back(Fill(Phrases.bests.In(language), {Count(language, *game.best.turns), BestTime(*game.best.time)}));
         return lines;
     }
     }
@@ -157,7 +171,7 @@ std::string TitleOf(std::string_view program, const std::vector<std::string>& st
 {
     std::string title(program);
     for (std::size_t i = 0; i < status.size(); ++i) {
-        title += i == 0 ? " — " : AllWords[static_cast<std::size_t>(language)].lineBreak;
+        title += i == 0 ? std::string_view(" — ") : Phrases.lineBreak.In(language);
         title += status[i];
     }
     return title;
@@ -165,13 +179,12 @@ std::string TitleOf(std::string_view program, const std::vector<std::string>& st
 
 std::string Announcement(const Played& played, const GameView& game, const Facelets& state, Language language)
 {
-    const Words& words = AllWords[static_cast<std::size_t>(language)];
     switch (played.change) {
     case Change::Nothing:
         return {};
     case Change::Hinted:
         if (!game.hint) return {};
-        return game.hint->firstTurn ? TurnsLeft(words, *game.hint) : std::string(words.solved);
+        return game.hint->firstTurn ? TurnsLeft(language, *game.hint) : Said(Phrases.solved, language);
     case Change::QuarterTurn:
     case Change::WholeCube:
         break;
@@ -179,13 +192,14 @@ std::string Announcement(const Played& played, const GameView& game, const Facel
     const Score& score = game.score;
     std::string news;
     if (score.justSolved)
-        news = Result(words, game);
+        news = Result(language, game);
     else if (score.solvedFreely)
-        news = words.solved;
+        news = Said(Phrases.solved, language);
     else if (played.change == Change::WholeCube && score.stage == Stage::Playing)
-        news = LevelOf(words, score);
-    if (!news.empty()) news += words.sentenceEnd;
-    const std::string cube = played.change == Change::QuarterTurn ? DescribeTurn(played.turn, state) : DescribeCube(state);
+        news = LevelOf(language, score);
+    if (!news.empty()) news += Phrases.sentenceEnd.In(language);
+    const std::string cube = played.change == Change::QuarterTurn ? DescribeTurn(played.turn, state, language)
+                                                                  : DescribeCube(state, language);
     return news + cube;
 }
 

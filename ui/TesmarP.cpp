@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "ui/DisplayCheck.h"
 #include "ui/Fonts.h"
+#include "ui/Language.h"
 #include "ui/TesmarU.h"
 
 namespace {
@@ -49,6 +51,15 @@ void ReleaseHeldMessages()
     heldMessages.clear();
 }
 
+// Installed, the translations lie with the prefix's data, the build knowing the way there from
+// the program's folder; in the build tree they are made in a folder beside the program.
+QStringList TranslationFolders()
+{
+    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    return {program + QStringLiteral(TESMAR_INSTALLED_TRANSLATIONS),
+            program + QStringLiteral(TESMAR_BUILT_TRANSLATIONS)};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -75,6 +86,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tesmar.TesmarP"));
     WarnOfMissingFonts();
     InstallFontSubstitutes();
+    SpeakLanguage(DesktopLanguage(QLocale::system().uiLanguages()), TranslationFolders());
 
     TFormTesmar form;
     form.show();

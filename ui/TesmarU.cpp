@@ -27,6 +27,7 @@
 #include "turns/Turns.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/Announcer.h"
+#include "ui/Language.h"
 #include "ui/WindowDrag.h"
 #include "ui_TesmarU.h"
 
@@ -218,7 +219,7 @@ void TFormTesmar::ShowPlayed()
     ShowStatus();
     // Each operation is announced when it ends, in the order they ran. One that follows cuts
     // the last one's words short, but each tells only what its own operation did.
-    const std::string words = tesmar::Announcement(played, tesmar::CurrentGame(), tesmar::CubeState);
+    const std::string words = tesmar::Announcement(played, tesmar::CurrentGame(), tesmar::CubeState, WindowLanguage());
     if (!words.empty()) announcer_->Announce(QString::fromStdString(words));
 }
 
@@ -241,7 +242,8 @@ void TFormTesmar::ShowHint(bool shown)
 
 void TFormTesmar::DescribeCube()
 {
-    ui->ImageTesmar->setAccessibleDescription(QString::fromStdString(tesmar::DescribeCube(tesmar::CubeState)));
+    ui->ImageTesmar->setAccessibleDescription(
+        QString::fromStdString(tesmar::DescribeCube(tesmar::CubeState, WindowLanguage())));
 }
 
 void TFormTesmar::ShowStatus()
@@ -252,10 +254,10 @@ void TFormTesmar::ShowStatus()
     // The corner and the task bar say the same; the form keeps its own caption, which is shown
     // nowhere.
     const tesmar::GameView game = tesmar::CurrentGame();
-    const std::vector<std::string> lines = tesmar::StatusLines(game);
+    const std::vector<std::string> lines = tesmar::StatusLines(game, WindowLanguage());
     ui->ImageTesmar->SetStatus(Lines(lines));
     if (QWindow* window = windowHandle())
-        window->setTitle(QString::fromStdString(tesmar::TitleOf(QCoreApplication::applicationName().toStdString(), lines)));
+        window->setTitle(QString::fromStdString(tesmar::TitleOf(QCoreApplication::applicationName().toStdString(), lines, WindowLanguage())));
     // A running clock is shown to the second: the window wakes when the next one begins.
     if (game.timing.running) {
         const std::int64_t milliseconds = game.timing.elapsed / NanosecondsPerMillisecond;

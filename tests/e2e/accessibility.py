@@ -112,6 +112,16 @@ class Application:
             raise AssertionError(f"the program shows no {what} to a screen reader")
         return found
 
+    def controls(self):
+        """Every control a screen reader meets in the window, as (role, name, description),
+        the window itself first."""
+        def walk(node):
+            yield node.getRoleName(), node.name, node.description
+            for child in node:
+                yield from walk(child)
+
+        return list(walk(self.window))
+
     def presser(self, name):
         """What presses the button of that accessible name (its caption, padding aside): its
         Press action, as a screen reader's user runs it. Found beforehand, it presses at once."""

@@ -138,11 +138,14 @@ def runtime_dir(work):
 @pytest.fixture
 def environment(runtime_dir):
     """The program's environment: nothing of a desktop the tests may be run from, whose screen
-    reader, say, would see the program and change how it takes keys."""
+    reader, say, would see the program and change how it takes keys, and whose language would
+    change its words; it speaks Japanese, as in the C locale, unless a test says otherwise."""
     environment = {key: value for key, value in STARTING_ENVIRONMENT.items()
                    if key not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
-                                  "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
+                                  "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "LANGUAGE", "LC_ALL",
+                                  "LC_MESSAGES")}
     environment["XDG_RUNTIME_DIR"] = str(runtime_dir)
+    environment["LANG"] = "C.UTF-8"
     return environment
 
 
@@ -197,11 +200,11 @@ def screen_reader(accessibility_bus):
 
 @pytest.fixture
 def start_accessible(start_program, accessibility_bus, screen_reader):
-    """Starts the program where the screen reader sees it; gives its window and the program
-    as the screen reader finds it."""
+    """Starts the program where the screen reader sees it, with these changes to its
+    environment; gives its window and the program as the screen reader finds it."""
 
-    def start():
-        window = start_program(**accessibility_bus.environment)
+    def start(**changes):
+        window = start_program(**accessibility_bus.environment, **changes)
         window.pause = screen_reader.listen
         return window, screen_reader.application(window.program.pid)
 

@@ -45,8 +45,8 @@ class Scenes:
                              stdout=subprocess.PIPE).stdout
         return Picture.from_ppm(ppm)
 
-    def describe(self, turns):
-        return self._words("--describe", turns)
+    def describe(self, turns, english=False):
+        return self._words(*(["--english"] if english else []), "--describe", turns)
 
     def announce(self, turns, **game):
         """What is announced after the last of these turns: the facelets it moved, after what the
