@@ -9,9 +9,11 @@ ENGLISH = REPOSITORY / "ui" / "translations" / "TesmarP_en.ts"
 
 
 def english():
-    """Each of the form's texts, as the form has it, and its English."""
+    """Each of the form's controls' texts, as the form has it, and its English; the texts the
+    form tells apart by a comment (the menu's) are not its controls'."""
     root = ElementTree.parse(ENGLISH).getroot()
-    return {message.findtext("source"): message.findtext("translation") for message in root.iter("message")}
+    return {message.findtext("source"): message.findtext("translation") for message in root.iter("message")
+            if message.find("comment") is None}
 
 
 def controls(translated=lambda text: text):
