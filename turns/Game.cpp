@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/Painters.h"
+#include "turns/Scrambles.h"
 #include "turns/Turns.h"
 
 namespace tesmar {
@@ -41,9 +42,12 @@ std::vector<Step> takenBack;
 Score score = NoProblem;
 constexpr Clock StoppedClock{.startedAt = std::nullopt, .running = false, .stoppedAt = 0};
 Clock problemClock = StoppedClock;
-std::array<Best, LevelCount> bests;
+// The scrambles' levels, then each distance from 1, then the problems given in notation.
+std::array<Best, ScrambledLevels + FarthestDistance + 1> bests;
 Played played{};
 std::optional<Hint> shownHint;
+std::optional<NotationError> refusal;
+Copy lastCopy;
 std::int64_t SteadyNow()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -52,6 +56,31 @@ std::int64_t SteadyNow()
 std::function<std::int64_t()> now = SteadyNow;
 
 bool IsFaceTurn(Turn turn) { return std::ranges::find(FaceTurns, turn) != FaceTurns.end(); }
+
+Best& BestFor(Level level, int distance)
+{
+    switch (level) {
+    case Level::Easy:
+    case Level::Medium:
+    case Level::Hard:
+        return bests[static_cast<std::size_t>(level)];
+    case Level::Distance:
+        return bests.at(static_cast<std::size_t>(ScrambledLevels + distance - 1));
+    case Level::Given:
+        break;
+    }
+    return bests.back();
+}
+
+// Every operation starts here: what the last one said is said no more.
+void Begin()
+{
+    shownHint.reset();
+    refusal.reset();
+    played = {};
+    score.justSolved = score.solvedFreely = false;
+    if (score.stage == Stage::Free) score.solvedForPlayer = false;
+}
 
 std::int64_t Elapsed()
 {
@@ -78,7 +107,7 @@ void PutBack(const GameAt& game)
 
 void NoteResult()
 {
-    Best& best = bests[static_cast<std::size_t>(score.level)];
+    Best& best = BestFor(score.level, score.distance);
     const std::int64_t time = problemClock.stoppedAt;
     score.bestTurns = !best.turns || score.turns <= *best.turns;
     score.bestTime = !best.time || time <= *best.time;
@@ -91,7 +120,7 @@ void Scored(int turnsMade, bool mayJustSolve, bool wasSolved)
 {
     const bool solved = IsSolvedUpToOrientation(CubeState);
     score.turns += turnsMade;
-    score.justSolved = mayJustSolve && score.stage == Stage::Playing && solved;
+    score.justSolved = mayJustSolve && score.stage == Stage::Playing && solved && !score.solvedForPlayer;
     score.solvedFreely = score.stage == Stage::Free && solved && !wasSolved;
     if (score.stage == Stage::Free) return;
     if (solved && problemClock.running) {
@@ -114,24 +143,23 @@ void StartClockAtFirstFaceTurn(Turn turn)
     problemClock.running = true;
 }
 
-// Plays a turn forwards or backwards, counted as the game counts it.
-void PlayCounted(Turn turn, Direction direction)
+// Plays a turn forwards or backwards, counted as the game counts it; one the player makes
+// forwards may solve the problem as theirs.
+void PlayCounted(Turn turn, Direction direction, bool players = true)
 {
     const bool wasSolved = IsSolvedUpToOrientation(CubeState);
     const bool forward = direction == Direction::Forward;
     if (forward) StartClockAtFirstFaceTurn(turn);
     PlayTurn(turn, direction);
     played = {.change = Change::QuarterTurn, .turn = turn};
-    Scored(IsFaceTurn(turn) ? (forward ? 1 : -1) : 0, forward, wasSolved);
+    Scored(IsFaceTurn(turn) ? (forward ? 1 : -1) : 0, forward && players, wasSolved);
 }
 
 // Takes the last step of one history and moves it to the other: undo plays it backwards, a
 // redo forwards again.
 bool Replay(std::vector<Step>& from, std::vector<Step>& to, Direction direction)
 {
-    shownHint.reset();
-    played = {};
-    score.justSolved = score.solvedFreely = false;
+    Begin();
     if (from.empty()) return false;
     const Step step = from.back();
     from.pop_back();
@@ -148,11 +176,12 @@ bool Replay(std::vector<Step>& from, std::vector<Step>& to, Direction direction)
 
 // A reset or a problem: the steps after it start from what it leaves, the count and the clock
 // afresh.
-void Restarted(const GameAt& before, Stage stage, Level level)
+void Restarted(const GameAt& before, Stage stage, Level level, int distance)
 {
     score = NoProblem;
     score.stage = stage;
     score.level = level;
+    score.distance = distance;
     if (stage != Stage::Free) {
         const std::optional<Hint> hint = FindHint(CubeState);
         score.shortest = hint ? hint->turnsLeft : 0;
@@ -164,6 +193,14 @@ void Restarted(const GameAt& before, Stage stage, Level level)
     played = {.change = Change::WholeCube};
 }
 
+// The last reset or problem not taken back: what the game since started from.
+const Restart* LastRestart()
+{
+    const auto found = std::ranges::find_if(made.rbegin(), made.rend(),
+                                            [](const Step& step) { return std::holds_alternative<Restart>(step); });
+    return found == made.rend() ? nullptr : &std::get<Restart>(*found);
+}
+
 }  // namespace
 
 const Score& CurrentScore() { return score; }
@@ -173,11 +210,15 @@ Timing CurrentTiming()
     return {.started = problemClock.startedAt.has_value(), .running = problemClock.running, .elapsed = Elapsed()};
 }
 
-const Best& BestOf(Level level) { return bests[static_cast<std::size_t>(level)]; }
+const Best& BestOf(Level level, int distance) { return BestFor(level, distance); }
 
 const Played& LastPlayed() { return played; }
 
 const std::optional<Hint>& ShownHint() { return shownHint; }
+
+const std::optional<NotationError>& Refusal() { return refusal; }
+
+const Copy& LastCopy() { return lastCopy; }
 
 bool CanUndo() { return !made.empty(); }
 
@@ -185,7 +226,7 @@ bool CanRedo() { return !takenBack.empty(); }
 
 void PlayerTurn(Turn turn)
 {
-    shownHint.reset();
+    Begin();
     PlayCounted(turn, Direction::Forward);
     made.emplace_back(turn);
     takenBack.clear();
@@ -197,30 +238,99 @@ bool RedoTurn() { return Replay(takenBack, made, Direction::Forward); }
 
 void AskForHint()
 {
+    Begin();
     shownHint = FindHint(CubeState);
     played = {.change = Change::Hinted};
-    score.justSolved = score.solvedFreely = false;
+}
+
+void SolveForPlayer()
+{
+    Begin();
+    const std::optional<std::vector<Turn>> solution = ShortestSolution(CubeState);
+    if (!solution || solution->empty()) return;
+    for (const Turn turn : *solution) {
+        PlayCounted(turn, Direction::Forward, false);
+        made.emplace_back(turn);
+    }
+    takenBack.clear();
+    score.solvedForPlayer = true;
+    score.solutionTurns = static_cast<int>(solution->size());
+    played = {.change = Change::WholeCube};
 }
 
 void NewGame()
 {
-    shownHint.reset();
+    Begin();
     const GameAt before = Now();
     ResetCube();
-    Restarted(before, Stage::Free, Level::Easy);
+    Restarted(before, Stage::Free, Level::Easy, 0);
 }
 
-void NewProblem(Level level, void (*scramble)())
+void NewProblem(Level level, const std::function<void()>& scramble, int distance)
 {
-    shownHint.reset();
+    Begin();
     const GameAt before = Now();
     // Seen while the scramble plays, so that nothing tells of the game it replaces.
     score = NoProblem;
     score.stage = Stage::Setting;
     score.level = level;
+    score.distance = distance;
     problemClock = StoppedClock;
     scramble();
-    Restarted(before, Stage::Playing, level);
+    Restarted(before, Stage::Playing, level, distance);
+}
+
+void NewProblemAtDistance(int distance)
+{
+    const Facelets position = PositionAtDistance(distance, Random);
+    const std::optional<std::vector<Move>> moves = ScrambleFor(position);
+    NewProblem(Level::Distance, [&] { PlayFromSolved(*moves); }, distance);
+}
+
+void NewProblemFrom(std::string_view notation)
+{
+    auto parsed = ParseNotation(notation);
+    if (const NotationError* error = std::get_if<NotationError>(&parsed)) {
+        Begin();
+        refusal = *error;
+        played = {.change = Change::Refused};
+        return;
+    }
+    const std::vector<Move> moves = std::move(std::get<std::vector<Move>>(parsed));
+    NewProblem(Level::Given, [&] { PlayFromSolved(moves); });
+}
+
+std::string TurnsMade()
+{
+    std::vector<Turn> turns;
+    for (auto step = made.rbegin(); step != made.rend() && std::holds_alternative<Turn>(*step); ++step)
+        turns.insert(turns.begin(), std::get<Turn>(*step));
+    return FormatNotation(turns);
+}
+
+std::optional<std::string> ProblemScramble()
+{
+    const Restart* restart = LastRestart();
+    if (restart == nullptr || restart->after.score.stage == Stage::Free) return std::nullopt;
+    const std::optional<std::vector<Move>> moves = ScrambleFor(restart->after.cube);
+    if (!moves) return std::nullopt;
+    return FormatNotation(*moves);
+}
+
+void CopyTurns()
+{
+    Begin();
+    lastCopy = {.notation = TurnsMade(), .problem = false};
+    played = {.change = Change::Copied};
+}
+
+void CopyProblem()
+{
+    Begin();
+    const std::optional<std::string> scramble = ProblemScramble();
+    if (!scramble) return;
+    lastCopy = {.notation = *scramble, .problem = true};
+    played = {.change = Change::Copied};
 }
 
 void StartGame()
@@ -229,6 +339,8 @@ void StartGame()
     takenBack.clear();
     bests = {};
     shownHint.reset();
+    refusal.reset();
+    lastCopy = {};
     ResetCube();
     score = NoProblem;
     problemClock = StoppedClock;

@@ -3,14 +3,20 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/Cube.h"
+#include "model/Notation.h"
 #include "model/Solver.h"
 
 namespace tesmar {
 
-enum class Level : std::uint8_t { Easy, Medium, Hard };
-inline constexpr int LevelCount = 3;
+// The problems' kinds: the three scrambles, a position at a given distance from solved, and one
+// set from a scramble the player gives in standard notation.
+enum class Level : std::uint8_t { Easy, Medium, Hard, Distance, Given };
+inline constexpr int ScrambledLevels = 3;
 
 // The player's game. Every turn, reset and problem is a step of one history, which can be
 // taken back and made again without limit; after a problem its face turns are counted and
@@ -28,8 +34,9 @@ enum class Stage : std::uint8_t {
 
 struct Score {
     Stage stage = Stage::Free;
-    // The problem's, unless the stage is Free.
+    // The problem's, unless the stage is Free; and for a problem at a distance, the distance.
     Level level = Level::Easy;
+    int distance = 0;
     // Face turns made and not taken back.
     int turns = 0;
     // The fewest face turns that solved the problem as it was set.
@@ -41,6 +48,9 @@ struct Score {
     // The solved problem's count, or its time, is the best of its level so far in this run.
     bool bestTurns = false;
     bool bestTime = false;
+    // The program solved the cube for the player, in this many face turns: no result of theirs.
+    bool solvedForPlayer = false;
+    int solutionTurns = 0;
     friend bool operator==(const Score&, const Score&) = default;
 };
 const Score& CurrentScore();
@@ -61,7 +71,8 @@ struct Best {
     std::optional<std::int64_t> time = std::nullopt;
     friend bool operator==(const Best&, const Best&) = default;
 };
-const Best& BestOf(Level level);
+// A problem at a distance keeps the best of that distance.
+const Best& BestOf(Level level, int distance = 0);
 
 // What the operation just played did, to be told to the player.
 enum class Change : std::uint8_t {
@@ -73,6 +84,10 @@ enum class Change : std::uint8_t {
     WholeCube,
     // A hint was looked for; the cube did not change.
     Hinted,
+    // A scramble given in notation was refused; nothing changed.
+    Refused,
+    // Notation was made for the clipboard; the cube did not change.
+    Copied,
 };
 
 struct Played {
@@ -85,6 +100,18 @@ const Played& LastPlayed();
 
 // The hint asked for since the last operation, until the next; none when not asked for.
 const std::optional<Hint>& ShownHint();
+
+// Why the scramble given by the last operation was refused; none when it was not.
+const std::optional<NotationError>& Refusal();
+
+// What the last operation copied, in standard notation, and whether it is the problem (or else
+// the turns made).
+struct Copy {
+    std::string notation;
+    bool problem = false;
+    friend bool operator==(const Copy&, const Copy&) = default;
+};
+const Copy& LastCopy();
 
 // Whether there is a step to take back, or one taken back to make again.
 bool CanUndo();
@@ -100,10 +127,27 @@ bool RedoTurn();
 // Looks for the fewest face turns left and the turn that begins them, without changing the cube.
 void AskForHint();
 
+// Plays a shortest solution to the end, each turn animated in full; a problem solved so is the
+// program's, not the player's.
+void SolveForPlayer();
+
 // Back to the solved cube, with nothing counted.
 void NewGame();
 // Sets a problem of the level with the scramble, the count at 0 and the clock not yet started.
-void NewProblem(Level level, void (*scramble)());
+void NewProblem(Level level, const std::function<void()>& scramble, int distance = 0);
+// Sets a problem drawn at random among all the positions so far from solved.
+void NewProblemAtDistance(int distance);
+// Sets the problem the scramble, in standard notation, makes from the solved cube; refuses,
+// changing nothing, a text that is not such a scramble.
+void NewProblemFrom(std::string_view notation);
+
+// Standard notation of the turns made since the last problem or reset, and of a scramble that
+// sets the problem as it was set: the whole-cube turns to how it faces and its shortest solution
+// backwards. The problem's is none outside a problem.
+std::string TurnsMade();
+std::optional<std::string> ProblemScramble();
+void CopyTurns();
+void CopyProblem();
 // Forgets the whole history and the best results, as at start-up, with the solved cube drawn.
 void StartGame();
 

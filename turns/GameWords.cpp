@@ -10,7 +10,8 @@ namespace {
 
 // The game's words in every language; a pattern's %1, %2 … stand for the values, in their order.
 struct GamePhrases {
-    std::array<Words, LevelCount> levels;
+    // Indexed by Level; a problem at a distance gives it.
+    std::array<Words, 5> levels;
     Words setting;
     Words count;
     Words countOfOne;
@@ -20,12 +21,24 @@ struct GamePhrases {
     Words best;
     Words bests;
     Words solved;
+    Words solvedForPlayer;
+    Words refused;
+    Words empty;
+    Words tooLong;
+    Words tooManyMoves;
+    Words copiedTurns;
+    Words copiedProblem;
+    Words nothing;
     Words lineBreak;
     Words sentenceEnd;
 };
 
 constexpr GamePhrases Phrases{
-    .levels = {{{"問題（易）", "Easy problem"}, {"問題（中）", "Medium problem"}, {"問題（難）", "Hard problem"}}},
+    .levels = {{{"問題（易）", "Easy problem"},
+                {"問題（中）", "Medium problem"},
+                {"問題（難）", "Hard problem"},
+                {"距離 %1 の問題", "Problem %1 turns away"},
+                {"貼り付けた問題", "Pasted problem"}}},
     .setting = {"出題中", "Setting the problem"},
     .count = {"%1 手", "%1 turns"},
     .countOfOne = {"%1 手", "%1 turn"},
@@ -35,6 +48,14 @@ constexpr GamePhrases Phrases{
     .best = {" 最高", ", best"},
     .bests = {"最高 %1 %2", "Best %1 %2"},
     .solved = {"完成", "Solved"},
+    .solvedForPlayer = {"解いた %1", "Solved by the program in %1"},
+    .refused = {"記法エラー: %1 文字目 '%2'", "Notation error: character %1 '%2'"},
+    .empty = {"記法エラー: 手順がありません", "Notation error: no moves"},
+    .tooLong = {"記法エラー: %1 文字目から先は長すぎます", "Notation error: too long from character %1"},
+    .tooManyMoves = {"記法エラー: %1 文字目から先は手数が多すぎます", "Notation error: too many moves from character %1"},
+    .copiedTurns = {"手順をコピー: %1", "Copied the turns: %1"},
+    .copiedProblem = {"問題をコピー: %1", "Copied the problem: %1"},
+    .nothing = {"（なし）", "(none)"},
     .lineBreak = {"　", ", "},
     .sentenceEnd = {"。", ". "},
 };
@@ -57,7 +78,8 @@ static_assert(
     [] {
         const GamePhrases& p = Phrases;
         for (const Words& words : {p.setting, p.count, p.countOfOne, p.turnsLeft, p.hint, p.result, p.best, p.bests,
-                                   p.solved, p.lineBreak, p.sentenceEnd})
+                                   p.solved, p.solvedForPlayer, p.refused, p.empty, p.tooLong, p.tooManyMoves,
+                                   p.copiedTurns, p.copiedProblem, p.nothing, p.lineBreak, p.sentenceEnd})
             if (!words.Complete()) return false;
         for (const Words& words : p.levels)
             if (!words.Complete()) return false;
@@ -108,7 +130,7 @@ std::string Said(const Words& words, Language language) { return std::string(wor
 
 std::string LevelOf(Language language, const Score& score)
 {
-    return Said(Phrases.levels[static_cast<std::size_t>(score.level)], language);
+    return Fill(Phrases.levels[static_cast<std::size_t>(score.level)].In(language), {std::to_string(score.distance)});
 }
 
 std::string TurnsLeft(Language language, const Hint& hint)
@@ -125,26 +147,70 @@ std::string HintFace(Language language, const Hint& hint)
 std::string Result(Language language, const GameView& game)
 {
     const Score& score = game.score;
+    if (score.solvedForPlayer) return Fill(Phrases.solvedForPlayer.In(language), {Count(language, score.solutionTurns)});
     std::string result = Fill(Phrases.result.In(language),
                               {Count(language, score.turns), Count(language, score.shortest), Time(game.timing)});
     if (score.bestTurns || score.bestTime) result += Phrases.best.In(language);
     return result;
 }
 
+std::string RefusalOf(Language language, const NotationError& error)
+{
+    const std::string position = std::to_string(error.position);
+    switch (error.kind) {
+    case NotationError::Kind::Empty:
+        return Said(Phrases.empty, language);
+    case NotationError::Kind::TooLong:
+        return Fill(Phrases.tooLong.In(language), {position});
+    case NotationError::Kind::TooManyMoves:
+        return Fill(Phrases.tooManyMoves.In(language), {position});
+    case NotationError::Kind::Unknown:
+    case NotationError::Kind::Wide:
+    case NotationError::Kind::Slice:
+        break;
+    }
+    return Fill(Phrases.refused.In(language), {position, error.character});
+}
+
+std::string CopyOf(Language language, const Copy& copy)
+{
+    const Words& what = copy.problem ? Phrases.copiedProblem : Phrases.copiedTurns;
+    return Fill(what.In(language), {copy.notation.empty() ? Said(Phrases.nothing, language) : copy.notation});
+}
+
+// The game's own lines, before any refusal.
+std::vector<std::string> GameLines(const GameView& game, Language language);
+
 }  // namespace
 
 GameView CurrentGame()
 {
-    return {.score = CurrentScore(), .timing = CurrentTiming(), .best = BestOf(CurrentScore().level), .hint = ShownHint()};
+    const Score& score = CurrentScore();
+    return {.score = score,
+            .timing = CurrentTiming(),
+            .best = BestOf(score.level, score.distance),
+            .hint = ShownHint(),
+            .refusal = Refusal(),
+            .copy = LastCopy()};
 }
 
 std::vector<std::string> StatusLines(const GameView& game, Language language)
+{
+    std::vector<std::string> lines = GameLines(game, language);
+    if (game.refusal) lines.push_back(RefusalOf(language, *game.refusal));
+    return lines;
+}
+
+namespace {
+
+std::vector<std::string> GameLines(const GameView& game, Language language)
 {
     const Score& score = game.score;
     const bool hinted = game.hint && game.hint->firstTurn;
     switch (score.stage) {
     case Stage::Free:
         if (hinted) return {TurnsLeft(language, *game.hint), HintFace(language, *game.hint)};
+        if (score.solvedForPlayer) return {Result(language, game)};
         if (score.solvedFreely || game.hint) return {Said(Phrases.solved, language)};
         return {};
     case Stage::Setting:
@@ -159,13 +225,15 @@ std::vector<std::string> StatusLines(const GameView& game, Language language)
     }
     case Stage::Solved: {
         std::vector<std::string> lines{LevelOf(language, score), Result(language, game)};
-        if (game.best.turns && game.best.time)
+        if (game.best.turns && game.best.time && !score.solvedForPlayer)
             lines.push_back(Fill(Phrases.bests.In(language), {Count(language, *game.best.turns), BestTime(*game.best.time)}));
         return lines;
     }
     }
     return {};
 }
+
+}  // namespace
 
 std::string TitleOf(std::string_view program, const std::vector<std::string>& status, Language language)
 {
@@ -185,13 +253,17 @@ std::string Announcement(const Played& played, const GameView& game, const Facel
     case Change::Hinted:
         if (!game.hint) return {};
         return game.hint->firstTurn ? TurnsLeft(language, *game.hint) : Said(Phrases.solved, language);
+    case Change::Refused:
+        return game.refusal ? RefusalOf(language, *game.refusal) : std::string();
+    case Change::Copied:
+        return CopyOf(language, game.copy);
     case Change::QuarterTurn:
     case Change::WholeCube:
         break;
     }
     const Score& score = game.score;
     std::string news;
-    if (score.justSolved)
+    if (score.justSolved || (score.solvedForPlayer && played.change == Change::WholeCube))
         news = Result(language, game);
     else if (score.solvedFreely)
         news = Said(Phrases.solved, language);

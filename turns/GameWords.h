@@ -17,14 +17,16 @@ struct GameView {
     // Of the problem's level.
     Best best = {};
     std::optional<Hint> hint = std::nullopt;
+    std::optional<NotationError> refusal = std::nullopt;
+    Copy copy = {};
     friend bool operator==(const GameView&, const GameView&) = default;
 };
 GameView CurrentGame();
 
 // The game's state in the lines the picture's corner shows: during a problem its level, the
 // face turns made, the time and a hint's turns left and face; once solved the result and the
-// best of its level; outside a problem only a hint, or that the cube is solved again. None when
-// there is nothing to tell.
+// best of its level; outside a problem only a hint, or that the cube is solved again; and after
+// them why a scramble given was refused. None when there is nothing to tell.
 std::vector<std::string> StatusLines(const GameView& game, Language language = Language::Japanese);
 
 // The window's title: the program's name, and the status after it on one line.
@@ -32,8 +34,9 @@ std::string TitleOf(std::string_view program, const std::vector<std::string>& st
                     Language language = Language::Japanese);
 
 // What a screen reader is told once an operation has ended: a hint's turns left; a turn's moved
-// facelets, or the whole cube after a reset or a problem, after the news of the game (a problem
-// set, solved, or the cube solved again). Empty when the operation did nothing.
+// facelets, or the whole cube after a reset, a problem or a solve, after the news of the game (a
+// problem set, solved, or the cube solved again); why a scramble was refused; what was copied.
+// Empty when the operation did nothing.
 std::string Announcement(const Played& played, const GameView& game, const Facelets& state,
                          Language language = Language::Japanese);
 

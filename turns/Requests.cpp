@@ -9,8 +9,8 @@ namespace tesmar {
 
 namespace {
 
-// Indexed by Level.
-constexpr std::array<void (*)(), 3> LevelScrambles{ScrambleEasy, ScrambleMedium, ScrambleHard};
+// Indexed by Level, for the levels that are scrambles.
+constexpr std::array<void (*)(), ScrambledLevels> LevelScrambles{ScrambleEasy, ScrambleMedium, ScrambleHard};
 
 template <typename... Cases>
 struct Overloaded : Cases... {
@@ -28,7 +28,18 @@ void Play(const Request& request)
                    [](HintRequest) { AskForHint(); },
                    [](ResetRequest) { NewGame(); },
                    [](const ProblemRequest& problem) {
-                       NewProblem(problem.level, LevelScrambles[static_cast<std::size_t>(problem.level)]);
+                       if (problem.level == Level::Distance)
+                           NewProblemAtDistance(problem.distance);
+                       else
+                           NewProblem(problem.level, LevelScrambles.at(static_cast<std::size_t>(problem.level)));
+                   },
+                   [](SolveRequest) { SolveForPlayer(); },
+                   [](const PasteRequest& paste) { NewProblemFrom(paste.notation); },
+                   [](CopyRequest copy) {
+                       if (copy.problem)
+                           CopyProblem();
+                       else
+                           CopyTurns();
                    },
                    [](CloseRequest) {},
                },

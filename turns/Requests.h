@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <variant>
 
 #include "model/Cube.h"
@@ -25,17 +26,32 @@ struct HintRequest {
 struct ResetRequest {
     friend bool operator==(const ResetRequest&, const ResetRequest&) = default;
 };
+// One of the scrambles' levels, or a position at a distance.
 struct ProblemRequest {
     Level level;
+    int distance = 0;
     friend bool operator==(const ProblemRequest&, const ProblemRequest&) = default;
+};
+struct SolveRequest {
+    friend bool operator==(const SolveRequest&, const SolveRequest&) = default;
+};
+// A scramble in standard notation, as the player gave it.
+struct PasteRequest {
+    std::string notation;
+    friend bool operator==(const PasteRequest&, const PasteRequest&) = default;
+};
+// The turns made, or else the problem, in standard notation for the clipboard.
+struct CopyRequest {
+    bool problem = false;
+    friend bool operator==(const CopyRequest&, const CopyRequest&) = default;
 };
 // Ends the program; the window carries it out, after whatever came before it.
 struct CloseRequest {
     friend bool operator==(const CloseRequest&, const CloseRequest&) = default;
 };
 
-using Request =
-    std::variant<TurnRequest, UndoRequest, RedoRequest, HintRequest, ResetRequest, ProblemRequest, CloseRequest>;
+using Request = std::variant<TurnRequest, UndoRequest, RedoRequest, HintRequest, ResetRequest, ProblemRequest,
+                             SolveRequest, PasteRequest, CopyRequest, CloseRequest>;
 
 // Carries the request out to its end, animation included; a close is left to the window.
 void Play(const Request& request);

@@ -88,4 +88,11 @@ void ScrambleEasy()
     for (int i = 0; i < EasyRounds; ++i) TwistMacro(Random(4));
 }
 
+void PlayFromSolved(std::span<const Move> moves)
+{
+    ResetCube();
+    const QuickRun quick(static_cast<int>(moves.size()));
+    for (const Move move : moves) PlayTurn(move.turn, move.backward ? Direction::Backward : Direction::Forward);
+}
+
 }  // namespace tesmar

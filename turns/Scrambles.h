@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "model/Cube.h"
 
 namespace tesmar {
 
@@ -22,5 +25,8 @@ void ScrambleHard();
 void ScrambleMedium();
 // From the solved cube: the bottom layer stays solved and every top piece in its place.
 void ScrambleEasy();
+
+// From the solved cube, the moves one after another at a problem's pace.
+void PlayFromSolved(std::span<const Move> moves);
 
 }  // namespace tesmar
