@@ -523,8 +523,9 @@ private slots:
         const QString name = QCoreApplication::applicationName();
         QCOMPARE(form->windowHandle()->title(), name);
         CountFrames();
-        // One easy problem in 27 leaves the cube solved; this seed's does not.
-        SeedRandom(12);
+        // This seed's first easy draw leaves the cube solved, and is drawn again: the problem
+        // still has turns to make.
+        SeedRandom(6);
         QTest::mouseClick(Find("ButtonRandom1"), Qt::LeftButton);
         QVERIFY(!IsSolvedUpToOrientation(CubeState));
         QCOMPARE(form->windowHandle()->title(), name + QStringLiteral(" — 0 手"));

@@ -24,8 +24,7 @@ def test_h_and_space_solve_a_known_cube_in_exactly_its_distance(start_program):
 # reader's interface.
 def test_a_problem_solved_is_counted_and_noticed_once(start_accessible, scenes):
     window, application = start_accessible()
-    # The hard problem, as an easy one leaves the cube solved one time in 27.
-    window.click("ButtonRandom")
+    window.click("ButtonRandom1")
     window.wait_for_rest()
     window.expect_title("TesmarP — 0 手")
     window.key("h")
