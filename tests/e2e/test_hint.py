@@ -29,18 +29,18 @@ def test_a_problem_solved_is_counted_and_noticed_once(start_accessible, scenes):
     window.expect_title("TesmarP — 0 手")
     window.key("h")
     distance = int(window.expect_title(re.compile(r"TesmarP — あと (\d+) 手")).split()[-2])
-    assert application.notification() == f"あと {distance} 手"
+    assert application.announced()[-1] == f"あと {distance} 手"
     for made in range(1, distance + 1):
         window.key("h", "space")
         window.wait_for_rest()
         window.expect_title(f"TesmarP — 完成 {made} 手" if made == distance else f"TesmarP — {made} 手")
     window.expect_solved_cube(window.wait_for_rest())
-    assert application.notification().startswith(f"完成 {distance} 手。"), application.notification()
+    assert (last := application.announced()[-1]).startswith(f"完成 {distance} 手。"), last
     # Turned as a whole, the cube is still solved, but that is nothing new.
     window.key("plus")
     window.wait_for_rest()
     window.expect_title(f"TesmarP — 完成 {distance} 手")
-    assert not application.notification().startswith("完成"), application.notification()
+    assert not (last := application.announced()[-1]).startswith("完成"), last
     # Taken back, the last turn counts back down.
     window.key("ctrl+z", "ctrl+z")
     window.wait_for_rest()
