@@ -1,5 +1,6 @@
 """The program under test as the tests see it: a process with its messages, and on X its
 window, driven and looked at as a person would."""
+import os
 import re
 import subprocess
 import time
@@ -14,6 +15,10 @@ REST = 0.25
 WRONG_REST = 1.0
 # What the mixed input below leaves, from T.
 MIXED_INPUT_SCENE = "TRFLYFO"
+# How the sanitizers are set, for the program of a sanitizer build; and the last line of each
+# of their reports.
+SANITIZER_VARIABLES = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
+SANITIZER_SUMMARY = re.compile(r"^SUMMARY: \w+Sanitizer", re.MULTILINE)
 
 
 # A point inside each facelet position as the resting scene shows it; position 16 is half
@@ -74,6 +79,11 @@ class Program:
 
     def messages(self):
         return self.output_path.read_text().splitlines()
+
+    def sanitizer_report(self):
+        """What the program wrote, if a sanitizer reported in it."""
+        output = self.output_path.read_text(errors="replace")
+        return output if SANITIZER_SUMMARY.search(output) else None
 
     def expect_one_line_and_exit(self, after, status, saying):
         """The program ends after what the argument names with this status and one line, its
@@ -275,3 +285,9 @@ class Window:
 
 def layout_from_json(places):
     return {name: Rect(place["x"], place["y"], place["width"], place["height"]) for name, place in places.items()}
+
+
+def sanitizer_settings():
+    """The sanitizers' settings the tests were started with, for a program started with an
+    environment of its own."""
+    return {name: os.environ[name] for name in SANITIZER_VARIABLES if name in os.environ}

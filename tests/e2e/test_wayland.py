@@ -49,7 +49,7 @@ def test_runs_natively_named_by_its_desktop_entry_and_shows_the_engines_pictures
             status = program.wait(10)
         except subprocess.TimeoutExpired:
             pytest.fail("the program is still running 10 s after X")
-        assert status == 0, f"exit status {status} after X"
+        assert status == 0, f"exit status {status} after X: {(sway.work / 'program.log').read_text()}"
     finally:
         keys.kill()
         keys.wait()
