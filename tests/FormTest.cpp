@@ -56,16 +56,19 @@ Differences Compare(const QImage& expected, const QImage& shown)
     return differences;
 }
 
-// What a screen reader is told after operations: the announcer's text each time it is shown,
-// which is when a screen reader speaks it, with the number of animation frames drawn by then.
+// What a screen reader is told after operations: each announcement when it is shown, which is
+// when a screen reader speaks it, with the number of animation frames drawn by then, its words
+// and its role.
 struct Heard {
     int frames;
     QString text;
+    QAccessible::Role role;
 };
 
 class Listener : public QObject {
 public:
     explicit Listener(TAnnouncer* announcer)
+        : announcer_(announcer)
     {
         announcer->installEventFilter(this);
         SetFrameHook([this] { ++frames; });
@@ -80,9 +83,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) heard.push_back({frames, static_cast<QWidget*>(watched)->accessibleName()});
+        if (watched == announcer_ && event->type() == QEvent::ChildAdded)
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        if (watched->parent() == announcer_ && event->type() == QEvent::Show) {
+            auto* announcement = static_cast<QWidget*>(watched);
+            heard.push_back({frames, announcement->accessibleName(),
+                             QAccessible::queryAccessibleInterface(announcement)->role()});
+        }
         return false;
     }
+
+private:
+    TAnnouncer* announcer_;
 };
 
 // The window's title each time the picture is painted.
@@ -128,13 +140,14 @@ private:
         SetFrameHook([this] { ++frames; });
     }
 
-    // An easy problem that is not solved; its shortest solution's length.
+    // An easy problem; its shortest solution's length. This seed's first easy draw leaves the
+    // cube solved, and is drawn again: the problem still has turns to make.
     int SetProblem()
     {
-        SeedRandom(12);
+        SeedRandom(6);
         QTest::mouseClick(Find("ButtonRandom1"), Qt::LeftButton);
         const std::optional<Hint> hint = FindHint(CubeState);
-        if (!hint || hint->turnsLeft == 0) qFatal("the easy problem of seed 12 is solved");
+        if (!hint || hint->turnsLeft == 0) qFatal("the easy problem of seed 6 is the solved cube");
         return hint->turnsLeft;
     }
 
@@ -341,7 +354,6 @@ private slots:
             {"PanelHaichi", QAccessible::Grouping},  {"PanelKaiten", QAccessible::Grouping},
             {"ImageTesmar", QAccessible::Graphic},   {"ButtonXp", QAccessible::PushButton},
             {"LabelHaichi", QAccessible::StaticText}, {"FormClient", QAccessible::Client},
-            {"Announcer", QAccessible::Notification},
         };
         for (const auto& row : rows) QTest::newRow(row.name) << QString::fromLatin1(row.name) << int(row.role);
     }
@@ -380,7 +392,26 @@ private slots:
             QCOMPARE(listener.heard[0].frames, row.frames);
             const std::string told = row.turn ? DescribeTurn(*row.turn, CubeState) : DescribeCube(CubeState);
             QCOMPARE(listener.heard[0].text, QString::fromUtf8(row.news) + QString::fromStdString(told));
+            QCOMPARE(listener.heard[0].role, QAccessible::Notification);
         }
+    }
+
+    // Each announcement is a notification of its own: the next one leaves its words as they
+    // were, for a screen reader that reads them late; after its lifetime it is released.
+    void eachAnnouncementKeepsItsWordsUntilItIsReleased()
+    {
+        auto* announcer = Find<TAnnouncer>("Announcer");
+        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        const QList<TAnnouncement*> kept = announcer->findChildren<TAnnouncement*>();
+        QCOMPARE(kept.size(), 2);
+        const QString right = QString::fromStdString(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R)));
+        QCOMPARE(kept[0]->accessibleName(), right);
+        QCOMPARE(kept[1]->accessibleName(), QString::fromStdString(DescribeTurn(Turn::T, CubeState)));
+        QTest::qWait(static_cast<int>(AnnouncementLifetime.count()) / 2);
+        QCOMPARE(announcer->findChildren<TAnnouncement*>().size(), 2);
+        QVERIFY(QTest::qWaitFor([&] { return announcer->findChildren<TAnnouncement*>().isEmpty(); },
+                                static_cast<int>(AnnouncementLifetime.count())));
     }
 
     // An operation asked for during another's animation is announced after its own, each with

@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "model/Solver.h"
 #include "tests/EngineFixture.h"
 #include "turns/Scrambles.h"
 
@@ -139,6 +140,57 @@ TEST_F(Scrambles, EasierLevelsStartFromSolvedAndKeepTheBottomLayer)
         for (const Turn turn : {Turn::O, Turn::L, Turn::F}) ApplyTurnTable(TableOf(turn));
         ScrambleMedium();
         EXPECT_TRUE(BottomLayerSolved()) << "medium, seed " << seed;
+    }
+}
+
+// Each level's first draw from these seeds leaves the cube solved, whichever way it faces (found
+// by trying every seed from 0 up; about one easy draw in 27 and one medium draw in 300 does).
+// The level draws again and plays only that, as one quick run.
+TEST_F(Scrambles, ADrawThatWouldLeaveTheCubeSolvedIsDrawnAgain)
+{
+    struct Case {
+        const char* name;
+        void (*scramble)();
+        // The level's turns from the next random numbers, as its macros and face turns make them.
+        void (*playDraw)();
+        std::uint32_t seed;
+        int frames;
+    };
+    const Case cases[] = {
+        {"easy", ScrambleEasy, [] { for (int i = 0; i < 20; ++i) TwistMacro(Random(4)); }, 6, 720},
+        {"medium", ScrambleMedium,
+         [] {
+             for (int i = 0; i < 10; ++i) {
+                 TwistMacro(Random(4));
+                 SwapMacro(Random(4));
+             }
+         },
+         358, 810},
+        {"hard", ScrambleHard,
+         [] {
+             for (int i = 0; i < 100; ++i) PlayTurn(FaceTurns[static_cast<std::size_t>(Random(6))]);
+         },
+         51736, 300},
+    };
+    for (const Case& c : cases) {
+        SeedRandom(c.seed);
+        FrameCount = 0;
+        ResetCube();
+        c.playDraw();
+        ASSERT_TRUE(IsSolvedUpToOrientation(CubeState)) << c.name << ": the seed's first draw no longer solves";
+        ResetCube();
+        c.playDraw();
+        const Facelets second = CubeState;
+        FrameCount = NormalFrameCount;
+
+        ResetCube();
+        SeedRandom(c.seed);
+        CountFrames();
+        c.scramble();
+        EXPECT_EQ(CubeState, second) << c.name;
+        EXPECT_FALSE(IsSolvedUpToOrientation(CubeState)) << c.name;
+        EXPECT_EQ(frames, c.frames) << c.name;
+        SetFrameHook(nullptr);
     }
 }
 

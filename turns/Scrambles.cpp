@@ -4,7 +4,9 @@
 #include <chrono>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
+#include "model/Solver.h"
 #include "render/Painters.h"
 #include "turns/Turns.h"
 
@@ -36,14 +38,66 @@ inline constexpr int SwapRepeats = 5;
 inline constexpr int HardTurns = 100;
 inline constexpr int MediumRounds = 10;
 inline constexpr int EasyRounds = 20;
-inline constexpr int TwistTurns = TwistRepeats * static_cast<int>(std::tuple_size_v<Triple>);
-inline constexpr int SwapTurns = SwapRepeats * static_cast<int>(std::tuple_size_v<Triple>);
+
+// The turns a scramble draws, in the order they are played.
+using Draw = std::vector<Turn>;
+
+void AddMacro(Draw& draw, const std::array<Triple, 4>& triples, int repeats, int kind)
+{
+    if (kind < 0 || kind >= static_cast<int>(triples.size())) return;
+    const Triple& triple = triples[static_cast<std::size_t>(kind)];
+    for (int i = 0; i < repeats; ++i) draw.insert(draw.end(), triple.begin(), triple.end());
+}
+
+void Play(const Draw& draw)
+{
+    for (const Turn turn : draw) PlayTurn(turn);
+}
 
 void PlayMacro(const std::array<Triple, 4>& triples, int repeats, int kind)
 {
-    if (kind < 0 || kind >= static_cast<int>(triples.size())) return;
-    for (int i = 0; i < repeats; ++i)
-        for (const Turn turn : triples[static_cast<std::size_t>(kind)]) PlayTurn(turn);
+    Draw draw;
+    AddMacro(draw, triples, repeats, kind);
+    Play(draw);
+}
+
+Draw DrawHard()
+{
+    Draw draw;
+    for (int i = 0; i < HardTurns; ++i) draw.push_back(FaceTurns[static_cast<std::size_t>(Random(6))]);
+    return draw;
+}
+
+Draw DrawMedium()
+{
+    Draw draw;
+    for (int i = 0; i < MediumRounds; ++i) {
+        AddMacro(draw, TwistTriples, TwistRepeats, Random(4));
+        AddMacro(draw, SwapTriples, SwapRepeats, Random(4));
+    }
+    return draw;
+}
+
+Draw DrawEasy()
+{
+    Draw draw;
+    for (int i = 0; i < EasyRounds; ++i) AddMacro(draw, TwistTriples, TwistRepeats, Random(4));
+    return draw;
+}
+
+// A problem that needs no turn is none: a draw that would leave the cube solved, whichever way
+// it faces, is drawn again before anything is shown, so that every problem is one quick run.
+void PlayProblem(Draw (*drawTurns)())
+{
+    Draw draw;
+    Facelets result;
+    do {
+        draw = drawTurns();
+        result = CubeState;
+        for (const Turn turn : draw) result = Moved(result, TableOf(turn));
+    } while (IsSolvedUpToOrientation(result));
+    const QuickRun quick(static_cast<int>(draw.size()));
+    Play(draw);
 }
 
 }  // namespace
@@ -65,27 +119,18 @@ void TwistMacro(int kind) { PlayMacro(TwistTriples, TwistRepeats, kind); }
 
 void SwapMacro(int kind) { PlayMacro(SwapTriples, SwapRepeats, kind); }
 
-void ScrambleHard()
-{
-    const QuickRun quick(HardTurns);
-    for (int i = 0; i < HardTurns; ++i) PlayTurn(FaceTurns[static_cast<std::size_t>(Random(6))]);
-}
+void ScrambleHard() { PlayProblem(DrawHard); }
 
 void ScrambleMedium()
 {
     ResetCube();
-    const QuickRun quick(MediumRounds * (TwistTurns + SwapTurns));
-    for (int i = 0; i < MediumRounds; ++i) {
-        TwistMacro(Random(4));
-        SwapMacro(Random(4));
-    }
+    PlayProblem(DrawMedium);
 }
 
 void ScrambleEasy()
 {
     ResetCube();
-    const QuickRun quick(EasyRounds * TwistTurns);
-    for (int i = 0; i < EasyRounds; ++i) TwistMacro(Random(4));
+    PlayProblem(DrawEasy);
 }
 
 void PlayFromSolved(std::span<const Move> moves)

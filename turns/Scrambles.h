@@ -19,6 +19,9 @@ void TwistMacro(int kind);
 // Swaps two neighbouring top corners (15 face turns); a kind outside 0 … 3 plays nothing.
 void SwapMacro(int kind);
 
+// Each level is one quick run of turns and never leaves the cube solved, whichever way it faces:
+// random numbers that would are drawn afresh before a turn is played.
+
 // 100 random face turns from the position the cube is in.
 void ScrambleHard();
 // From the solved cube: the bottom layer stays solved.

@@ -25,7 +25,7 @@ QAccessibleInterface* AccessibleControl(const QString& className, QObject* objec
         {QFrame::staticMetaObject, QAccessible::Grouping},
         // An image, read out by its name and its description, the cube in words.
         {TImageTesmar::staticMetaObject, QAccessible::Graphic},
-        {TAnnouncer::staticMetaObject, QAccessible::Notification},
+        {TAnnouncement::staticMetaObject, QAccessible::Notification},
     }};
     if (!object->isWidgetType()) return nullptr;
     const auto found = std::find_if(roles.begin(), roles.end(), [&className](const ClassRole& entry) {

@@ -1,17 +1,19 @@
 #include "ui/Announcer.h"
 
+#include <QTimer>
+
+TAnnouncement::TAnnouncement(QWidget* parent, const QString& text)
+    : QWidget(parent)
+{
+    setGeometry(0, 0, 0, 0);
+    setAccessibleName(text);
+    QTimer::singleShot(AnnouncementLifetime, this, &QObject::deleteLater);
+}
+
 TAnnouncer::TAnnouncer(QWidget* parent)
     : QWidget(parent)
 {
     setGeometry(0, 0, 0, 0);
-    hide();
 }
 
-void TAnnouncer::Announce(const QString& text)
-{
-    // The words first, then shown once more: the screen reader reads them when it is shown,
-    // the same words again as well.
-    setAccessibleName(text);
-    hide();
-    show();
-}
+void TAnnouncer::Announce(const QString& text) { (new TAnnouncement(this, text))->show(); }

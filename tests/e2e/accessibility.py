@@ -2,6 +2,7 @@
 accessibility bus keeps its socket in a runtime folder of its own, so that tests running side
 by side stay apart; and a client on it that finds the program by its process, presses its
 buttons and hears what it announces."""
+import contextlib
 import os
 import subprocess
 import time
@@ -30,6 +31,31 @@ class AccessibilityBus:
         self.daemon.wait()
 
 
+class Notifications:
+    """The notifications shown, as one listener hears them: the program that showed each, and
+    its words as they read when the listener gets round to them, some seconds after the event
+    or at once."""
+
+    def __init__(self, reader, lateness):
+        self.reader, self.lateness = reader, lateness
+        self.heard = []
+
+    def shown(self, source):
+        sender = source.app.bus_name
+        if not self.lateness:
+            self.heard.append((sender, self.reader.read(source, "name")))
+            return
+
+        def read_late():
+            self.heard.append((sender, self.reader.read(source, "name")))
+            return False
+
+        self.reader.GLib.timeout_add(round(self.lateness * 1000), read_late)
+
+    def of(self, sender):
+        return [text for heard_from, text in self.heard if heard_from == sender]
+
+
 class ScreenReader:
     """The tests' AT-SPI client. The AT-SPI library binds to one bus for the life of the
     process, so there is one of these, on one bus, for a whole run."""
@@ -42,32 +68,62 @@ class ScreenReader:
         self.pyatspi, self.GLib, self.context = pyatspi, GLib, GLib.MainContext.default()
         # Every change of a description: who sent it, about which object, and the text as it
         # was read on hearing it.
-        self.announcements = []
-        self.pyatspi.Registry.registerEventListener(self._heard, "object:property-change:accessible-description")
+        self.descriptions = []
+        # Who hears the notifications shown: the reader itself, at once, and any listener a
+        # test adds.
+        self.notifications = Notifications(self, lateness=0)
+        self._listeners = [self.notifications]
         # Menus that have popped up, newest last: a popup menu is no child of its application,
         # and is found, as a screen reader finds it, by the event of its showing.
         self.menus = []
+        self.pyatspi.Registry.registerEventListener(self._described, "object:property-change:accessible-description")
         self.pyatspi.Registry.registerEventListener(self._shown, "object:state-changed:showing")
 
-    def _heard(self, event):
-        # Qt's event names the object, not the new text, which has to be asked for; a program
-        # that has ended since cannot be asked.
-        # The program's description is never empty: read empty, or not at all, it belongs to
-        # a program that is ending or has gone.
-        source = event.source
+    def read(self, source, attribute):
+        """An object's name or description as it is now. Qt's events name the object, not the
+        new text, which has to be asked for; a program that has ended since cannot be asked.
+        The program's texts are never empty: read empty, or not at all, they belong to a
+        program that is ending or has gone."""
         try:
-            description = source.description
+            words = getattr(source, attribute)
         except self.GLib.Error:
-            description = ""
-        self.announcements.append((source.app.bus_name, source.path, description or GONE))
+            words = ""
+        return words or GONE
+
+    def _described(self, event):
+        source = event.source
+        self.descriptions.append((source.app.bus_name, source.path, self.read(source, "description")))
 
     def _shown(self, event):
-        if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_POPUP_MENU:
-            self.menus.append(event.source)
+        # A screen reader speaks a notification when it is shown, not when it is hidden.
+        if not event.detail1:
+            return
+        source = event.source
+        try:
+            role = source.getRole()
+        except self.GLib.Error:
+            # The program has ended since; what it showed last was an announcement.
+            role = self.pyatspi.ROLE_NOTIFICATION
+        if role == self.pyatspi.ROLE_POPUP_MENU:
+            self.menus.append(source)
+        if role == self.pyatspi.ROLE_NOTIFICATION:
+            for listener in self._listeners:
+                listener.shown(source)
+
+    @contextlib.contextmanager
+    def late_listener(self, lateness):
+        """Another listener, for the block: it reads each notification's words the given
+        seconds after it is shown, as a screen reader on a busy machine does."""
+        listener = Notifications(self, lateness)
+        self._listeners.append(listener)
+        try:
+            yield listener
+        finally:
+            self._listeners.remove(listener)
 
     def stop(self):
+        self.pyatspi.Registry.deregisterEventListener(self._described, "object:property-change:accessible-description")
         self.pyatspi.Registry.deregisterEventListener(self._shown, "object:state-changed:showing")
-        self.pyatspi.Registry.deregisterEventListener(self._heard, "object:property-change:accessible-description")
 
     def listen(self, seconds):
         """Waits, hearing what is announced meanwhile."""
@@ -92,10 +148,12 @@ class Application:
         self.reader, self.accessible, self.pid = reader, accessible, pid
         self.window = accessible[0]
         self.picture = self.find("image", lambda node: node.getRole() == reader.pyatspi.ROLE_IMAGE)
-        # What the picture's announcements come from, kept for when the program has ended.
-        self.picture_address = (self.picture.app.bus_name, self.picture.path)
+        # Who sends the program's descriptions and notifications, and the picture's path, kept
+        # for when the program has ended.
+        self.sender = self.picture.app.bus_name
+        self.picture_address = (self.sender, self.picture.path)
         self.reader.listen(0.1)
-        self.heard_before = len(self.reader.announcements)
+        self.described_before = len(self.reader.descriptions)
 
     def find(self, what, predicate):
         def search(node):
@@ -147,13 +205,14 @@ class Application:
         return [(item, item.queryAction().getKeyBinding(0), item.getState().contains(pyatspi.STATE_SENSITIVE))
                 for item in items]
 
-    def notification(self):
-        """What the program's notification says now: its last announcement."""
+    def announced(self, listener=None):
+        """What the program has announced, oldest first, as the screen reader hears it or as
+        the listener given does."""
         self.reader.listen(0.1)
-        return self.find("notification", lambda node: node.getRole() == self.reader.pyatspi.ROLE_NOTIFICATION).name
+        return (listener or self.reader.notifications).of(self.sender)
 
-    def announced(self):
-        """The picture's descriptions announced since the program was found, oldest first."""
+    def described(self):
+        """The picture's descriptions since the program was found, oldest first."""
         self.reader.listen(0.1)
-        return [text for sender, path, text in self.reader.announcements[self.heard_before:]
+        return [text for sender, path, text in self.reader.descriptions[self.described_before:]
                 if (sender, path) == self.picture_address]

@@ -18,7 +18,7 @@ from pathlib import Path
 import pytest
 
 from accessibility import AccessibilityBus, ScreenReader
-from program import Program, Scenes, Window, layout_from_json
+from program import Program, Scenes, Window, layout_from_json, sanitizer_settings
 from wayland import Sway
 from x11 import WindowManager, XServer
 
@@ -37,6 +37,8 @@ def pytest_addoption(parser):
                     help="the program under test (TESMAR_PROGRAM; default the build tree's TesmarP)")
     group.addoption("--installed", action="store_true",
                     help=f"test the installed {INSTALLED_PROGRAM} and its desktop entry")
+    group.addoption("--sanitized", action="store_true",
+                    help="the program is built with the sanitizers: slower, so durations are not held to their bounds")
 
 
 def pytest_configure(config):
@@ -51,6 +53,7 @@ class Setup:
     def __init__(self, config):
         self.build = Path(config.getoption("--build-dir")).resolve()
         self.installed = config.getoption("--installed")
+        self.sanitized = config.getoption("--sanitized")
         program = config.getoption("--program")
         self.program = Path(program or (INSTALLED_PROGRAM if self.installed else self.build / "TesmarP"))
         self.desktop_entry = (Path("/usr/share/applications") if self.installed else REPOSITORY / "packaging") / DESKTOP_ENTRY
@@ -162,6 +165,10 @@ def run_program(setup, environment, work):
     yield run
     for program in runs:
         program.stop()
+    # Whatever the test saw, a sanitizer's report fails it.
+    reports = [report for program in runs if (report := program.sanitizer_report())]
+    if reports:
+        pytest.fail("the sanitizers reported:\n" + "\n".join(reports))
 
 
 @pytest.fixture
@@ -215,6 +222,6 @@ def start_accessible(start_program, accessibility_bus, screen_reader):
 def sway(request):
     """A headless sway; the test's output marker gives its scale."""
     marker = request.node.get_closest_marker("output")
-    session = Sway(1280, 1024, **(marker.kwargs if marker else {}))
+    session = Sway(1280, 1024, sanitizer_settings(), **(marker.kwargs if marker else {}))
     yield session
     session.stop()

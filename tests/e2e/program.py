@@ -1,5 +1,6 @@
 """The program under test as the tests see it: a process with its messages, and on X its
 window, driven and looked at as a person would."""
+import os
 import re
 import subprocess
 import time
@@ -14,6 +15,10 @@ REST = 0.25
 WRONG_REST = 1.0
 # What the mixed input below leaves, from T.
 MIXED_INPUT_SCENE = "TRFLYFO"
+# How the sanitizers are set, for the program of a sanitizer build; and the last line of each
+# of their reports.
+SANITIZER_VARIABLES = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
+SANITIZER_SUMMARY = re.compile(r"^SUMMARY: \w+Sanitizer", re.MULTILINE)
 
 
 # A point inside each facelet position as the resting scene shows it; position 16 is half
@@ -46,26 +51,27 @@ class Scenes:
         return Picture.from_ppm(ppm)
 
     def describe(self, turns, english=False):
-        return self._words(*(["--english"] if english else []), "--describe", turns)
+        return self._words("--describe", turns, english=english)
 
-    def announce(self, turns, **game):
+    def announce(self, turns, english=False, **game):
         """What is announced after the last of these turns: the facelets it moved, after what the
         game's facts (see status) make of them."""
-        return self._words("--announce", turns, *facts(game))
+        return self._words("--announce", turns, *facts(game), english=english)
 
-    def status(self, **game):
-        """The game's state in words, from its facts: stage="free", "playing" or "solved",
-        count=N face turns counted, solved=1 when the turn just made solved the problem, left=N after a
-        hint."""
-        return self._words("--status", *facts(game))
+    def status(self, english=False, **game):
+        """The game's state in words, a line each, from its facts: stage="free", "setting",
+        "playing" or "solved", level="easy", "medium" or "hard", count=N face turns counted,
+        time=MS on the clock, solved=1 when the turn just made solved the problem, left=N after
+        a hint (see the scene dumper)."""
+        return self._words("--status", *facts(game), english=english)
 
-    def hint(self, **game):
+    def hint(self, english=False, **game):
         """What is announced after a hint."""
-        return self._words("--hint", *facts(game))
+        return self._words("--hint", *facts(game), english=english)
 
-    def title(self, **game):
+    def title(self, english=False, **game):
         """The window's title with the game in that state."""
-        return self._words("--title", *facts(game))
+        return self._words("--title", *facts(game), english=english)
 
     def title_at_any_time(self, **game):
         """A pattern of the window's title with the game in that state, whatever its clock
@@ -73,8 +79,9 @@ class Scenes:
         fixed = re.escape(self.title(time=0, **game))
         return re.compile(fixed.replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d").replace(re.escape("0:00"), r"\d+:\d\d"))
 
-    def _words(self, option, *operands):
-        return subprocess.run([self.tool, option, *operands], check=True, stdout=subprocess.PIPE,
+    def _words(self, option, *operands, english=False):
+        language = ["--english"] if english else []
+        return subprocess.run([self.tool, *language, option, *operands], check=True, stdout=subprocess.PIPE,
                               text=True).stdout.rstrip("\n")
 
 
@@ -107,6 +114,11 @@ class Program:
 
     def messages(self):
         return self.output_path.read_text().splitlines()
+
+    def sanitizer_report(self):
+        """What the program wrote, if a sanitizer reported in it."""
+        output = self.output_path.read_text(errors="replace")
+        return output if SANITIZER_SUMMARY.search(output) else None
 
     def expect_one_line_and_exit(self, after, status, saying):
         """The program ends after what the argument names with this status and one line, its
@@ -354,3 +366,9 @@ class Window:
 
 def layout_from_json(places):
     return {name: Rect(place["x"], place["y"], place["width"], place["height"]) for name, place in places.items()}
+
+
+def sanitizer_settings():
+    """The sanitizers' settings the tests were started with, for a program started with an
+    environment of its own."""
+    return {name: os.environ[name] for name in SANITIZER_VARIABLES if name in os.environ}

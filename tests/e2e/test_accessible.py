@@ -38,16 +38,16 @@ def test_the_picture_is_described_and_announced_after_each_operation(start_acces
     assert (picture.getRoleName(), picture.name) == ("image", "キューブ"), \
         f"the picture is a {picture.getRoleName()} named {picture.name!r}"
     assert picture.description == scenes.describe(""), f"the solved cube is described as: {picture.description}"
-    # Announced after the operation, not during its animation.
+    # Described after the operation, not during its animation.
     window.key("6")
     screen_reader.listen(0.05)
-    assert application.announced() == [], f"announced during the turn: {application.announced()}"
+    assert application.described() == [], f"described during the turn: {application.described()}"
     screen_reader.listen(1)
-    assert application.announced() == [scenes.describe("R")], f"after R: {application.announced()}"
+    assert application.described() == [scenes.describe("R")], f"after R: {application.described()}"
     assert picture.description == scenes.describe("R"), f"after R the cube is described as: {picture.description}"
     application.press("0 原形")
     screen_reader.listen(0.5)
-    assert application.announced()[1:] == [scenes.describe("")], f"after the reset: {application.announced()}"
+    assert application.described()[1:] == [scenes.describe("")], f"after the reset: {application.described()}"
     assert picture.description == scenes.describe(""), f"after the reset the cube is described as: {picture.description}"
 
 
@@ -65,6 +65,8 @@ def test_requests_from_outside_during_a_turn_run_in_the_order_they_came(
         request.getfixturevalue("window_manager")
     window, application = start_accessible()
     pressers = [application.presser(name) for name in presses]
+    # Beforehand, so that the screen reader listens from the first turn to the exit.
+    expected = [scenes.announce(turns) for turns in carried_out]
     window.key("8")
     screen_reader.listen(0.05)
     for press in pressers:
@@ -73,23 +75,39 @@ def test_requests_from_outside_during_a_turn_run_in_the_order_they_came(
         # Once the presses have become clicks, which Qt makes a moment later.
         screen_reader.listen(0.15)
         xserver.ask_window_manager_to_close(window.window)
-    expected = [scenes.describe(turns) for turns in carried_out]
     if close or "X 終了" in presses:
         assert window.program.wait_for_exit(f"presses of {presses} and a close", pause=screen_reader.listen) == 0
-        # Each description is read while the next operation runs; the last, made just before
+        # Each announcement is read while the next operation runs; the last, made just before
         # the program ends, is read only when the reader is quicker than the exit.
         if application.announced()[-1:] == [GONE]:
             expected[-1] = GONE
     else:
         window.expect_scene(carried_out[-1])
     heard = application.announced()
-    assert heard == expected, f"after {presses}{' and a close' if close else ''} the cube went through " \
+    assert heard == expected, f"after {presses}{' and a close' if close else ''} the announcements were of " \
                               f"{[as_turns(text, scenes, carried_out) for text in heard]}, not {carried_out}"
 
 
+# A screen reader on a busy machine reads an announcement's words only when it gets round to
+# it, after the next operation may have been announced. Three turns typed at once are
+# announced about a turn's time apart, less than this listener is late.
+def test_a_late_listener_hears_each_announcement_in_its_own_words(start_accessible, screen_reader, scenes):
+    lateness = 0.4
+    carried_out = ["T", "TR", "TRF"]
+    expected = [scenes.announce(turns) for turns in carried_out]
+    with screen_reader.late_listener(lateness) as late:
+        window, application = start_accessible()
+        window.key("8", "6", "5")
+        window.expect_scene("TRF")
+        screen_reader.listen(lateness)
+        heard = application.announced(late)
+    assert heard == expected, f"a listener {lateness} s late heard the announcements of " \
+                              f"{[as_turns(text, scenes, carried_out) for text in heard]}"
+
+
 def as_turns(text, scenes, candidates):
-    """Names a description by the turns it belongs to, among those expected, for a message."""
-    return next((turns for turns in candidates if scenes.describe(turns) == text), text)
+    """Names an announcement by the turns it follows, among those expected, for a message."""
+    return next((turns for turns in candidates if scenes.announce(turns) == text), text)
 
 
 MENU = [("元に戻す", "Ctrl+Z"), ("やり直す", "Ctrl+Shift+Z"), ("ヒント", "H"), ("問題（易）", ""), ("問題（中）", ""),

@@ -4,6 +4,8 @@ from pathlib import Path
 
 import pytest
 
+from program import sanitizer_settings
+
 
 def unused_display():
     """An X display number that no server serves."""
@@ -38,6 +40,6 @@ def test_the_display_probe_leaves_a_resetting_server_usable(setup, xserver):
     if setup.installed:
         pytest.skip("the probe's tests are built, not installed")
     probe_tests = setup.tool("tesmar_display_tests")
-    result = subprocess.run([probe_tests], env={"DISPLAY": xserver.name, "PATH": "/usr/bin:/bin"},
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    environment = {"DISPLAY": xserver.name, "PATH": "/usr/bin:/bin", **sanitizer_settings()}
+    result = subprocess.run([probe_tests], env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     assert result.returncode == 0, f"the display probe's tests failed:\n{result.stdout}"

@@ -24,41 +24,40 @@ def test_h_and_space_solve_a_known_cube_in_exactly_its_distance(start_program, s
 # reader's interface.
 def test_a_problem_solved_is_counted_and_noticed_once(start_accessible, scenes):
     window, application = start_accessible()
-    # The hard problem, as an easy one leaves the cube solved one time in 27.
-    window.click("ButtonRandom")
+    window.click("ButtonRandom1")
     window.wait_for_rest()
-    window.expect_title(scenes.title(stage="playing", level="hard", count=0))
+    window.expect_title(scenes.title(stage="playing", level="easy", count=0))
     window.key("h")
     distance = hinted_distance(window, scenes)
-    assert application.notification() == scenes.hint(left=distance), application.notification()
+    assert application.announced()[-1] == scenes.hint(left=distance), application.announced()[-1]
     for made in range(1, distance + 1):
         window.key("h", "space")
         window.wait_for_rest()
         solved = made == distance
-        facts = {"stage": "solved" if solved else "playing", "level": "hard", "count": made}
+        facts = {"stage": "solved" if solved else "playing", "level": "easy", "count": made}
         if solved:
             facts.update(shortest=distance, record=1, best=distance, besttime=0)
         window.expect_title(scenes.title_at_any_time(**facts))
     window.expect_solved_cube(window.wait_for_rest())
     # The news of the solved problem comes before the facelets the last turn moved.
-    news = scenes.announce("R", stage="solved", level="hard", count=distance, shortest=distance, time=0, solved=1,
+    news = scenes.announce("R", stage="solved", level="easy", count=distance, shortest=distance, time=0, solved=1,
                            record=1).removesuffix(scenes.announce("R"))
-    assert re.match(re.escape(news).replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d"), application.notification()), \
-        application.notification()
+    assert re.match(re.escape(news).replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d"), application.announced()[-1]), \
+        application.announced()[-1]
     # Turned as a whole, the cube is still solved, but that is nothing new.
     solved_title = window.title()
     window.key("plus")
     window.wait_for_rest()
     window.expect_title(solved_title)
-    assert not application.notification().startswith(news[:2]), application.notification()
+    assert not application.announced()[-1].startswith(news[:2]), application.announced()[-1]
     # Taken back, the last turn counts back down, and the clock goes on.
     window.key("ctrl+z", "ctrl+z")
     window.wait_for_rest()
-    window.expect_title(scenes.title_at_any_time(stage="playing", level="hard", count=distance - 1))
+    window.expect_title(scenes.title_at_any_time(stage="playing", level="easy", count=distance - 1))
 
 
 def hinted_distance(window, scenes, most=19):
-    """The turns left that the title shows after a hint, during a hard problem."""
-    titles = {scenes.title(stage="playing", level="hard", count=0, left=left, face=face): left
+    """The turns left that the title shows after a hint, at the start of an easy problem."""
+    titles = {scenes.title(stage="playing", level="easy", count=0, left=left, face=face): left
               for left in range(1, most + 1) for face in "RTF"}
     return titles[window.expect_title(list(titles))]

@@ -31,6 +31,8 @@ def test_a_screen_reader_hears_the_desktops_language(start_accessible, screen_re
         f"under {locale} the solved cube is described as: {picture.description}"
     window.key("6")
     screen_reader.listen(1)
-    assert application.announced() == [scenes.describe("R", english=english)], \
+    assert application.described() == [scenes.describe("R", english=english)], \
+        f"under {locale}, after R the cube is described as {application.described()}"
+    assert application.announced() == [scenes.announce("R", english=english)], \
         f"under {locale}, after R: {application.announced()}"
     assert not [line for line in window.program.messages() if "translation" in line], window.program.messages()

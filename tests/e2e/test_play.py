@@ -4,14 +4,16 @@ import pytest
 
 # Each problem lasts about one and a half seconds on the screen, shown as a flurry of turns,
 # never a frozen window; before, they took 5 to 15 s at 60 Hz. The bound leaves room for a
-# busy machine.
+# busy machine, but not for the sanitizers, which slow the program several times over: there
+# the flurry is checked, not its length.
 @pytest.mark.parametrize("button", ["ButtonRandom1", "ButtonRandom2", "ButtonRandom"])
-def test_a_problem_is_set_in_about_a_second_and_a_half(start_program, button):
+def test_a_problem_is_set_in_about_a_second_and_a_half(setup, start_program, button):
     window = start_program()
     window.click(button)
     seconds, changes = window.watch_until_rest()
     print(f"{button}: at rest {seconds:.2f} s after the click, {changes} pictures seen on the way")
-    assert seconds <= 3.5, f"the problem took {seconds:.2f} s to set"
+    if not setup.sanitized:
+        assert seconds <= 3.5, f"the problem took {seconds:.2f} s to set"
     assert changes >= 10, f"only {changes} pictures were seen while the problem was set"
     window.expect_consistent_cube(window.wait_for_rest())
 

@@ -54,7 +54,7 @@ def play_and_quit(sway, program, area, scenes, failures, ratio=1, rest=2):
             status = program.wait(10)
         except subprocess.TimeoutExpired:
             pytest.fail("the program is still running 10 s after X")
-        assert status == 0, f"exit status {status} after X"
+        assert status == 0, f"exit status {status} after X: {(sway.work / 'program.log').read_text()}"
     finally:
         keys.kill()
         keys.wait()

@@ -1,7 +1,7 @@
 """A headless sway of the test's own, as a Wayland session would run it. sway refuses to run
 as root, so as root the compositor, its clients and the program run as nobody, in a folder of
 their own that nobody can reach; the session's processes get nothing of the tests'
-environment but what is named here."""
+environment but what is named here, and the program the sanitizers' settings it is given."""
 import json
 import os
 import pwd
@@ -16,11 +16,13 @@ from pictures import Picture
 
 class Sway:
     """On one headless output of width × height logical pixels, with scale device pixels to
-    each; its screenshots are in device pixels."""
+    each; its screenshots are in device pixels. The program run there is given the sanitizer
+    settings, which the session's own environment does not pass on."""
 
-    def __init__(self, width, height, scale=1):
+    def __init__(self, width, height, sanitizer_settings, scale=1):
         self.work = Path(tempfile.mkdtemp(prefix="tesmar-sway-"))
         self.work.chmod(0o755)
+        self.program_settings = [f"{name}={value}" for name, value in self._reachable(sanitizer_settings).items()]
         as_user = []
         if os.getuid() == 0:
             nobody = pwd.getpwnam("nobody")
@@ -50,6 +52,18 @@ class Sway:
         ipc, display = sockets
         self.client = [*self.session, "XDG_SESSION_TYPE=wayland", f"WAYLAND_DISPLAY={display}", f"SWAYSOCK={ipc}"]
 
+    def _reachable(self, settings):
+        """The settings, with the file of leak suppressions they name copied where the
+        session's user can read it."""
+        options = dict(option.split("=", 1) for option in settings.get("LSAN_OPTIONS", "").split(":") if option)
+        if "suppressions" not in options:
+            return settings
+        copy = self.work / "lsan-suppressions.txt"
+        shutil.copy(options["suppressions"], copy)
+        copy.chmod(0o644)
+        options["suppressions"] = str(copy)
+        return {**settings, "LSAN_OPTIONS": ":".join(f"{name}={value}" for name, value in options.items())}
+
     def _sockets(self):
         ipc = sorted(self.runtime.glob("sway-ipc.*.sock"))
         displays = sorted(path.name for path in self.runtime.glob("wayland-?"))
@@ -63,7 +77,8 @@ class Sway:
             shutil.copy(program, copy)
             copy.chmod(0o755)
         with open(self.work / log_name, "wb") as log:
-            return subprocess.Popen([*self.client, str(copy)], stdout=log, stderr=subprocess.STDOUT)
+            return subprocess.Popen([*self.client, *self.program_settings, str(copy)], stdout=log,
+                                    stderr=subprocess.STDOUT)
 
     def run(self, *command, **options):
         return subprocess.Popen([*self.client, *command], **options)
