@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 
-scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF >/dev/null
+scripts/build.sh >/dev/null
 
 source scripts/xvfb.sh
 program=""

@@ -671,8 +671,14 @@ private slots:
         QStringList items;
         for (const QAction* action : menu->actions())
             if (!action->isSeparator()) items << action->text() + '\t' + action->shortcut().toString();
-        QCOMPARE(items, (QStringList{"元に戻す\tCtrl+Z", "やり直す\tCtrl+Shift+Z", "ヒント\tH", "問題（易）\t",
-                                     "問題（中）\t", "問題（難）\t"}));
+        QCOMPARE(items, (QStringList{"元に戻す\tCtrl+Z", "やり直す\tCtrl+Shift+Z", "ヒント\tH", "解く\tShift+H",
+                                     "問題（易）\t", "問題（中）\t", "問題（難）\t", "距離を選んだ問題\t",
+                                     "問題を貼り付け\tCtrl+V", "手順をコピー\tCtrl+C", "問題をコピー\tCtrl+Shift+C"}));
+        QStringList distances;
+        for (const QAction* action : Find<QMenu>("MenuDistances")->actions()) distances << action->text();
+        QCOMPARE(distances.size(), FarthestDistance);
+        QCOMPARE(distances.front(), QStringLiteral("1 手"));
+        QCOMPARE(distances.back(), QStringLiteral("19 手"));
         QAction* undo = menu->actions().value(0);
         QAction* redo = menu->actions().value(1);
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
@@ -785,7 +791,7 @@ private slots:
         QVERIFY2(title.contains(QStringLiteral("完成 %1 手").arg(first->turnsLeft)), qPrintable(title));
         QWidget* focused = QApplication::focusWidget();
         listener.frames = 0;
-        QTest::keyClick(focused, Qt::Key_H, Qt::ShiftModifier);
+        QTest::keyClick(focused, Qt::Key_H, Qt::AltModifier);
         QCOMPARE(form->windowHandle()->title(), title);
         QCOMPARE(listener.heard.back().text, QStringLiteral("完成"));
         QCOMPARE(QApplication::focusWidget(), focused);

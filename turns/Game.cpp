@@ -72,11 +72,12 @@ Best& BestFor(Level level, int distance)
     return bests.back();
 }
 
-// Every operation starts here: what the last one said is said no more.
-void Begin()
+// Every operation starts here: what the last one said is said no more, unless it is refused,
+// when it says why.
+void Begin(std::optional<NotationError> why = std::nullopt)
 {
     shownHint.reset();
-    refusal.reset();
+    refusal = std::move(why);
     played = {};
     score.justSolved = score.solvedFreely = false;
     if (score.stage == Stage::Free) score.solvedForPlayer = false;
@@ -291,8 +292,7 @@ void NewProblemFrom(std::string_view notation)
 {
     auto parsed = ParseNotation(notation);
     if (const NotationError* error = std::get_if<NotationError>(&parsed)) {
-        Begin();
-        refusal = *error;
+        Begin(*error);
         played = {.change = Change::Refused};
         return;
     }

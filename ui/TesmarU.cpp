@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
@@ -59,7 +60,8 @@ constexpr std::array<ButtonRequest, 14> ButtonRequests{{
     {&Form::ButtonZpm, tesmar::TurnRequest{tesmar::Turn::Z}},
 }};
 
-// What each action of the context menu asks for; the menu holds them in this order.
+// What each action of the context menu asks for; the menu holds them in this order. A paste
+// asks for the scramble the clipboard holds when it is triggered.
 struct ActionRequest {
     QAction* Ui::TFormTesmar::*action;
     tesmar::Request request;
@@ -67,14 +69,30 @@ struct ActionRequest {
     bool grouped;
 };
 
-constexpr std::array<ActionRequest, 6> ActionRequests{{
+const std::array<ActionRequest, 10> ActionRequests{{
     {&Form::ActionUndo, tesmar::UndoRequest{}, false},
     {&Form::ActionRedo, tesmar::RedoRequest{}, false},
     {&Form::ActionHint, tesmar::HintRequest{}, true},
+    {&Form::ActionSolve, tesmar::SolveRequest{}, false},
     {&Form::ActionRandom1, tesmar::ProblemRequest{tesmar::Level::Easy}, true},
     {&Form::ActionRandom2, tesmar::ProblemRequest{tesmar::Level::Medium}, false},
     {&Form::ActionRandom, tesmar::ProblemRequest{tesmar::Level::Hard}, false},
+    {&Form::ActionPaste, tesmar::PasteRequest{}, true},
+    {&Form::ActionCopyTurns, tesmar::CopyRequest{.problem = false}, false},
+    {&Form::ActionCopyProblem, tesmar::CopyRequest{.problem = true}, false},
 }};
+
+// The clipboard's text, cut to one character more than a scramble may have: a longer text is
+// refused for its length all the same, and no more of it is ever copied or read.
+std::string ClipboardText()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    const auto limit = static_cast<qsizetype>(tesmar::MostNotationCharacters + 1);
+    qsizetype end = 0;
+    for (qsizetype characters = 0; end < text.size() && characters < limit; ++characters)
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+    return text.left(end).toStdString();
+}
 
 constexpr std::int64_t NanosecondsPerMillisecond = 1'000'000;
 constexpr std::int64_t MillisecondsPerSecond = 1'000;
@@ -107,23 +125,27 @@ TFormTesmar::TFormTesmar(QWidget* parent)
 
     // The actions' shortcuts are the keys, so that keys and menu cannot disagree: undo and
     // redo by the desktop's own keys and Ctrl+Y wherever the desktop's are others; the hint by
-    // H, alone or with Alt, in either case, like every other letter.
+    // H, alone or with Alt, and the solve by the same with Shift.
     ui->ActionUndo->setShortcuts(WithDesktopKeys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QKeySequence::Undo));
     ui->ActionRedo->setShortcuts(WithDesktopKeys(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, QKeySequence::Redo));
-    ui->ActionHint->setShortcuts({QKeySequence(Qt::Key_H), QKeySequence(Qt::ALT | Qt::Key_H),
-                                  QKeySequence(Qt::SHIFT | Qt::Key_H), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_H)});
+    ui->ActionHint->setShortcuts({QKeySequence(Qt::Key_H), QKeySequence(Qt::ALT | Qt::Key_H)});
+    ui->ActionSolve->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_H), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_H)});
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("MenuTesmar"));
     for (const ActionRequest& entry : ActionRequests) {
         QAction* action = ui.get()->*entry.action;
+        // The problems at a distance close the group of the problems.
+        if (entry.action == &Form::ActionPaste) AddDistanceMenu();
         if (entry.grouped) menu_->addSeparator();
         menu_->addAction(action);
-        const tesmar::Request request = entry.request;
         // An item pressed by a screen reader closes the menu, as one clicked does.
-        connect(action, &QAction::triggered, this, [this, request] {
+        connect(action, &QAction::triggered, this, [this, &entry] {
             menu_->hide();
-            Perform(request);
+            if (std::holds_alternative<tesmar::PasteRequest>(entry.request))
+                Perform(tesmar::PasteRequest{ClipboardText()});
+            else
+                Perform(entry.request);
         });
     }
     clockTimer_.setSingleShot(true);
@@ -171,6 +193,7 @@ void TFormTesmar::FormCreate()
     tesmar::StartEngine(ui->ImageTesmar->Canvas());
     DescribeCube();
     ShowStatus();
+    EnableActions();
     ui->ButtonSyuuryou->setFocus();
 }
 
@@ -209,18 +232,52 @@ void TFormTesmar::RunHeld()
 void TFormTesmar::ShowPlayed()
 {
     const tesmar::Played& played = tesmar::LastPlayed();
-    if (played.change == tesmar::Change::Hinted) {
+    switch (played.change) {
+    case tesmar::Change::Hinted:
         ShowHint(true);
-    } else {
+        break;
+    case tesmar::Change::Copied:
+        QGuiApplication::clipboard()->setText(QString::fromStdString(tesmar::LastCopy().notation));
+        break;
+    case tesmar::Change::Refused:
+        break;
+    case tesmar::Change::Nothing:
+    case tesmar::Change::QuarterTurn:
+    case tesmar::Change::WholeCube:
         // The resting picture after a turn is shown by the next ordinary repaint.
         ui->ImageTesmar->update();
         DescribeCube();
+        break;
     }
     ShowStatus();
+    EnableActions();
     // Each operation is announced when it ends, in the order they ran. One that follows cuts
     // the last one's words short, but each tells only what its own operation did.
     const std::string words = tesmar::Announcement(played, tesmar::CurrentGame(), tesmar::CubeState, WindowLanguage());
     if (!words.empty()) announcer_->Announce(QString::fromStdString(words));
+}
+
+void TFormTesmar::AddDistanceMenu()
+{
+    QMenu* distances = menu_->addMenu(tr("距離を選んだ問題"));
+    distances->setObjectName(QStringLiteral("MenuDistances"));
+    for (int distance = 1; distance <= tesmar::FarthestDistance; ++distance) {
+        QAction* action = distances->addAction(tr("%n 手", nullptr, distance));
+        connect(action, &QAction::triggered, this, [this, distance] {
+            menu_->hide();
+            Perform(tesmar::ProblemRequest{.level = tesmar::Level::Distance, .distance = distance});
+        });
+    }
+}
+
+void TFormTesmar::EnableActions()
+{
+    // An action with nothing to do is shown disabled, and its keys do nothing.
+    ui->ActionUndo->setEnabled(tesmar::CanUndo());
+    ui->ActionRedo->setEnabled(tesmar::CanRedo());
+    ui->ActionSolve->setEnabled(!tesmar::IsSolvedUpToOrientation(tesmar::CubeState));
+    ui->ActionCopyTurns->setEnabled(!tesmar::TurnsMade().empty());
+    ui->ActionCopyProblem->setEnabled(tesmar::CurrentScore().stage != tesmar::Stage::Free);
 }
 
 void TFormTesmar::ShowHint(bool shown)
@@ -248,9 +305,6 @@ void TFormTesmar::DescribeCube()
 
 void TFormTesmar::ShowStatus()
 {
-    // An action with nothing to do is shown disabled, and its keys do nothing.
-    ui->ActionUndo->setEnabled(tesmar::CanUndo());
-    ui->ActionRedo->setEnabled(tesmar::CanRedo());
     // The corner and the task bar say the same; the form keeps its own caption, which is shown
     // nowhere.
     const tesmar::GameView game = tesmar::CurrentGame();
@@ -358,7 +412,7 @@ void TFormTesmar::closeEvent(QCloseEvent* event)
 {
     // A close asked for during an operation takes its turn after it, like any other request.
     if (busy_) {
-        held_.push_back(tesmar::CloseRequest{});
+        held_.emplace_back(std::in_place_type<tesmar::CloseRequest>);
         event->ignore();
         return;
     }

@@ -53,6 +53,8 @@ private:
     void ShowPlayed();
     void ShowFrame();
     void ShowStatus();
+    void AddDistanceMenu();
+    void EnableActions();
     void ShowHint(bool shown);
     // At the point given, or else on the control that has the focus.
     void ShowMenu(std::optional<QPoint> where);

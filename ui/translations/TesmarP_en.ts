@@ -162,5 +162,32 @@
         <comment>menu item</comment>
         <translation>Hard problem</translation>
     </message>
+    <message>
+        <source>解く</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>問題を貼り付け</source>
+        <translation>Paste a problem</translation>
+    </message>
+    <message>
+        <source>手順をコピー</source>
+        <translation>Copy the turns</translation>
+    </message>
+    <message>
+        <source>問題をコピー</source>
+        <translation>Copy the problem</translation>
+    </message>
+    <message>
+        <source>距離を選んだ問題</source>
+        <translation>Problem at a distance</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 手</source>
+        <translation>
+            <numerusform>%n turn from solved</numerusform>
+            <numerusform>%n turns from solved</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
