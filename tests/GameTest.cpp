@@ -5,6 +5,7 @@
 #include "tests/EngineFixture.h"
 #include "tests/SolvedTurned.h"
 #include "turns/Game.h"
+#include "turns/Scrambles.h"
 
 namespace tesmar {
 namespace {
@@ -240,6 +241,116 @@ TEST_F(Game, EachLevelKeepsItsBestCountAndTime)
     EXPECT_EQ(solve(Level::Hard, 2, 40), std::pair(true, true));
     EXPECT_EQ(BestOf(Level::Hard), (Best{.turns = 11, .time = 40 * Second}));
     EXPECT_EQ(BestOf(Level::Medium), Best{});
+}
+
+// The solve plays a shortest solution, every turn animated in full as the player's would be,
+// and kept to be taken back; the problem is solved, but by the program, for no result.
+TEST_F(Game, TheSolvePlaysAShortestSolutionAndCountsForNothing)
+{
+    NewProblem(Level::Medium, [] {
+        ResetCube();
+        PlayTurn(Turn::R);
+        PlayTurn(Turn::T);
+    });
+    frames.clear();
+    SolveForPlayer();
+    EXPECT_TRUE(IsSolvedUpToOrientation(CubeState));
+    EXPECT_EQ(frames.size(), 6u * NormalFrameCount);
+    const Score& score = CurrentScore();
+    EXPECT_EQ(score.stage, Stage::Solved);
+    EXPECT_TRUE(score.solvedForPlayer);
+    EXPECT_EQ(score.solutionTurns, 6);
+    EXPECT_FALSE(score.justSolved);
+    EXPECT_EQ(BestOf(Level::Medium), Best{});
+    EXPECT_EQ(LastPlayed(), Played{.change = Change::WholeCube});
+    // Taken back turn by turn; made again by the player, it is still no result of theirs.
+    ASSERT_TRUE(UndoTurn());
+    EXPECT_EQ(CurrentScore().stage, Stage::Playing);
+    ASSERT_TRUE(RedoTurn());
+    EXPECT_FALSE(CurrentScore().justSolved);
+    EXPECT_EQ(BestOf(Level::Medium), Best{});
+    // On a solved cube it does nothing.
+    frames.clear();
+    SolveForPlayer();
+    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(LastPlayed(), Played{});
+}
+
+// A problem at a distance is that far from solved, and set at the problems' pace.
+TEST_F(Game, AProblemAtADistanceIsExactlyThatFar)
+{
+    SeedRandom(2026);
+    for (const int distance : {1, 3, 11, FarthestDistance}) {
+        frames.clear();
+        NewProblemAtDistance(distance);
+        EXPECT_EQ(FindHint(CubeState)->turnsLeft, distance);
+        const Score& score = CurrentScore();
+        EXPECT_EQ(score.level, Level::Distance);
+        EXPECT_EQ(score.distance, distance);
+        EXPECT_EQ(score.shortest, distance);
+        EXPECT_EQ(frames.size() % ScrambleFrameCount, 0u) << distance;
+        EXPECT_TRUE(CurrentFrame().quick);
+    }
+}
+
+// A scramble given in notation sets its position from the solved cube; any other text changes
+// nothing at all and says why.
+TEST_F(Game, AGivenScrambleSetsItsProblemAndAnythingElseIsRefused)
+{
+    PlayerTurn(Turn::F);
+    const Facelets before = CubeState;
+    const Score score = CurrentScore();
+    const struct {
+        const char* text;
+        NotationError refused;
+    } refusals[] = {
+        {"R U M", {.kind = NotationError::Kind::Slice, .position = 5, .character = "M"}},
+        {"Rw", {.kind = NotationError::Kind::Wide, .position = 2, .character = "w"}},
+        {"   ", {.kind = NotationError::Kind::Empty, .position = 0, .character = ""}},
+    };
+    for (const auto& refusal : refusals) {
+        frames.clear();
+        NewProblemFrom(refusal.text);
+        EXPECT_EQ(Refusal(), refusal.refused) << refusal.text;
+        EXPECT_EQ(LastPlayed(), Played{.change = Change::Refused});
+        EXPECT_EQ(CubeState, before);
+        EXPECT_EQ(CurrentScore(), score);
+        EXPECT_TRUE(frames.empty());
+    }
+    ASSERT_TRUE(UndoTurn());
+    EXPECT_EQ(CubeState, SolvedState);
+    EXPECT_FALSE(Refusal());
+    NewProblemFrom("R U2 F' x");
+    EXPECT_FALSE(Refusal());
+    EXPECT_EQ(CubeState, SolvedAfter({Turn::R, Turn::T, Turn::T, Turn::F, Turn::F, Turn::F, Turn::X}));
+    EXPECT_EQ(CurrentScore().level, Level::Given);
+    EXPECT_EQ(CurrentScore().stage, Stage::Playing);
+}
+
+// What is copied reads back: the problem copied and given again is the same cube, and the turns
+// copied, played on it, leave the cube as it stands.
+TEST_F(Game, TheCopiedProblemAndTurnsReadBack)
+{
+    // Only the cubes matter here, not the frames.
+    SetFrameHook(nullptr);
+    EXPECT_EQ(ProblemScramble(), std::nullopt);
+    SeedRandom(7);
+    for (const Level level : {Level::Hard, Level::Easy}) {
+        NewProblem(level, level == Level::Hard ? ScrambleHard : ScrambleEasy);
+        const Facelets problem = CubeState;
+        for (const Turn turn : {Turn::R, Turn::R, Turn::Y, Turn::B, Turn::X, Turn::X, Turn::X, Turn::T}) PlayerTurn(turn);
+        UndoTurn();
+        const Facelets now = CubeState;
+        CopyTurns();
+        EXPECT_EQ(LastCopy(), (Copy{.notation = "R2 y B x'", .problem = false}));
+        CopyProblem();
+        ASSERT_TRUE(LastCopy().problem);
+        const std::string scramble = LastCopy().notation;
+        NewProblemFrom(scramble);
+        EXPECT_EQ(CubeState, problem) << scramble;
+        const auto turns = std::get<std::vector<Move>>(ParseNotation("R2 y B x'"));
+        EXPECT_EQ(Moved(CubeState, turns), now);
+    }
 }
 
 }  // namespace

@@ -93,6 +93,50 @@ TEST(GameWords, EachOperationIsAnnouncedInItsOwnWords)
     for (const auto& row : rows) EXPECT_EQ(Announcement(row.played, row.game, turned), row.announced) << row.what;
 }
 
+// The problems at a distance and the given ones are named so; a cube the program solved says
+// so, with no best; a refused scramble says what was wrong and where, after the game's lines; a
+// copy says what went to the clipboard.
+TEST(GameWords, TheNewProblemsTheSolveTheRefusalAndTheCopyAreTold)
+{
+    Score helped = SolvedIn(9, false);
+    helped.level = Level::Distance;
+    helped.distance = 7;
+    helped.solvedForPlayer = true;
+    helped.solutionTurns = 7;
+    const NotationError slice{.kind = NotationError::Kind::Slice, .position = 3, .character = "M"};
+    const struct {
+        const char* what;
+        GameView game;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"at a distance", {.score = {.stage = Stage::Playing, .level = Level::Distance, .distance = 7}},
+         {"距離 7 の問題", "0 手 0:00"}},
+        {"given", {.score = {.stage = Stage::Setting, .level = Level::Given}}, {"貼り付けた問題", "出題中"}},
+        {"solved by the program", {.score = helped, .timing = Stopped, .best = {.turns = 7, .time = Second}},
+         {"距離 7 の問題", "解いた 7 手"}},
+        {"solved by the program outside a problem", {.score = {.solvedForPlayer = true, .solutionTurns = 6}},
+         {"解いた 6 手"}},
+        {"refused outside a problem", {.refusal = slice}, {"記法エラー: 3 文字目 'M'"}},
+        {"refused during one", {.score = Medium, .timing = Running, .refusal = slice},
+         {"問題（中）", "12 手 0:42", "記法エラー: 3 文字目 'M'"}},
+        {"refused, too long",
+         {.refusal = NotationError{.kind = NotationError::Kind::TooLong, .position = 2001, .character = "R"}},
+         {"記法エラー: 2001 文字目から先は長すぎます"}},
+        {"refused, empty", {.refusal = NotationError{.kind = NotationError::Kind::Empty, .position = 0, .character = ""}},
+         {"記法エラー: 手順がありません"}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(StatusLines(row.game), row.lines) << row.what;
+
+    const Facelets solved = SolvedState;
+    EXPECT_EQ(Announcement({.change = Change::Refused}, {.refusal = slice}, solved), "記法エラー: 3 文字目 'M'");
+    EXPECT_EQ(Announcement({.change = Change::Copied}, {.copy = {.notation = "R2 U'", .problem = false}}, solved),
+              "手順をコピー: R2 U'");
+    EXPECT_EQ(Announcement({.change = Change::Copied}, {.copy = {.notation = "", .problem = true}}, solved),
+              "問題をコピー: （なし）");
+    EXPECT_EQ(Announcement({.change = Change::WholeCube}, {.score = helped, .timing = Stopped}, solved),
+              "解いた 7 手。" + DescribeCube(solved));
+}
+
 // In English the same facts, the faces named as cubers name them.
 TEST(GameWords, EnglishTellsTheSame)
 {

@@ -14,8 +14,11 @@
 //   tesmar_scene --title FACT...         the window's title.
 // Words are in Japanese, or in English after --english first.
 // With no turns, --announce tells what a reset or a problem says. The facts say what the game is
-// like, as KEY=VALUE: stage=free|setting|playing|solved, level=easy|medium|hard, count=N (face
-// turns counted), shortest=N, time=MS (the problem's clock, started; stopped once solved),
+// like, as KEY=VALUE: stage=free|setting|playing|solved, level=easy|medium|hard|distance|given,
+// distance=N (of a problem at a distance), count=N (face turns counted), shortest=N, time=MS (the
+// problem's clock, started; stopped once solved), helped=N (the program solved the cube in N),
+// refused=N:C (a scramble refused at its Nth character, C), empty=1 (one refused as empty),
+// long=N (one refused as too long from its Nth character),
 // solved=1 (the turn just made solved the problem), again=1 (it solved the cube outside a
 // problem), record=1 (the result is the best of its level), best=N and besttime=MS (the level's
 // best), left=N (a hint's turns left, beginning with face=R|T|F; 0 on a solved cube).
@@ -77,8 +80,11 @@ std::optional<Value> Named(std::string_view name, const std::array<std::pair<std
 
 constexpr std::array<std::pair<std::string_view, Stage>, 4> Stages{
     {{"free", Stage::Free}, {"setting", Stage::Setting}, {"playing", Stage::Playing}, {"solved", Stage::Solved}}};
-constexpr std::array<std::pair<std::string_view, Level>, 3> Levels{
-    {{"easy", Level::Easy}, {"medium", Level::Medium}, {"hard", Level::Hard}}};
+constexpr std::array<std::pair<std::string_view, Level>, 5> Levels{{{"easy", Level::Easy},
+                                                                    {"medium", Level::Medium},
+                                                                    {"hard", Level::Hard},
+                                                                    {"distance", Level::Distance},
+                                                                    {"given", Level::Given}}};
 
 constexpr std::int64_t NanosecondsPerMillisecond = 1'000'000;
 
@@ -100,6 +106,12 @@ std::optional<Facelets> StateOf(std::string_view text)
     return state;
 }
 
+bool Refuse(std::string_view fact)
+{
+    std::fprintf(stderr, "not a fact of the game: '%.*s'\n", static_cast<int>(fact.size()), fact.data());
+    return false;
+}
+
 // Every fact read into the game; false, having said why, at the first that is not one.
 bool ReadFacts(std::span<char*> facts, GameView& game)
 {
@@ -115,6 +127,21 @@ bool ReadFacts(std::span<char*> facts, GameView& game)
             score.stage = *stage;
         } else if (const auto level = Named(value, Levels); key == "level" && level) {
             score.level = *level;
+        } else if (key == "distance" && number) {
+            score.distance = *number;
+        } else if (key == "helped" && number) {
+            score.solvedForPlayer = true;
+            score.solutionTurns = *number;
+        } else if (const auto colon = value.find(':'); key == "refused" && colon != std::string_view::npos) {
+            const std::optional<int> position = Number(value.substr(0, colon));
+            if (!position) return Refuse(fact);
+            game.refusal = NotationError{.kind = NotationError::Kind::Unknown,
+                                         .position = *position,
+                                         .character = std::string(value.substr(colon + 1))};
+        } else if (key == "empty" && number) {
+            game.refusal = NotationError{.kind = NotationError::Kind::Empty, .position = 0, .character = ""};
+        } else if (key == "long" && number) {
+            game.refusal = NotationError{.kind = NotationError::Kind::TooLong, .position = *number, .character = ""};
         } else if (key == "count" && number) {
             score.turns = *number;
         } else if (key == "shortest" && number) {
@@ -137,8 +164,7 @@ bool ReadFacts(std::span<char*> facts, GameView& game)
         } else if (const std::optional<Turn> turn = TurnOf(value); key == "face" && turn) {
             face = *turn;
         } else {
-            std::fprintf(stderr, "not a fact of the game: '%.*s'\n", static_cast<int>(fact.size()), fact.data());
-            return false;
+            return Refuse(fact);
         }
     }
     game.timing.running = game.timing.started && score.stage != Stage::Solved;

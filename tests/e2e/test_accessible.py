@@ -110,8 +110,9 @@ def as_turns(text, scenes, candidates):
     return next((turns for turns in candidates if scenes.announce(turns) == text), text)
 
 
-MENU = [("元に戻す", "Ctrl+Z"), ("やり直す", "Ctrl+Shift+Z"), ("ヒント", "H"), ("問題（易）", ""), ("問題（中）", ""),
-        ("問題（難）", "")]
+MENU = [("元に戻す", "Ctrl+Z"), ("やり直す", "Ctrl+Shift+Z"), ("ヒント", "H"), ("解く", "Shift+H"), ("問題（易）", ""),
+        ("問題（中）", ""), ("問題（難）", ""), ("距離を選んだ問題", ""), ("問題を貼り付け", "Ctrl+V"),
+        ("手順をコピー", "Ctrl+C"), ("問題をコピー", "Ctrl+Shift+C")]
 
 
 # The menu is read as menus are: its items with their keys, an item with nothing to do not
@@ -127,7 +128,8 @@ def test_the_context_menu_is_read_as_a_menu_and_runs_its_items(start_accessible,
         window.key(opening)
     items = application.menu_items()
     assert [(item.name, shortcut) for item, shortcut, _ in items] == MENU, items
-    assert [sensitive for _, _, sensitive in items] == [True, False, True, True, True, True], items
+    assert [sensitive for _, _, sensitive in items] == [True, False, True, True, True, True, True, True, True, True,
+                                                        False], items
     items[0][0].queryAction().doAction(0)
     # Back at the solved cube, which the corner says.
     window.expect_scene("", corner=True)
@@ -135,3 +137,22 @@ def test_the_context_menu_is_read_as_a_menu_and_runs_its_items(start_accessible,
     items = application.menu_items()
     assert [sensitive for _, _, sensitive in items][:2] == [False, True], items
     window.key("Escape")
+
+
+# Each distance from solved is an item of a submenu; one run from there sets a problem that far.
+def test_a_problem_at_a_distance_is_set_from_its_submenu(start_accessible, scenes):
+    window, application = start_accessible()
+    window.key("shift+F10")
+    items = application.menu_items()
+    # The item holds its submenu, which holds the distances.
+    distances = [item for item, _, _ in items if item.name == "距離を選んだ問題"][0][0]
+    assert [item.name for item in distances] == [f"{distance} 手" for distance in range(1, 20)]
+    distances[6].queryAction().doAction(0)
+    window.wait_for_rest()
+    window.expect_title(scenes.title(stage="playing", level="distance", distance=7))
+    assert application.announced()[-1].startswith(scenes.status(stage="playing", level="distance",
+                                                                 distance=7).split("\n")[0])
+    window.key("h")
+    window.expect_title([scenes.title(stage="playing", level="distance", distance=7, left=7, face=face)
+                         for face in "RTF"])
+

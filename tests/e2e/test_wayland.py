@@ -7,11 +7,16 @@ import pytest
 from pictures import save_comparison
 
 
-def expect_scene(sway, area, scenes, turns, timeout, failures, ratio=1):
-    """Within the time given, the picture comes to show the cube at rest after these turns.
-    grim is too slow to see a rest come: a picture equal to the engine's is enough."""
+def expect_scene(sway, area, scenes, turns, timeout, failures, ratio=1, corner=None):
+    """Within the time given, the picture comes to show the cube at rest after these turns, but
+    for the status corner given, which is left out. grim is too slow to see a rest come: a
+    picture equal to the engine's is enough."""
+    def left_out(picture):
+        return picture.without(corner) if corner else picture
+
     deadline = time.monotonic() + timeout
-    while (shot := sway.grab(*area)) != (expected := scenes.picture(turns, ratio).crop(shot.width, shot.height)):
+    while left_out(shot := sway.grab(*area)) != left_out(
+            expected := scenes.picture(turns, ratio).crop(shot.width, shot.height)):
         if time.monotonic() > deadline:
             where = save_comparison(failures(), expected, shot)
             raise AssertionError(f"after {turns!r} the window differs from the engine's picture in "
@@ -82,3 +87,27 @@ def test_on_an_output_of_scale_2_draws_the_picture_in_device_pixels(setup, sway,
     area = picture_area(layout, window_rect)
     expect_scene(sway, area, scenes, "", 10, failures, ratio=2)
     play_and_quit(sway, program, area, scenes, failures, ratio=2, rest=4)
+
+
+def test_the_clipboard_takes_a_scramble_and_gives_the_turns_made(setup, sway, layout, scenes, failures):
+    program, _, window_rect = start(setup, sway)
+    area = picture_area(layout, window_rect)
+    expect_scene(sway, area, scenes, "", 10, failures)
+    subprocess.run([*sway.client, "wl-copy", "R U2 F' x"], check=True, timeout=10)
+    keys = sway.run("wtype", "-s", "1000", "-M", "ctrl", "v", "-m", "ctrl", "-s", "3000", "6", "-s", "2000",
+                    "-M", "ctrl", "c", "-m", "ctrl")
+    corner = layout["StatusCorner"].moved(-layout["ImageTesmar"].x, -layout["ImageTesmar"].y)
+    try:
+        expect_scene(sway, area, scenes, "RTTFFFX", 6, failures, corner=corner)
+        expect_scene(sway, area, scenes, "RTTFFFXR", 6, failures, corner=corner)
+        deadline = time.monotonic() + 6
+        while (copied := subprocess.run([*sway.client, "wl-paste", "--no-newline"], stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True, timeout=10).stdout) != "R":
+            assert time.monotonic() < deadline, f"the clipboard holds {copied!r}, not the turn made"
+            time.sleep(0.2)
+    finally:
+        keys.kill()
+        keys.wait()
+        program.kill()
+        program.wait()
+

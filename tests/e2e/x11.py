@@ -71,6 +71,7 @@ class XServer:
             raise RuntimeError("Xvfb did not start")
         self.name = f":{number}"
         self._connection = None
+        self._clipboard_owners = []
         self._last_grab = (None, None)
 
     @property
@@ -88,8 +89,34 @@ class XServer:
     def stop(self):
         if self._connection is not None:
             self._connection.close()
+        for owner in self._clipboard_owners:
+            owner.kill()
+            owner.wait()
         self.process.terminate()
         self.process.wait()
+
+    # The clipboard, through xclip, as another program on the desktop uses it.
+
+    def offer_clipboard(self, text):
+        """Puts the text on the clipboard, owned by an xclip that serves it until the next offer
+        or the end of the server."""
+        owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-in"], env={"DISPLAY": self.name},
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        owner.stdin.write(text.encode())
+        owner.stdin.close()
+        self._clipboard_owners.append(owner)
+        # Until xclip has taken the selection, the old owner still answers.
+        deadline = time.monotonic() + 5
+        while self.clipboard() != text:
+            if time.monotonic() > deadline:
+                raise AssertionError("xclip did not take the clipboard")
+            time.sleep(0.05)
+
+    def clipboard(self):
+        """The clipboard's text as another program reads it; None when nobody offers one."""
+        reading = subprocess.run(["xclip", "-out", "-selection", "clipboard"], env={"DISPLAY": self.name},
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=10)
+        return reading.stdout.decode() if reading.returncode == 0 else None
 
     # Windows.
 
