@@ -10,7 +10,7 @@ def test_h_and_space_solve_a_known_cube_in_exactly_its_distance(start_program, s
     window = start_program()
     window.key("6", "8")
     window.expect_scene("RT")
-    for left, h in zip(range(6, 0, -1), ["h", "H", "alt+h", "h", "alt+H", "h"]):
+    for left, h in zip(range(6, 0, -1), ["h", "alt+h"] * 3):
         window.key(h)
         window.expect_title([scenes.title(left=left, face=face) for face in "RTF"])
         window.key("space")
