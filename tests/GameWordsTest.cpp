@@ -150,7 +150,7 @@ TEST(GameWords, EnglishTellsTheSame)
         {"playing after a hint", StatusLines({.score = Medium, .timing = Running, .hint = EightLeft}, Language::English),
          {"Medium problem", "12 turns 8 to go 0:42", "Hint: Up U"}},
         {"solved", StatusLines({.score = solving, .timing = Stopped, .best = {.turns = 1, .time = Second}}, Language::English),
-         {"Medium problem", "Solved in 1 turn (shortest 14 turns) 1:02.17", "Best 1 turn 0:01.00"}},
+         {"Medium problem", "Solved in 1 turn (shortest 14) 1:02.17", "Best 1 turn 0:01.00"}},
         {"hint outside a problem", StatusLines({.hint = NoneLeft}, Language::English), {"Solved"}},
     };
     for (const auto& row : rows) EXPECT_EQ(row.lines, row.expected) << row.what;

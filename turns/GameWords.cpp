@@ -44,7 +44,7 @@ constexpr GamePhrases Phrases{
     .countOfOne = {"%1 手", "%1 turn"},
     .turnsLeft = {"あと %1 手", "%1 to go"},
     .hint = {"ヒント %1", "Hint: %1"},
-    .result = {"完成 %1（最短 %2） %3", "Solved in %1 (shortest %2) %3"},
+    .result = {"完成 %1（最短 %2 手） %3", "Solved in %1 (shortest %2) %3"},
     .best = {" 最高", ", best"},
     .bests = {"最高 %1 %2", "Best %1 %2"},
     .solved = {"完成", "Solved"},
@@ -149,7 +149,7 @@ std::string Result(Language language, const GameView& game)
     const Score& score = game.score;
     if (score.solvedForPlayer) return Fill(Phrases.solvedForPlayer.In(language), {Count(language, score.solutionTurns)});
     std::string result = Fill(Phrases.result.In(language),
-                              {Count(language, score.turns), Count(language, score.shortest), Time(game.timing)});
+                              {Count(language, score.turns), std::to_string(score.shortest), Time(game.timing)});
     if (score.bestTurns || score.bestTime) result += Phrases.best.In(language);
     return result;
 }

@@ -73,5 +73,5 @@ void TImageTesmar::paintEvent(QPaintEvent*)
     painter.setFont(window()->font());
     painter.setPen(window()->palette().color(QPalette::WindowText));
     painter.setClipRect(StatusRect());
-    painter.drawText(StatusRect(), Qt::AlignLeft | Qt::AlignTop, status_.join(QLatin1Char('\n')));
+    painter.drawText(StatusRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, status_.join(QLatin1Char('\n')));
 }
