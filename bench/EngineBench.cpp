@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "PictureSize.h"
 #include "render/Painters.h"
@@ -15,21 +16,26 @@ namespace tesmar {
 namespace {
 
 // The program's own picture at a device pixel ratio, with the solved cube drawn and the
-// default View scaled to it.
-Picture& Prepared(double ratio = 1.0)
+// default View scaled to it, letters on the facelets or not.
+Picture& Prepared(double ratio = 1.0, bool letters = false)
 {
     static std::optional<Picture> picture;
     picture.emplace(PictureWidth, PictureHeight, ratio);
+    ShowLetters(letters);
     StartEngine(*picture);
     return *picture;
 }
 
-// The benchmarks of drawing run at the ratios of today's screens, given in hundredths.
-void AtEachRatio(benchmark::internal::Benchmark* benchmark)
+// The benchmarks of drawing run at the ratios of today's screens, given in hundredths; those of
+// the cube, with the letters off and on.
+const std::vector<std::int64_t> Ratios{100, 150, 200};
+void AtEachRatio(benchmark::internal::Benchmark* benchmark) { benchmark->ArgName("ratio%")->ArgsProduct({Ratios}); }
+void AtEachRatioWithLetters(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgName("ratio%")->Arg(100)->Arg(150)->Arg(200);
+    benchmark->ArgNames({"ratio%", "letters"})->ArgsProduct({Ratios, {0, 1}});
 }
 double RatioOf(const benchmark::State& state) { return static_cast<double>(state.range(0)) / 100.0; }
+Picture& PreparedFor(const benchmark::State& state) { return Prepared(RatioOf(state), state.range(1) != 0); }
 
 void ClearPictureAlone(benchmark::State& state)
 {
@@ -44,7 +50,7 @@ BENCHMARK(ClearPictureAlone)->Apply(AtEachRatio);
 // One frame of the right face turning, half way: what every animation frame costs.
 void AnimationFrame(benchmark::State& state)
 {
-    const Picture& picture = Prepared(RatioOf(state));
+    const Picture& picture = PreparedFor(state);
     const ViewState atRest = View;
     const ScreenVector turnedY = ToDevicePixels({28, -92}, picture.Ratio());
     const ScreenVector turnedZ = ToDevicePixels({-28, -49}, picture.Ratio());
@@ -58,18 +64,18 @@ void AnimationFrame(benchmark::State& state)
         benchmark::DoNotOptimize(picture.Pixels());
     }
 }
-BENCHMARK(AnimationFrame)->Apply(AtEachRatio);
+BENCHMARK(AnimationFrame)->Apply(AtEachRatioWithLetters);
 
 void RestingDraw(benchmark::State& state)
 {
-    const Picture& picture = Prepared(RatioOf(state));
+    const Picture& picture = PreparedFor(state);
     for (auto _ : state) {
         ClearPicture();
         DrawRestingCube();
         benchmark::DoNotOptimize(picture.Pixels());
     }
 }
-BENCHMARK(RestingDraw)->Apply(AtEachRatio);
+BENCHMARK(RestingDraw)->Apply(AtEachRatioWithLetters);
 
 // A problem as the screen shows it at 60 Hz: every frame drawn, each shown frame held until it
 // is due, as the window holds it. The time is the problem's whole duration on the screen.

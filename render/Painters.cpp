@@ -3,12 +3,19 @@
 #include <stdexcept>
 
 #include "render/Checked.h"
+#include "render/Letters.h"
 
 namespace tesmar {
 
 namespace {
 
 Picture* attachedPicture = nullptr;
+
+struct LetterSwitch {
+    bool shown = false;
+    Language language = Language::Japanese;
+};
+LetterSwitch letters;
 
 struct RestingFace {
     Axis axis;
@@ -31,9 +38,26 @@ Picture& CurrentPicture()
 
 void PaintFace(int face) { PaintFacelets(4 * face, 4 * face + 3); }
 
+// The facelet's letter centred on the point, inside the region its fill just painted.
+void PaintLetter(ScreenPoint centre, int identity)
+{
+    Picture& picture = CurrentPicture();
+    const int scale = LetterScale(picture.Ratio());
+    const int width = GlyphColumns * scale;
+    const int height = GlyphRows * scale;
+    const int left = centre.x - width / 2;
+    const int top = centre.y - height / 2;
+    // A letter against an outline merges with it: it needs a cell of its facelet all round.
+    if (!picture.FillCovers(left - scale, top - scale, left + width + scale, top + height + scale)) return;
+    picture.SetPenColour(LetterColour(FaceletColours[identity]));
+    picture.Stamp(GlyphOf(FaceLetter(identity / 4, letters.language)), left, top, scale);
+}
+
 void PaintFacelet(int position)
 {
-    PaintQuad(FaceletQuads.at(static_cast<std::size_t>(position)), FaceletColours[CubeState[position]]);
+    const int identity = CubeState[position];
+    const ScreenPoint centre = PaintQuad(FaceletQuads.at(static_cast<std::size_t>(position)), FaceletColours[identity]);
+    if (letters.shown) PaintLetter(centre, identity);
 }
 
 }  // namespace
@@ -67,13 +91,14 @@ ScreenPoint OutlineQuad(const Quad& quad, Colour colour)
     return {sum.x / 4, sum.y / 4};
 }
 
-void PaintQuad(const Quad& quad, Colour fill)
+ScreenPoint PaintQuad(const Quad& quad, Colour fill)
 {
     const ScreenPoint centroid = OutlineQuad(quad, MarkerColour);
     Picture& picture = CurrentPicture();
     picture.SetBrushColour(fill);
     picture.FloodFill(centroid.x, centroid.y, MarkerColour);
     OutlineQuad(quad, OutlineColour);
+    return centroid;
 }
 
 void PaintFacelets(int first, int last)
@@ -98,6 +123,10 @@ void DrawRestingCube()
     for (const RestingFace& face : RestingFaces)
         PaintFace(Facing(face.axis) > 0 ? face.negativeFace : face.negativeFace + 1);
 }
+
+void ShowLetters(bool on, Language language) { letters = {on, language}; }
+
+bool LettersShown() { return letters.shown; }
 
 void ResetCube()
 {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/Cube.h"
+#include "render/Describe.h"
 #include "render/Geometry.h"
 #include "render/Picture.h"
 
@@ -44,12 +45,21 @@ void ClearPicture();
 ScreenPoint OutlineQuad(const Quad& quad, Colour colour);
 
 // Fills a quad by outlining it in the marker colour, flood filling from its centroid up to
-// that outline and outlining it again in black, so no marker pixel ever stays behind.
-void PaintQuad(const Quad& quad, Colour fill);
+// that outline and outlining it again in black, so no marker pixel ever stays behind; returns
+// the centroid.
+ScreenPoint PaintQuad(const Quad& quad, Colour fill);
 
 // Paints positions first … last (none when last < first) in the colours the state puts there.
 void PaintFacelets(int first, int last);
 void PaintFaceletPair(int a, int b);
+
+// With letters shown, every facelet painted from then on carries at its centre the letter of
+// the face its colour belongs to on the solved cube, in the language's letters, in black or
+// white, whichever stands out more. A letter goes only where its facelet's fill went and keeps
+// a cell of it all round; a facelet too small or too slanted for that shows none, as a letter
+// cut short could read as another. Off, as at the start, the picture is as it always was.
+void ShowLetters(bool on, Language language = Language::Japanese);
+bool LettersShown();
 
 // The cube at rest: the three faces turned away, pushed outwards, then the three turned
 // towards the viewer. Does not clear first; leaves the View as it found it.

@@ -126,6 +126,7 @@ int RunEnd(const Pixel* row, int at, int end, Pixel stop)
 
 void Picture::FloodFill(int x, int y, Colour border)
 {
+    ForgetRegion();
     const Pixel stop = PixelOf(border);
     if (!Contains(x, y) || pixels_[IndexOf(x, y)] == stop) return;
     FindRegion(x, y, stop);
@@ -152,6 +153,12 @@ inline void Picture::SeedRuns(int y, int from, int to, int seenFrom, Pixel stop)
     }
 }
 
+void Picture::ForgetRegion()
+{
+    for (const Span& span : spans_) rowSpans_[span.y] = NoSpan;
+    spans_.clear();
+}
+
 // A scanline fill with an explicit stack of seeds, so memory stays bounded by the picture and
 // nothing recurses. A seed is a run of open pixels seen next to a span found; the row it was
 // seen from needs looking at again only where the new span reaches beyond that run, which
@@ -164,7 +171,6 @@ inline void Picture::SeedRuns(int y, int from, int to, int seenFrom, Pixel stop)
 void Picture::FindRegion(int x, int y, Pixel stop)
 {
     seeds_.clear();
-    spans_.clear();
     seeds_.push_back({y, x, x + 1, y});
     while (!seeds_.empty()) {
         const Seed seed = seeds_.back();
@@ -193,9 +199,36 @@ void Picture::FindRegion(int x, int y, Pixel stop)
 void Picture::PaintRegion(Pixel fill)
 {
     Pixel* const pixels = pixels_.data();
-    for (const Span& span : spans_) {
+    for (const Span& span : spans_)
         std::fill(pixels + IndexOf(span.left, span.y), pixels + IndexOf(span.right, span.y), fill);
-        rowSpans_[span.y] = NoSpan;
+}
+
+bool Picture::FillCovers(int x1, int y1, int x2, int y2) const
+{
+    if (y1 < 0 || y2 > height_) return false;
+    // A row's spans reach from border to border, so a run of the box lies in one of them or
+    // is not covered.
+    const auto covers = [&](int y) {
+        for (int i = rowSpans_[y]; i != NoSpan; i = spans_[i].next)
+            if (spans_[i].left <= x1 && x2 <= spans_[i].right) return true;
+        return false;
+    };
+    for (int y = y1; y < y2; ++y)
+        if (!covers(y)) return false;
+    return true;
+}
+
+void Picture::Stamp(Bitmap bitmap, int x, int y, int scale)
+{
+    const Pixel pen = PixelOf(penColour_);
+    for (std::size_t row = 0; row < bitmap.size(); ++row) {
+        const std::string_view cells = bitmap[row];
+        const int top = y + static_cast<int>(row) * scale;
+        for (std::size_t start = cells.find('#'); start != std::string_view::npos; start = cells.find('#', start)) {
+            const std::size_t end = std::min(cells.find_first_not_of('#', start), cells.size());
+            FillClipped(x + static_cast<int>(start) * scale, top, x + static_cast<int>(end) * scale, top + scale, pen);
+            start = end;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace tesmar {
@@ -18,9 +20,13 @@ constexpr Pixel PixelOf(Colour colour)
     return 0xFF000000u | (colour & 0x0000FFu) << 16 | (colour & 0x00FF00u) | (colour & 0xFF0000u) >> 16;
 }
 
+// A 1-bit image: its rows from the top, all of one length, '#' for each pixel that is set.
+using Bitmap = std::span<const std::string_view>;
+
 // A raster with a pen and a brush that persist between calls, and the few operations the
-// painters need: a filled rectangle, one-pixel lines and a border-bounded flood fill. What
-// is drawn replaces what was there; drawing outside the raster is clipped.
+// painters need: a filled rectangle, one-pixel lines, a border-bounded flood fill and a bitmap
+// stamped in the pen colour. What is drawn replaces what was there; drawing outside the raster
+// is clipped.
 //
 // It is made for a control of width × height logical pixels on a screen with ratio device
 // pixels to each (1 or more), and has every device pixel the control covers: Width() ×
@@ -54,6 +60,14 @@ public:
     // Nothing happens when (x, y) is outside the raster or already has the border colour.
     void FloodFill(int x, int y, Colour border);
 
+    // Whether every pixel of x1 … x2−1 by y1 … y2−1 lies in the region the last flood fill
+    // painted, whatever has been drawn since; a fill that painted nothing leaves no region.
+    bool FillCovers(int x1, int y1, int x2, int y2) const;
+
+    // Draws each set pixel of the bitmap as a scale × scale square in the pen colour, the
+    // bitmap's top-left corner at (x, y); its clear pixels leave the picture as it was.
+    void Stamp(Bitmap bitmap, int x, int y, int scale);
+
     // Height() rows of Width() pixels each.
     const Pixel* Pixels() const { return pixels_.data(); }
 
@@ -76,7 +90,9 @@ private:
     std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     void Plot(int x, int y, Pixel pixel);
     void FillClipped(int x1, int y1, int x2, int y2, Pixel pixel);
-    // The flood fill's two halves: the region's spans found, then painted.
+    // The flood fill's two halves: the region's spans found, then painted. The spans stay
+    // until the next fill forgets them, so that FillCovers can ask about them.
+    void ForgetRegion();
     void FindRegion(int x, int y, Pixel stop);
     void PaintRegion(Pixel fill);
     // Whether the pixel lies on a span found so far.
@@ -96,7 +112,7 @@ private:
     int currentY_ = 0;
 
     // Kept between fills so that a fill allocates nothing once the picture has been used;
-    // every row's list is empty again when a fill ends.
+    // the rows' lists hold the last fill's spans alone.
     std::vector<Seed> seeds_;
     std::vector<Span> spans_;
     std::vector<int> rowSpans_;

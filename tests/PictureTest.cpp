@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -185,6 +186,69 @@ TEST(FloodFill, FillsAWholePictureAndKeepsWorkingAcrossManyFills)
         ASSERT_EQ(ColourAt(small, 3, 3), colour) << i;
         ASSERT_EQ(ColourAt(small, 0, 0), Silver) << i;
     }
+}
+
+TEST(FloodFill, CoversBoxesInsideTheRegionItPaintedUntilTheNextFill)
+{
+    Picture picture(21, 21);
+    DrawDiamond(picture, Silver);
+    picture.SetBrushColour(Blue);
+    picture.FloodFill(10, 10, Silver);
+    // Row 6 of the diamond runs from x 7 to 13, rows 6 … 14 from there to 7 … 13 at row 14.
+    EXPECT_TRUE(picture.FillCovers(7, 6, 14, 15));
+    EXPECT_TRUE(picture.FillCovers(10, 3, 11, 18));
+    EXPECT_FALSE(picture.FillCovers(6, 6, 14, 15));
+    EXPECT_FALSE(picture.FillCovers(7, 6, 15, 15));
+    EXPECT_FALSE(picture.FillCovers(7, 5, 14, 15));
+    EXPECT_FALSE(picture.FillCovers(10, 2, 11, 3));
+    EXPECT_FALSE(picture.FillCovers(0, 0, 1, 1));
+    EXPECT_FALSE(picture.FillCovers(10, -1, 11, 3));
+
+    // What is drawn after the fill does not change its region.
+    picture.SetPenColour(Silver);
+    picture.MoveTo(0, 10);
+    picture.LineTo(21, 10);
+    EXPECT_TRUE(picture.FillCovers(7, 6, 14, 15));
+
+    // A fill of the outside forgets the inside; one that paints nothing leaves no region.
+    picture.FloodFill(0, 0, Silver);
+    EXPECT_TRUE(picture.FillCovers(0, 0, 5, 5));
+    EXPECT_FALSE(picture.FillCovers(10, 6, 11, 8));
+    picture.FloodFill(10, 2, Silver);
+    EXPECT_FALSE(picture.FillCovers(0, 0, 1, 1));
+}
+
+TEST(PictureDrawing, StampDrawsTheSetPixelsOfABitmapInThePenColourScaled)
+{
+    constexpr std::array<std::string_view, 2> bitmap{"#.#", ".##"};
+    Picture picture(8, 5);
+    picture.SetPenColour(Blue);
+    picture.SetBrushColour(Red);
+    picture.Rectangle(0, 0, 8, 5);
+    picture.SetPenColour(Silver);
+    picture.Stamp(bitmap, 2, 1, 2);
+    const std::array<std::string_view, 5> expected{
+        "BBBBBBBB",
+        "BRSSRRSS",
+        "BRSSRRSS",
+        "BRRRSSSS",
+        "BBBBSSSS",
+    };
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const char shown = expected[y][x];
+            EXPECT_EQ(ColourAt(picture, x, y), shown == 'S' ? Silver : shown == 'R' ? Red : Blue) << x << ", " << y;
+        }
+}
+
+TEST(PictureDrawing, StampBeyondThePictureIsClipped)
+{
+    constexpr std::array<std::string_view, 1> bitmap{"####"};
+    Picture picture(4, 4);
+    picture.SetPenColour(Red);
+    picture.Stamp(bitmap, -6, 2, 3);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(ColourAt(picture, x, y), y >= 2 ? Red : White) << x << ", " << y;
 }
 
 // A plain breadth-first fill to hold the scanline fill to: same region, on any pattern.

@@ -12,7 +12,9 @@
 //   tesmar_scene --hint FACT...          what is announced after a hint;
 //   tesmar_scene --status FACT...        the game's state in words, a line each;
 //   tesmar_scene --title FACT...         the window's title.
-// Words are in Japanese, or in English after --english first.
+// Words are in Japanese, or in English after --english first. --letters, first or after
+// --english, puts the faces' letters on the pictures' facelets: T and O for the top and bottom,
+// or U and D after --english.
 // With no turns, --announce tells what a reset or a problem says. The facts say what the game is
 // like, as KEY=VALUE: stage=free|setting|playing|solved, level=easy|medium|hard|distance|given,
 // distance=N (of a problem at a distance), count=N (face turns counted), shortest=N, time=MS (the
@@ -177,15 +179,26 @@ bool ReadFacts(std::span<char*> facts, GameView& game)
 int main(int argc, char* argv[])
 {
     std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
-    const bool english = !arguments.empty() && std::string_view(arguments[0]) == "--english";
-    if (english) arguments = arguments.subspan(1);
+    const auto flag = [&arguments](std::string_view name) {
+        const bool given = !arguments.empty() && std::string_view(arguments[0]) == name;
+        if (given) arguments = arguments.subspan(1);
+        return given;
+    };
+    const bool english = flag("--english");
+    const bool letters = flag("--letters");
     const std::string_view option = !arguments.empty() && arguments[0][0] == '-' ? arguments[0] : "";
     std::span<char*> operands = arguments.subspan(option.empty() ? 0 : 1);
     const Language language = english ? Language::English : Language::Japanese;
-    if (english && (option.empty() || option == "--ratio" || option == "--state")) {
-        std::fputs("--english goes with the options that give words\n", stderr);
+    const bool givesPicture = option.empty() || option == "--ratio" || option == "--state";
+    if (english && givesPicture && !letters) {
+        std::fputs("--english goes with the options that give words, or with --letters\n", stderr);
         return 2;
     }
+    if (letters && !givesPicture) {
+        std::fputs("--letters goes with the options that give pictures\n", stderr);
+        return 2;
+    }
+    ShowLetters(letters, language);
 
     if (option == "--status" || option == "--title" || option == "--hint") {
         GameView game;
