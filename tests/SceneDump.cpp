@@ -11,7 +11,9 @@
 //                                        what is announced when the last of the turns ends;
 //   tesmar_scene --hint FACT...          what is announced after a hint;
 //   tesmar_scene --status FACT...        the game's state in words, a line each;
-//   tesmar_scene --title FACT...         the window's title.
+//   tesmar_scene --title FACT...         the window's title;
+//   tesmar_scene [--letters] --switched  what is announced when the letters are switched on, or
+//                                        with no --letters, off.
 // Words are in Japanese, or in English after --english first. --letters, first or after
 // --english, puts the faces' letters on the pictures' facelets: T and O for the top and bottom,
 // or U and D after --english.
@@ -194,11 +196,15 @@ int main(int argc, char* argv[])
         std::fputs("--english goes with the options that give words, or with --letters\n", stderr);
         return 2;
     }
-    if (letters && !givesPicture) {
-        std::fputs("--letters goes with the options that give pictures\n", stderr);
+    if (letters && !givesPicture && option != "--switched") {
+        std::fputs("--letters goes with the options that give pictures, or with --switched\n", stderr);
         return 2;
     }
     ShowLetters(letters, language);
+    if (option == "--switched") {
+        std::printf("%s\n", Announcement({.change = Change::Lettered}, GameView{}, CubeState, language).c_str());
+        return 0;
+    }
 
     if (option == "--status" || option == "--title" || option == "--hint") {
         GameView game;

@@ -259,6 +259,15 @@ void SolveForPlayer()
     played = {.change = Change::WholeCube};
 }
 
+void SwitchLetters(Language language)
+{
+    Begin();
+    ShowLetters(!LettersShown(), language);
+    ClearPicture();
+    DrawRestingCube();
+    played = {.change = Change::Lettered};
+}
+
 void NewGame()
 {
     Begin();

@@ -10,6 +10,7 @@
 #include "model/Cube.h"
 #include "model/Notation.h"
 #include "model/Solver.h"
+#include "render/Describe.h"
 
 namespace tesmar {
 
@@ -88,6 +89,8 @@ enum class Change : std::uint8_t {
     Refused,
     // Notation was made for the clipboard; the cube did not change.
     Copied,
+    // The letters on the facelets were switched on or off.
+    Lettered,
 };
 
 struct Played {
@@ -130,6 +133,10 @@ void AskForHint();
 // Plays a shortest solution to the end, each turn animated in full; a problem solved so is the
 // program's, not the player's.
 void SolveForPlayer();
+
+// Letters on the facelets, in the language given, switched on if they were off and off if on;
+// the cube is drawn again with them or without.
+void SwitchLetters(Language language);
 
 // Back to the solved cube, with nothing counted.
 void NewGame();

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "render/Painters.h"
+
 namespace tesmar {
 
 namespace {
@@ -29,6 +31,8 @@ struct GamePhrases {
     Words copiedTurns;
     Words copiedProblem;
     Words nothing;
+    Words lettersOn;
+    Words lettersOff;
     Words lineBreak;
     Words sentenceEnd;
 };
@@ -56,6 +60,8 @@ constexpr GamePhrases Phrases{
     .copiedTurns = {"手順をコピー: %1", "Copied the turns: %1"},
     .copiedProblem = {"問題をコピー: %1", "Copied the problem: %1"},
     .nothing = {"（なし）", "(none)"},
+    .lettersOn = {"面の文字を表示", "Letters on the facelets"},
+    .lettersOff = {"面の文字を消す", "No letters on the facelets"},
     .lineBreak = {"　", ", "},
     .sentenceEnd = {"。", ". "},
 };
@@ -79,7 +85,8 @@ static_assert(
         const GamePhrases& p = Phrases;
         for (const Words& words : {p.setting, p.count, p.countOfOne, p.turnsLeft, p.hint, p.result, p.best, p.bests,
                                    p.solved, p.solvedForPlayer, p.refused, p.empty, p.tooLong, p.tooManyMoves,
-                                   p.copiedTurns, p.copiedProblem, p.nothing, p.lineBreak, p.sentenceEnd})
+                                   p.copiedTurns, p.copiedProblem, p.nothing, p.lettersOn, p.lettersOff,
+                                   p.lineBreak, p.sentenceEnd})
             if (!words.Complete()) return false;
         for (const Words& words : p.levels)
             if (!words.Complete()) return false;
@@ -257,6 +264,8 @@ std::string Announcement(const Played& played, const GameView& game, const Facel
         return game.refusal ? RefusalOf(language, *game.refusal) : std::string();
     case Change::Copied:
         return CopyOf(language, game.copy);
+    case Change::Lettered:
+        return Said(LettersShown() ? Phrases.lettersOn : Phrases.lettersOff, language);
     case Change::QuarterTurn:
     case Change::WholeCube:
         break;

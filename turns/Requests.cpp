@@ -41,6 +41,7 @@ void Play(const Request& request)
                        else
                            CopyTurns();
                    },
+                   [](LettersRequest letters) { SwitchLetters(letters.language); },
                    [](CloseRequest) {},
                },
                request);

@@ -45,13 +45,18 @@ struct CopyRequest {
     bool problem = false;
     friend bool operator==(const CopyRequest&, const CopyRequest&) = default;
 };
+// The letters on the facelets switched, in the language the window speaks.
+struct LettersRequest {
+    Language language = Language::Japanese;
+    friend bool operator==(const LettersRequest&, const LettersRequest&) = default;
+};
 // Ends the program; the window carries it out, after whatever came before it.
 struct CloseRequest {
     friend bool operator==(const CloseRequest&, const CloseRequest&) = default;
 };
 
 using Request = std::variant<TurnRequest, UndoRequest, RedoRequest, HintRequest, ResetRequest, ProblemRequest,
-                             SolveRequest, PasteRequest, CopyRequest, CloseRequest>;
+                             SolveRequest, PasteRequest, CopyRequest, LettersRequest, CloseRequest>;
 
 // Carries the request out to its end, animation included; a close is left to the window.
 void Play(const Request& request);

@@ -20,6 +20,7 @@
 #include <xcb/xcb.h>
 
 #include "render/Describe.h"
+#include "render/Painters.h"
 #include "turns/Engine.h"
 #include "turns/Game.h"
 #include "turns/GameWords.h"
@@ -61,7 +62,8 @@ constexpr std::array<ButtonRequest, 14> ButtonRequests{{
 }};
 
 // What each action of the context menu asks for; the menu holds them in this order. A paste
-// asks for the scramble the clipboard holds when it is triggered.
+// asks for the scramble the clipboard holds when it is triggered, the letters for those of the
+// language the window speaks.
 struct ActionRequest {
     QAction* Ui::TFormTesmar::*action;
     tesmar::Request request;
@@ -69,7 +71,7 @@ struct ActionRequest {
     bool grouped;
 };
 
-const std::array<ActionRequest, 10> ActionRequests{{
+const std::array<ActionRequest, 11> ActionRequests{{
     {&Form::ActionUndo, tesmar::UndoRequest{}, false},
     {&Form::ActionRedo, tesmar::RedoRequest{}, false},
     {&Form::ActionHint, tesmar::HintRequest{}, true},
@@ -80,6 +82,7 @@ const std::array<ActionRequest, 10> ActionRequests{{
     {&Form::ActionPaste, tesmar::PasteRequest{}, true},
     {&Form::ActionCopyTurns, tesmar::CopyRequest{.problem = false}, false},
     {&Form::ActionCopyProblem, tesmar::CopyRequest{.problem = true}, false},
+    {&Form::ActionLetters, tesmar::LettersRequest{}, true},
 }};
 
 // The clipboard's text, cut to one character more than a scramble may have: a longer text is
@@ -125,12 +128,15 @@ TFormTesmar::TFormTesmar(QWidget* parent)
 
     // The actions' shortcuts are the keys, so that keys and menu cannot disagree: undo and
     // redo by the desktop's own keys and Ctrl+Y wherever the desktop's are others; the hint by
-    // H, alone or with Alt, and the solve by the same with Shift.
+    // H, alone or with Alt, and the solve by the same with Shift; the letters by C, alone or
+    // with Alt, in either case, like the buttons' own keys.
     ui->ActionUndo->setShortcuts(WithDesktopKeys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QKeySequence::Undo));
     ui->ActionRedo->setShortcuts(WithDesktopKeys(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, QKeySequence::Redo));
     ui->ActionHint->setShortcuts({QKeySequence(Qt::Key_H), QKeySequence(Qt::ALT | Qt::Key_H)});
     ui->ActionSolve->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_H), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_H)});
+    ui->ActionLetters->setShortcuts({QKeySequence(Qt::Key_C), QKeySequence(Qt::ALT | Qt::Key_C),
+                                     QKeySequence(Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_C)});
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("MenuTesmar"));
     for (const ActionRequest& entry : ActionRequests) {
@@ -144,6 +150,8 @@ TFormTesmar::TFormTesmar(QWidget* parent)
             menu_->hide();
             if (std::holds_alternative<tesmar::PasteRequest>(entry.request))
                 Perform(tesmar::PasteRequest{ClipboardText()});
+            else if (std::holds_alternative<tesmar::LettersRequest>(entry.request))
+                Perform(tesmar::LettersRequest{WindowLanguage()});
             else
                 Perform(entry.request);
         });
@@ -190,6 +198,8 @@ TFormTesmar::~TFormTesmar() { tesmar::SetFrameHook(nullptr); }
 void TFormTesmar::FormCreate()
 {
     tesmar::SeedRandom();
+    // The letters start off, and speak the window's language once switched on.
+    tesmar::ShowLetters(false, WindowLanguage());
     tesmar::StartEngine(ui->ImageTesmar->Canvas());
     DescribeCube();
     ShowStatus();
@@ -241,6 +251,9 @@ void TFormTesmar::ShowPlayed()
         break;
     case tesmar::Change::Refused:
         break;
+    case tesmar::Change::Lettered:
+        ui->ImageTesmar->update();
+        break;
     case tesmar::Change::Nothing:
     case tesmar::Change::QuarterTurn:
     case tesmar::Change::WholeCube:
@@ -278,6 +291,7 @@ void TFormTesmar::EnableActions()
     ui->ActionSolve->setEnabled(!tesmar::IsSolvedUpToOrientation(tesmar::CubeState));
     ui->ActionCopyTurns->setEnabled(!tesmar::TurnsMade().empty());
     ui->ActionCopyProblem->setEnabled(tesmar::CurrentScore().stage != tesmar::Stage::Free);
+    ui->ActionLetters->setChecked(tesmar::LettersShown());
 }
 
 void TFormTesmar::ShowHint(bool shown)

@@ -36,13 +36,20 @@ class Scenes:
         self.tool = tool
         self._pictures = {}
 
-    def picture(self, turns, ratio=1):
-        """In device pixels, on a screen of the given device pixel ratio."""
-        if (turns, ratio) not in self._pictures:
+    def picture(self, turns, ratio=1, letters=None):
+        """In device pixels, on a screen of the given device pixel ratio; with letters="ja" or
+        "en", the faces' letters on the facelets in that language."""
+        key = turns, ratio, letters
+        if key not in self._pictures:
             scaled = ["--ratio", str(ratio)] if ratio != 1 else []
-            ppm = subprocess.run([self.tool, *scaled, turns], check=True, stdout=subprocess.PIPE).stdout
-            self._pictures[turns, ratio] = Picture.from_ppm(ppm)
-        return self._pictures[turns, ratio]
+            lettered = {None: [], "ja": ["--letters"], "en": ["--english", "--letters"]}[letters]
+            ppm = subprocess.run([self.tool, *lettered, *scaled, turns], check=True, stdout=subprocess.PIPE).stdout
+            self._pictures[key] = Picture.from_ppm(ppm)
+        return self._pictures[key]
+
+    def switched(self, on, english=False):
+        """What is announced when the letters are switched on, or off."""
+        return self._words(*(["--letters"] if on else []), "--switched", english=english)
 
     def picture_of_state(self, state):
         """The engine's resting picture of the cube whose positions hold these identities."""
@@ -79,9 +86,9 @@ class Scenes:
         fixed = re.escape(self.title(time=0, **game))
         return re.compile(fixed.replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d").replace(re.escape("0:00"), r"\d+:\d\d"))
 
-    def _words(self, option, *operands, english=False):
+    def _words(self, *options, english=False):
         language = ["--english"] if english else []
-        return subprocess.run([self.tool, *language, option, *operands], check=True, stdout=subprocess.PIPE,
+        return subprocess.run([self.tool, *language, *options], check=True, stdout=subprocess.PIPE,
                               text=True).stdout.rstrip("\n")
 
 
@@ -193,10 +200,11 @@ class Window:
     def shot(self):
         return self.xserver.grab(self.picture_rect)
 
-    def expected(self, turns):
-        """The engine's resting picture after these turns, as much of it as the screen shows."""
+    def expected(self, turns, letters=None):
+        """The engine's resting picture after these turns, as much of it as the screen shows;
+        with letters ("ja" or "en"), the faces' letters on it."""
         rect = self.picture_rect
-        picture = self.scenes.picture(turns, self.ratio).crop(rect.width, rect.height)
+        picture = self.scenes.picture(turns, self.ratio, letters).crop(rect.width, rect.height)
         bits = self.xserver.channel_bits
         return picture if bits == (8, 8, 8) else picture.with_channel_bits(bits)
 
@@ -226,10 +234,11 @@ class Window:
                 shot, since, changes = latest, time.monotonic(), changes + 1
         return shot, since - start, changes
 
-    def expect_scene(self, turns, timeout=20, corner=False):
+    def expect_scene(self, turns, timeout=20, corner=False, letters=None):
         """The picture comes to rest showing the cube after these turns from solved; with corner,
-        with the game's state written in its status corner and nothing else changed."""
-        expected = self.expected(turns)
+        with the game's state written in its status corner and nothing else changed; with letters
+        ("ja" or "en"), the faces' letters on it."""
+        expected = self.expected(turns, letters)
         shot, since = self.shot(), time.monotonic()
         deadline = since + timeout
         while True:

@@ -189,5 +189,9 @@
             <numerusform>%n turns from solved</numerusform>
         </translation>
     </message>
+    <message>
+        <source>面に文字</source>
+        <translation>Letters on the facelets</translation>
+    </message>
 </context>
 </TS>
