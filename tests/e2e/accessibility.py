@@ -211,6 +211,14 @@ class Application:
         self.reader.listen(0.1)
         return (listener or self.reader.notifications).of(self.sender)
 
+    def announcement_after(self, heard, timeout=10):
+        """The first announcement after the given number heard: a slow machine speaks late."""
+        deadline = time.monotonic() + timeout
+        while len(announced := self.announced()) <= heard:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"nothing announced after {announced[-1:]}")
+        return announced[heard]
+
     def described(self):
         """The picture's descriptions since the program was found, oldest first."""
         self.reader.listen(0.1)

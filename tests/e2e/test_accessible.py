@@ -147,11 +147,12 @@ def test_a_problem_at_a_distance_is_set_from_its_submenu(start_accessible, scene
     # The item holds its submenu, which holds the distances.
     distances = [item for item, _, _ in items if item.name == "距離を選んだ問題"][0][0]
     assert [item.name for item in distances] == [f"{distance} 手" for distance in range(1, 20)]
+    heard = len(application.announced())
     distances[6].queryAction().doAction(0)
     window.wait_for_rest()
     window.expect_title(scenes.title(stage="playing", level="distance", distance=7))
-    assert application.announced()[-1].startswith(scenes.status(stage="playing", level="distance",
-                                                                 distance=7).split("\n")[0])
+    level = scenes.announce("", stage="playing", level="distance", distance=7).removesuffix(scenes.describe(""))
+    assert application.announcement_after(heard).startswith(level), application.announced()
     window.key("h")
     window.expect_title([scenes.title(stage="playing", level="distance", distance=7, left=7, face=face)
                          for face in "RTF"])

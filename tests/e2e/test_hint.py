@@ -27,10 +27,12 @@ def test_a_problem_solved_is_counted_and_noticed_once(start_accessible, scenes):
     window.click("ButtonRandom1")
     window.wait_for_rest()
     window.expect_title(scenes.title(stage="playing", level="easy", count=0))
+    heard = len(application.announced())
     window.key("h")
     distance = hinted_distance(window, scenes)
-    assert application.announced()[-1] == scenes.hint(left=distance), application.announced()[-1]
+    assert (hint := application.announcement_after(heard)) == scenes.hint(left=distance), hint
     for made in range(1, distance + 1):
+        heard = len(application.announced())
         window.key("h", "space")
         window.wait_for_rest()
         solved = made == distance
@@ -42,14 +44,16 @@ def test_a_problem_solved_is_counted_and_noticed_once(start_accessible, scenes):
     # The news of the solved problem comes before the facelets the last turn moved.
     news = scenes.announce("R", stage="solved", level="easy", count=distance, shortest=distance, time=0, solved=1,
                            record=1).removesuffix(scenes.announce("R"))
-    assert re.match(re.escape(news).replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d"), application.announced()[-1]), \
-        application.announced()[-1]
+    # After the hint's words, the last turn's.
+    solving = application.announcement_after(heard + 1)
+    assert re.match(re.escape(news).replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d"), solving), solving
     # Turned as a whole, the cube is still solved, but that is nothing new.
     solved_title = window.title()
+    heard = len(application.announced())
     window.key("plus")
     window.wait_for_rest()
     window.expect_title(solved_title)
-    assert not application.announced()[-1].startswith(news[:2]), application.announced()[-1]
+    assert not (turned := application.announcement_after(heard)).startswith(news[:2]), turned
     # Taken back, the last turn counts back down, and the clock goes on.
     window.key("ctrl+z", "ctrl+z")
     window.wait_for_rest()

@@ -29,7 +29,8 @@ def test_the_switch_is_heard_once_and_is_in_the_menu(start_accessible, scenes):
     letters = [item for item, _, _ in application.menu_items() if item.name == "面に文字"][0]
     letters.queryAction().doAction(0)
     window.expect_scene("", letters="ja")
-    assert application.announced() == [scenes.switched(on=True)], application.announced()
+    assert application.announcement_after(0) == scenes.switched(on=True)
     window.key("c")
     window.expect_scene("")
-    assert application.announced() == [scenes.switched(on=True), scenes.switched(on=False)], application.announced()
+    assert application.announcement_after(1) == scenes.switched(on=False)
+    assert len(application.announced()) == 2, application.announced()

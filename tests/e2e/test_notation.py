@@ -54,12 +54,13 @@ def test_anything_else_changes_nothing_and_says_what_and_where(start_accessible,
     window, application = start_accessible()
     window.key("6")
     window.expect_scene("R")
+    heard = len(application.announced())
     xserver.offer_clipboard(text)
     window.key("ctrl+v")
     refusal = scenes.status(refused=f"{position}:{character}")
     window.expect_title(scenes.title(refused=f"{position}:{character}"))
     window.expect_scene("R", corner=True)
-    assert application.announced()[-1] == refusal, application.announced()
+    assert application.announcement_after(heard) == refusal
     # Nothing was lost: the turn is still there to take back, and the next operation clears it.
     window.key("ctrl+z")
     window.expect_scene("", corner=True)
