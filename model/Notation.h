@@ -32,12 +32,16 @@ struct NotationError {
         Wide,
         // A middle layer, M E or S, which a 2×2×2 has not.
         Slice,
+        // Moves that leave the cube solved, whichever way it faces, such as x or R R': they
+        // read well but set no problem. The game refuses them; the parser never does.
+        LeavesSolved,
     };
     Kind kind;
-    // Where the text first goes wrong, counted in characters from 1; 0 for an empty text.
+    // Where the text first goes wrong, counted in characters from 1; 0 for an empty text and
+    // for moves that leave the cube solved.
     int position;
     // The character there, in UTF-8; U+FFFD for bytes that are not UTF-8, nothing for an
-    // empty text.
+    // empty text or moves that leave the cube solved.
     std::string character;
 
     bool operator==(const NotationError&) const = default;

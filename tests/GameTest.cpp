@@ -307,6 +307,10 @@ TEST_F(Game, AGivenScrambleSetsItsProblemAndAnythingElseIsRefused)
         {"R U M", {.kind = NotationError::Kind::Slice, .position = 5, .character = "M"}},
         {"Rw", {.kind = NotationError::Kind::Wide, .position = 2, .character = "w"}},
         {"   ", {.kind = NotationError::Kind::Empty, .position = 0, .character = ""}},
+        // Good notation, but no problem: the cube ends solved, whichever way it faces.
+        {"x", {.kind = NotationError::Kind::LeavesSolved, .position = 0, .character = ""}},
+        {"R R'", {.kind = NotationError::Kind::LeavesSolved, .position = 0, .character = ""}},
+        {"R L' y2", {.kind = NotationError::Kind::LeavesSolved, .position = 0, .character = ""}},
     };
     for (const auto& refusal : refusals) {
         frames.clear();

@@ -16,12 +16,13 @@ constexpr Timing Stopped{.started = true, .running = false, .elapsed = 62 * Seco
 const std::optional<Hint> EightLeft = Hint{.turnsLeft = 8, .firstTurn = Turn::T};
 const std::optional<Hint> NoneLeft = Hint{.turnsLeft = 0, .firstTurn = std::nullopt};
 
-Score SolvedIn(int turns, bool best)
+Score SolvedIn(int turns, bool bestTurns, bool bestTime)
 {
     Score score = Medium;
     score.stage = Stage::Solved;
     score.turns = turns;
-    score.bestTurns = score.bestTime = best;
+    score.bestTurns = bestTurns;
+    score.bestTime = bestTime;
     return score;
 }
 
@@ -47,13 +48,22 @@ TEST(GameWords, TheStatusTellsTheGameAsItStands)
         {"playing", {.score = Medium, .timing = Running}, {"問題（中）", "12 手 0:42"}, "TesmarP — 問題（中）　12 手 0:42"},
         {"playing after a hint", {.score = Medium, .timing = Running, .hint = EightLeft},
          {"問題（中）", "12 手 あと 8 手 0:42", "ヒント 上面 T"}, "TesmarP — 問題（中）　12 手 あと 8 手 0:42　ヒント 上面 T"},
-        {"solved, the best", {.score = SolvedIn(16, true), .timing = Stopped, .best = {.turns = 16, .time = Stopped.elapsed}},
+        {"solved, the best", {.score = SolvedIn(16, true, true), .timing = Stopped, .best = {.turns = 16, .time = Stopped.elapsed}},
          {"問題（中）", "完成 16 手（最短 14 手） 1:02.17 最高", "最高 16 手 1:02.17"},
          "TesmarP — 問題（中）　完成 16 手（最短 14 手） 1:02.17 最高　最高 16 手 1:02.17"},
-        {"solved, not the best", {.score = SolvedIn(18, false), .timing = Stopped, .best = {.turns = 15, .time = 31 * Second}},
+        // Either best earns the mark, as the best line shows both.
+        {"solved in the fewest turns, not the best time",
+         {.score = SolvedIn(15, true, false), .timing = Stopped, .best = {.turns = 15, .time = 31 * Second}},
+         {"問題（中）", "完成 15 手（最短 14 手） 1:02.17 最高", "最高 15 手 0:31.00"},
+         "TesmarP — 問題（中）　完成 15 手（最短 14 手） 1:02.17 最高　最高 15 手 0:31.00"},
+        {"solved in the best time, not the fewest turns",
+         {.score = SolvedIn(18, false, true), .timing = Stopped, .best = {.turns = 15, .time = Stopped.elapsed}},
+         {"問題（中）", "完成 18 手（最短 14 手） 1:02.17 最高", "最高 15 手 1:02.17"},
+         "TesmarP — 問題（中）　完成 18 手（最短 14 手） 1:02.17 最高　最高 15 手 1:02.17"},
+        {"solved, not the best", {.score = SolvedIn(18, false, false), .timing = Stopped, .best = {.turns = 15, .time = 31 * Second}},
          {"問題（中）", "完成 18 手（最短 14 手） 1:02.17", "最高 15 手 0:31.00"},
          "TesmarP — 問題（中）　完成 18 手（最短 14 手） 1:02.17　最高 15 手 0:31.00"},
-        {"hint on a solved problem", {.score = SolvedIn(18, false), .timing = Stopped, .best = {.turns = 15, .time = 31 * Second},
+        {"hint on a solved problem", {.score = SolvedIn(18, false, false), .timing = Stopped, .best = {.turns = 15, .time = 31 * Second},
           .hint = NoneLeft},
          {"問題（中）", "完成 18 手（最短 14 手） 1:02.17", "最高 15 手 0:31.00"},
          "TesmarP — 問題（中）　完成 18 手（最短 14 手） 1:02.17　最高 15 手 0:31.00"},
@@ -71,7 +81,7 @@ TEST(GameWords, EachOperationIsAnnouncedInItsOwnWords)
 {
     const Facelets turned = testing::SolvedTurned(Turn::R);
     const std::string moved = DescribeTurn(Turn::R, turned);
-    Score solving = SolvedIn(16, true);
+    Score solving = SolvedIn(16, true, true);
     solving.justSolved = true;
     const struct {
         const char* what;
@@ -98,12 +108,13 @@ TEST(GameWords, EachOperationIsAnnouncedInItsOwnWords)
 // copy says what went to the clipboard.
 TEST(GameWords, TheNewProblemsTheSolveTheRefusalAndTheCopyAreTold)
 {
-    Score helped = SolvedIn(9, false);
+    Score helped = SolvedIn(9, false, false);
     helped.level = Level::Distance;
     helped.distance = 7;
     helped.solvedForPlayer = true;
     helped.solutionTurns = 7;
     const NotationError slice{.kind = NotationError::Kind::Slice, .position = 3, .character = "M"};
+    const NotationError leavesSolved{.kind = NotationError::Kind::LeavesSolved, .position = 0, .character = ""};
     const struct {
         const char* what;
         GameView game;
@@ -124,8 +135,11 @@ TEST(GameWords, TheNewProblemsTheSolveTheRefusalAndTheCopyAreTold)
          {"記法エラー: 2001 文字目から先は長すぎます"}},
         {"refused, empty", {.refusal = NotationError{.kind = NotationError::Kind::Empty, .position = 0, .character = ""}},
          {"記法エラー: 手順がありません"}},
+        {"refused, leaves the cube solved", {.refusal = leavesSolved}, {"問題になりません: 完成した形のままです"}},
     };
     for (const auto& row : rows) EXPECT_EQ(StatusLines(row.game), row.lines) << row.what;
+    EXPECT_EQ(StatusLines({.refusal = leavesSolved}, Language::English),
+              std::vector<std::string>{"Not a problem: the cube stays solved"});
 
     const Facelets solved = SolvedState;
     EXPECT_EQ(Announcement({.change = Change::Refused}, {.refusal = slice}, solved), "記法エラー: 3 文字目 'M'");
@@ -140,7 +154,7 @@ TEST(GameWords, TheNewProblemsTheSolveTheRefusalAndTheCopyAreTold)
 // In English the same facts, the faces named as cubers name them.
 TEST(GameWords, EnglishTellsTheSame)
 {
-    Score solving = SolvedIn(1, false);
+    Score solving = SolvedIn(1, false, false);
     solving.justSolved = true;
     const struct {
         const char* what;

@@ -22,7 +22,8 @@
 // distance=N (of a problem at a distance), count=N (face turns counted), shortest=N, time=MS (the
 // problem's clock, started; stopped once solved), helped=N (the program solved the cube in N),
 // refused=N:C (a scramble refused at its Nth character, C), empty=1 (one refused as empty),
-// long=N (one refused as too long from its Nth character),
+// long=N (one refused as too long from its Nth character), stays=1 (one refused as it leaves the
+// cube solved),
 // solved=1 (the turn just made solved the problem), again=1 (it solved the cube outside a
 // problem), record=1 (the result is the best of its level), best=N and besttime=MS (the level's
 // best), left=N (a hint's turns left, beginning with face=R|T|F; 0 on a solved cube).
@@ -146,6 +147,8 @@ bool ReadFacts(std::span<char*> facts, GameView& game)
             game.refusal = NotationError{.kind = NotationError::Kind::Empty, .position = 0, .character = ""};
         } else if (key == "long" && number) {
             game.refusal = NotationError{.kind = NotationError::Kind::TooLong, .position = *number, .character = ""};
+        } else if (key == "stays" && number) {
+            game.refusal = NotationError{.kind = NotationError::Kind::LeavesSolved, .position = 0, .character = ""};
         } else if (key == "count" && number) {
             score.turns = *number;
         } else if (key == "shortest" && number) {

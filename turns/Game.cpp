@@ -306,6 +306,12 @@ void NewProblemFrom(std::string_view notation)
         return;
     }
     const std::vector<Move> moves = std::move(std::get<std::vector<Move>>(parsed));
+    // A problem is never the solved cube, whatever sets it.
+    if (IsSolvedUpToOrientation(Moved(SolvedState, moves))) {
+        Begin(NotationError{.kind = NotationError::Kind::LeavesSolved, .position = 0, .character = ""});
+        played = {.change = Change::Refused};
+        return;
+    }
     NewProblem(Level::Given, [&] { PlayFromSolved(moves); });
 }
 

@@ -28,6 +28,7 @@ struct GamePhrases {
     Words empty;
     Words tooLong;
     Words tooManyMoves;
+    Words leavesSolved;
     Words copiedTurns;
     Words copiedProblem;
     Words nothing;
@@ -57,6 +58,7 @@ constexpr GamePhrases Phrases{
     .empty = {"記法エラー: 手順がありません", "Notation error: no moves"},
     .tooLong = {"記法エラー: %1 文字目から先は長すぎます", "Notation error: too long from character %1"},
     .tooManyMoves = {"記法エラー: %1 文字目から先は手数が多すぎます", "Notation error: too many moves from character %1"},
+    .leavesSolved = {"問題になりません: 完成した形のままです", "Not a problem: the cube stays solved"},
     .copiedTurns = {"手順をコピー: %1", "Copied the turns: %1"},
     .copiedProblem = {"問題をコピー: %1", "Copied the problem: %1"},
     .nothing = {"（なし）", "(none)"},
@@ -171,6 +173,8 @@ std::string RefusalOf(Language language, const NotationError& error)
         return Fill(Phrases.tooLong.In(language), {position});
     case NotationError::Kind::TooManyMoves:
         return Fill(Phrases.tooManyMoves.In(language), {position});
+    case NotationError::Kind::LeavesSolved:
+        return Said(Phrases.leavesSolved, language);
     case NotationError::Kind::Unknown:
     case NotationError::Kind::Wide:
     case NotationError::Kind::Slice:

@@ -48,6 +48,9 @@ def test_a_scramble_pasted_sets_its_problem_and_what_is_copied_reads_back(start_
     pytest.param("F Rw", 4, "w", id="wide"),
     pytest.param("R Q", 3, "Q", id="unknown-letter"),
     pytest.param("R\u3000立方体", 3, "立", id="not-ascii"),
+    # Good notation that sets no problem: the cube ends solved, whichever way it faces.
+    pytest.param("x", None, None, id="whole-cube"),
+    pytest.param("R R'", None, None, id="undone"),
 ])
 def test_anything_else_changes_nothing_and_says_what_and_where(start_accessible, xserver, scenes, text, position,
                                                                character):
@@ -57,8 +60,9 @@ def test_anything_else_changes_nothing_and_says_what_and_where(start_accessible,
     heard = len(application.announced())
     xserver.offer_clipboard(text)
     window.key("ctrl+v")
-    refusal = scenes.status(refused=f"{position}:{character}")
-    window.expect_title(scenes.title(refused=f"{position}:{character}"))
+    why = {"refused": f"{position}:{character}"} if position else {"stays": 1}
+    refusal = scenes.status(**why)
+    window.expect_title(scenes.title(**why))
     window.expect_scene("R", corner=True)
     assert application.announcement_after(heard) == refusal
     # Nothing was lost: the turn is still there to take back, and the next operation clears it.
