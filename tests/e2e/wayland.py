@@ -14,6 +14,15 @@ from pathlib import Path
 from pictures import Picture
 
 
+def split_options(options):
+    """A sanitizer's settings, NAME=VALUE:NAME=VALUE, as a dictionary."""
+    return dict(option.split("=", 1) for option in options.split(":") if option)
+
+
+def join_options(options):
+    return ":".join(f"{name}={value}" for name, value in options.items())
+
+
 class Sway:
     """On one headless output of width × height logical pixels, with scale device pixels to
     each; its screenshots are in device pixels. The program run there is given the sanitizer
@@ -54,15 +63,21 @@ class Sway:
 
     def _reachable(self, settings):
         """The settings, with the file of leak suppressions they name copied where the
-        session's user can read it."""
-        options = dict(option.split("=", 1) for option in settings.get("LSAN_OPTIONS", "").split(":") if option)
+        session's user can read it, and whole stacks for the leaks. On Wayland Qt has Mesa's EGL
+        load a driver, which unloads itself before the leaks are looked for; the quick unwinder
+        then keeps only the allocator's frame and the driver's, now unknown, so only the whole
+        stack shows that the leak is Mesa's (tests/lsan-suppressions.txt)."""
+        if "ASAN_OPTIONS" in settings:
+            settings = {**settings, "ASAN_OPTIONS": join_options({**split_options(settings["ASAN_OPTIONS"]),
+                                                                  "fast_unwind_on_malloc": "0"})}
+        options = split_options(settings.get("LSAN_OPTIONS", ""))
         if "suppressions" not in options:
             return settings
         copy = self.work / "lsan-suppressions.txt"
         shutil.copy(options["suppressions"], copy)
         copy.chmod(0o644)
         options["suppressions"] = str(copy)
-        return {**settings, "LSAN_OPTIONS": ":".join(f"{name}={value}" for name, value in options.items())}
+        return {**settings, "LSAN_OPTIONS": join_options(options)}
 
     def _sockets(self):
         ipc = sorted(self.runtime.glob("sway-ipc.*.sock"))
