@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "ui/DisplayCheck.h"
 #include "ui/Fonts.h"
@@ -60,6 +63,20 @@ QStringList TranslationFolders()
             program + QStringLiteral(TESMAR_BUILT_TRANSLATIONS)};
 }
 
+// Qt 6.4's Wayland platform can deadlock as it closes its connection at exit: its event thread
+// waits for a read that the main thread prepared and will never make, and the main thread waits
+// for the event thread (seen on a loaded machine, about one exit in three). Nothing is left to
+// do by then, the window being gone and nothing kept, and the compositor frees what a client
+// leaves, so the program ends there; a sanitizer build looks for leaks first, as it would at exit.
+[[noreturn]] void EndWithoutClosingTheConnection(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -91,5 +108,7 @@ int main(int argc, char* argv[])
     TFormTesmar form;
     form.show();
     ReleaseHeldMessages();
-    return application.exec();
+    const int status = application.exec();
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) EndWithoutClosingTheConnection(status);
+    return status;
 }
