@@ -20,6 +20,8 @@ tests=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pytest python3-xlib
   desktop-file-utils appstream appstream-compose lintian
   sway grim wtype jq xclip wl-clipboard
+  # The notation parser's fuzz target: clang with libFuzzer and the sanitizers' runtimes.
+  clang libclang-rt-14-dev
   # The Debian package: built twice in a chroot of its own, checked, installed and purged in
   # another, and tested installed.
   git mmdebstrap blhc piuparts autopkgtest libxml2-utils man-db

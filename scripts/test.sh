@@ -1,20 +1,64 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the whole program in build/; then once more, end-to-end
-# tests included, built with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/,
-# where any report fails its test; and last the Debian package's checks, which build twice and
-# would slow the timed tests beside them.
+# Sets up, builds and runs every test, stage by stage, saying how long each took:
+#   1. the whole program in build/, and its tests with the machine to themselves, as some of them
+#      hold the program to a time;
+#   2. side by side, as none of them is timed: the whole program again, end-to-end tests included,
+#      built with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/, where any
+#      report fails its test; the notation parser fuzzed for a minute in build-fuzz/; and the
+#      Debian package built twice in a chroot and checked (tests/package.sh);
+#   3. the package installed and tested as autopkgtest does, alone again, as its end-to-end cases
+#      are timed.
+# What the side-by-side stages print is kept in build-logs/ and shown once they have all ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh --tests
-scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON
-ctest --test-dir build --output-on-failure -j"$(nproc)" -LE package
+jobs=$(nproc)
+started=$SECONDS
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON \
-  -DTESMAR_WITH_UI=ON -DTESMAR_SANITIZE=ON
-cmake --build build-sanitize -j"$(nproc)"
-# The leaks that the libraries under Qt leave at exit are none of ours: tests/lsan-suppressions.txt.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0" \
-  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -LE package
+# Usage: timed NAME COMMAND...
+timed() {
+  local from=$SECONDS status=0
+  "${@:2}" || status=$?
+  echo "== $1: $((SECONDS - from)) s$([ $status -eq 0 ] || echo ", failed with status $status")"
+  return $status
+}
 
-ctest --test-dir build --output-on-failure -L package
+# The sanitizers' reports are fatal. The leaks that the libraries under Qt leave at exit are none
+# of ours: tests/lsan-suppressions.txt.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+sanitized() {
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DBUILD_TESTING=ON -DTESMAR_BENCHMARKS=OFF -DTESMAR_WITH_UI=ON -DTESMAR_SANITIZE=ON &&
+    timed sanitized-build cmake --build build-sanitize -j"$jobs" &&
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0" \
+      timed sanitized-tests ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE package
+}
+fuzzed() {
+  cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTESMAR_FUZZ=ON &&
+    timed fuzz-build cmake --build build-fuzz -j"$jobs" &&
+    timed fuzz ctest --test-dir build-fuzz --output-on-failure
+}
+packaged() { ctest --test-dir build --output-on-failure -R '^package$'; }
+
+timed setup scripts/setup.sh --tests
+timed build scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON
+timed tests ctest --test-dir build --output-on-failure -j"$jobs" -LE package
+
+rm -rf build-logs
+mkdir build-logs
+stages=(sanitized fuzzed packaged)
+pids=()
+for stage in "${stages[@]}"; do
+  timed "$stage" "$stage" >"build-logs/$stage.log" 2>&1 &
+  pids+=($!)
+done
+failed=()
+for i in "${!stages[@]}"; do wait "${pids[$i]}" || failed+=("${stages[$i]}"); done
+for stage in "${stages[@]}"; do
+  echo "==== ${stage}: build-logs/$stage.log"
+  cat "build-logs/$stage.log"
+done
+[ ${#failed[@]} -eq 0 ] || { echo "failed: ${failed[*]}"; exit 1; }
+
+timed package-installed ctest --test-dir build --output-on-failure -R '^package-installed$'
+echo "== all: $((SECONDS - started)) s"

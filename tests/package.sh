@@ -2,14 +2,22 @@
 # Makes the Debian package as a distribution does and checks it. In a minimal Debian 12 chroot
 # (build-essential and the Build-Depends, nothing more) the packager's build of a clean copy of
 # the source runs the tests, and a rebuild from the source package it made, in another folder and
-# minutes later, must give the same bytes. Then: lintian and blhc find nothing; the package holds
+# minutes later, must give the same bytes (it does not run the tests again: they cannot change
+# what is built). Then: lintian and blhc find nothing; the package holds
 # what a user gets from `apt install`, with the dependencies that apt can satisfy here; a software
 # centre's catalog lists it with its icon; an install for another prefix gives the same files;
 # piuparts installs, removes and purges it in a clean Debian 12 chroot as the distribution's strict
-# runs do; and the installed package passes its autopkgtest tests.
-# Usage: package.sh BUILD_DIR, as root: the chroots and autopkgtest's install need it.
+# runs do. With --installed, the package built so passes its autopkgtest tests, installed on this
+# machine; they are run apart, as their end-to-end cases time the program and want the machine to
+# themselves, while the rest may share it.
+# Usage: package.sh [--installed] BUILD_DIR, as root: the chroots and autopkgtest's install need it.
 set -euo pipefail
 
+installed=""
+if [ "${1:-}" = --installed ]; then
+  installed=yes
+  shift
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
 build=$(cd "$1" && pwd)
@@ -50,6 +58,22 @@ expect_installed() {
 
 # The packages, the build logs and autopkgtest's results stay in the build tree for a look.
 results=$build/package
+version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+arch=$(dpkg --print-architecture)
+changes=$results/one/tesmar-cube_${version}_$arch.changes
+deb=$results/one/tesmar-cube_${version}_$arch.deb
+
+# The tests of debian/tests on this machine, the package installed as a user would have it; it is
+# removed again unless it was installed before.
+if [ -n "$installed" ]; then
+  [ -f "$changes" ] || fail "no package has been built in $results: run package.sh $build first"
+  rm -rf "$results/autopkgtest"
+  dpkg-query -W -f='${Status}' tesmar-cube 2>/dev/null | grep -q 'install ok installed' || remove_package=yes
+  autopkgtest --output-dir "$results/autopkgtest" "$changes" -- null || fail "autopkgtest fails; its results are in $results/autopkgtest"
+  echo "PASS: package-installed"
+  exit 0
+fi
+
 rm -rf "$results"
 mkdir -p "$results"
 
@@ -64,10 +88,12 @@ in_chroot() { echo "chroot \"\$1\" sh -c '$1'"; }
 # Usage: as_builder COMMAND: the same as the unprivileged user that builds, as Debian's build
 # daemons do, so that nothing in the build can need root.
 as_builder() { echo "chroot \"\$1\" su --login builder --command '$1'"; }
-# Usage: build_in FOLDER OPTION...: a hook that builds there with dpkg-buildpackage, its log
-# written straight to the results, which a failed build does not reach.
-build_in() { echo "$(as_builder "cd /build/$1/tesmar-cube && dpkg-buildpackage ${*:2}") >'$results/$1.log' 2>&1"; }
-version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+# Usage: build_in FOLDER BUILD_OPTIONS OPTION...: a hook that builds there with dpkg-buildpackage
+# and those DEB_BUILD_OPTIONS, its log written straight to the results, which a failed build does
+# not reach.
+build_in() {
+  echo "$(as_builder "cd /build/$1/tesmar-cube && DEB_BUILD_OPTIONS=\"$2\" dpkg-buildpackage ${*:3}") >'$results/$1.log' 2>&1"
+}
 # Debian 12, with its updates and security updates, from the mirrors this machine's apt sources
 # name, in whichever format they are written: apt reads them itself. Other archives stay out.
 mapfile -t mirrors < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' \
@@ -82,16 +108,13 @@ mmdebstrap --variant=buildd --format=null --quiet \
   --customize-hook="copy-in $work/one /build" \
   --customize-hook="$(in_chroot 'apt-get build-dep -y -q --no-install-recommends /build/one/tesmar-cube/ >/dev/null')" \
   --customize-hook="$(in_chroot 'useradd --create-home builder && chown -R builder: /build')" \
-  --customize-hook="$(build_in one -us -uc)" \
+  --customize-hook="$(build_in one "" -us -uc)" \
   --customize-hook="$(as_builder "mkdir /build/two && dpkg-source -x /build/one/tesmar-cube_$version.dsc /build/two/tesmar-cube >/dev/null")" \
-  --customize-hook="$(build_in two -us -uc -b)" \
+  --customize-hook="$(build_in two nocheck -us -uc -b)" \
   --customize-hook="$(in_chroot 'rm -r /build/one/tesmar-cube /build/two/tesmar-cube')" \
   --customize-hook="sync-out /build $results" \
   bookworm /dev/null "${mirrors[@]}" || fail "the package does not build in a minimal chroot; the logs are in $results"
 
-arch=$(dpkg --print-architecture)
-changes=$results/one/tesmar-cube_${version}_$arch.changes
-deb=$results/one/tesmar-cube_${version}_$arch.deb
 grep -q '100% tests passed' "$results/one.log" || fail "the build ran no tests"
 for package in tesmar-cube tesmar-cube-dbgsym; do
   cmp "$results/one/${package}_${version}_$arch.deb" "$results/two/${package}_${version}_$arch.deb" ||
@@ -150,9 +173,4 @@ piuparts --basetgz "$work/base.tar.gz" --keep-sources-list --distribution bookwo
   --scriptsdir /etc/piuparts/scripts-leftovers "$deb" >"$results/piuparts.log" 2>&1 ||
   fail "piuparts finds fault with the package (the log is $results/piuparts.log):
 $(awk '/ ERROR: /{ shown = 1 } shown && !/ DEBUG: /' "$results/piuparts.log")"
-
-# The tests of debian/tests on this machine, the package installed as a user would have it; it is
-# removed again unless it was installed before.
-dpkg-query -W -f='${Status}' tesmar-cube 2>/dev/null | grep -q 'install ok installed' || remove_package=yes
-autopkgtest --output-dir "$results/autopkgtest" "$changes" -- null || fail "autopkgtest fails; its results are in $results/autopkgtest"
 echo "PASS: package"
