@@ -205,19 +205,23 @@ class Application:
         return [(item, item.queryAction().getKeyBinding(0), item.getState().contains(pyatspi.STATE_SENSITIVE))
                 for item in items]
 
-    def announced(self, listener=None):
+    def announced(self, listener=None, at_least=0, timeout=10):
         """What the program has announced, oldest first, as the screen reader hears it or as
-        the listener given does."""
+        the listener given does; once at least that many have been heard, as a slow machine
+        speaks late."""
+        deadline = time.monotonic() + timeout
+        while len(announced := self._heard(listener)) < at_least:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{len(announced)} announcements heard, not {at_least}: {announced}")
+        return announced
+
+    def _heard(self, listener):
         self.reader.listen(0.1)
         return (listener or self.reader.notifications).of(self.sender)
 
     def announcement_after(self, heard, timeout=10):
-        """The first announcement after the given number heard: a slow machine speaks late."""
-        deadline = time.monotonic() + timeout
-        while len(announced := self.announced()) <= heard:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"nothing announced after {announced[-1:]}")
-        return announced[heard]
+        """The first announcement after the given number heard, once it has been heard."""
+        return self.announced(at_least=heard + 1, timeout=timeout)[heard]
 
     def described(self):
         """The picture's descriptions since the program was found, oldest first."""

@@ -83,7 +83,7 @@ def test_requests_from_outside_during_a_turn_run_in_the_order_they_came(
             expected[-1] = GONE
     else:
         window.expect_scene(carried_out[-1])
-    heard = application.announced()
+    heard = application.announced(at_least=len(expected))
     assert heard == expected, f"after {presses}{' and a close' if close else ''} the announcements were of " \
                               f"{[as_turns(text, scenes, carried_out) for text in heard]}, not {carried_out}"
 
@@ -99,8 +99,7 @@ def test_a_late_listener_hears_each_announcement_in_its_own_words(start_accessib
         window, application = start_accessible()
         window.key("8", "6", "5")
         window.expect_scene("TRF")
-        screen_reader.listen(lateness)
-        heard = application.announced(late)
+        heard = application.announced(late, at_least=len(expected))
     assert heard == expected, f"a listener {lateness} s late heard the announcements of " \
                               f"{[as_turns(text, scenes, carried_out) for text in heard]}"
 

@@ -24,15 +24,19 @@ def test_h_and_space_solve_a_known_cube_in_exactly_its_distance(start_program, s
 # reader's interface.
 def test_a_problem_solved_is_counted_and_noticed_once(start_accessible, scenes):
     window, application = start_accessible()
+    # Each operation is announced once, when it has ended, but a loaded machine may be heard
+    # late: the announcements are counted as the operations are made, never read off as they
+    # stand.
     window.click("ButtonRandom1")
     window.wait_for_rest()
     window.expect_title(scenes.title(stage="playing", level="easy", count=0))
-    heard = len(application.announced())
+    application.announcement_after(0)
+    heard = 1
     window.key("h")
     distance = hinted_distance(window, scenes)
     assert (hint := application.announcement_after(heard)) == scenes.hint(left=distance), hint
+    heard += 1
     for made in range(1, distance + 1):
-        heard = len(application.announced())
         window.key("h", "space")
         window.wait_for_rest()
         solved = made == distance
@@ -40,16 +44,16 @@ def test_a_problem_solved_is_counted_and_noticed_once(start_accessible, scenes):
         if solved:
             facts.update(shortest=distance, record=1, best=distance, besttime=0)
         window.expect_title(scenes.title_at_any_time(**facts))
+        heard += 2
     window.expect_solved_cube(window.wait_for_rest())
     # The news of the solved problem comes before the facelets the last turn moved.
     news = scenes.announce("R", stage="solved", level="easy", count=distance, shortest=distance, time=0, solved=1,
                            record=1).removesuffix(scenes.announce("R"))
     # After the hint's words, the last turn's.
-    solving = application.announcement_after(heard + 1)
+    solving = application.announcement_after(heard - 1)
     assert re.match(re.escape(news).replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d"), solving), solving
     # Turned as a whole, the cube is still solved, but that is nothing new.
     solved_title = window.title()
-    heard = len(application.announced())
     window.key("plus")
     window.wait_for_rest()
     window.expect_title(solved_title)

@@ -30,9 +30,12 @@ def test_a_screen_reader_hears_the_desktops_language(start_accessible, screen_re
     assert picture.description == scenes.describe("", english=english), \
         f"under {locale} the solved cube is described as: {picture.description}"
     window.key("6")
+    # Once the turn is announced, which a loaded machine may do late, the new description, given
+    # before it, has been heard too.
+    assert (announced := application.announcement_after(0)) == scenes.announce("R", english=english), \
+        f"under {locale}, after R: {announced}"
     screen_reader.listen(1)
+    assert application.announced() == [announced], f"under {locale}, after R: {application.announced()}"
     assert application.described() == [scenes.describe("R", english=english)], \
         f"under {locale}, after R the cube is described as {application.described()}"
-    assert application.announced() == [scenes.announce("R", english=english)], \
-        f"under {locale}, after R: {application.announced()}"
     assert not [line for line in window.program.messages() if "translation" in line], window.program.messages()
