@@ -674,7 +674,7 @@ private slots:
         QCOMPARE(items, (QStringList{"元に戻す\tCtrl+Z", "やり直す\tCtrl+Shift+Z", "ヒント\tH", "解く\tShift+H",
                                      "問題（易）\t", "問題（中）\t", "問題（難）\t", "距離を選んだ問題\t",
                                      "問題を貼り付け\tCtrl+V", "手順をコピー\tCtrl+C", "問題をコピー\tCtrl+Shift+C",
-                                     "面に文字\tC"}));
+                                     "面に文字\tC", "振り返り\tCtrl+R"}));
         QStringList distances;
         for (const QAction* action : Find<QMenu>("MenuDistances")->actions()) distances << action->text();
         QCOMPARE(distances.size(), FarthestDistance);
