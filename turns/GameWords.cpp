@@ -336,6 +336,12 @@ std::vector<std::string> ReviewCornerLines(const Review& review, int step, Langu
                                                       std::to_string(review.steps.at(step).distance)})};
 }
 
+std::string ReviewedCubeWords(const Review& review, int step, Language language)
+{
+    return ReviewCornerLines(review, step, language).front() + std::string(Phrases.sentenceEnd.In(language)) +
+           DescribeCube(review.steps.at(step).cube, language);
+}
+
 std::string ReviewSummary(const Review& review, const GameView& game, Language language)
 {
     const std::string lost = review.firstLost ? Fill(Phrases.lostTurns.In(language), {std::to_string(review.turnsLost),

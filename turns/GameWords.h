@@ -50,6 +50,8 @@ std::string LostMark(const ReviewStep& step, Language language = Language::Japan
 // The corner's line while the picture shows a step looked back on: which of how many, and its
 // distance.
 std::vector<std::string> ReviewCornerLines(const Review& review, int step, Language language = Language::Japanese);
+// The same line, then the step's cube in words, for a screen reader reading the picture.
+std::string ReviewedCubeWords(const Review& review, int step, Language language = Language::Japanese);
 // The face turns made, the shortest, the turns lost and the first step that lost any, and the
 // time once the problem is solved.
 std::string ReviewSummary(const Review& review, const GameView& game, Language language = Language::Japanese);

@@ -1,8 +1,16 @@
 #include "turns/Review.h"
 
+#include <span>
+
+#include "model/Notation.h"
 #include "model/Solver.h"
 
 namespace tesmar {
+
+std::string NotationOf(const ReviewStep& step)
+{
+    return step.turn ? FormatNotation(std::span(&*step.turn, 1)) : std::string();
+}
 
 std::optional<Review> ReviewOf(const ProblemHistory& history)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/Cube.h"
@@ -34,6 +35,9 @@ struct Review {
     std::vector<Turn> solution;
     friend bool operator==(const Review&, const Review&) = default;
 };
+
+// The step's turn in standard notation; nothing at step 0.
+std::string NotationOf(const ReviewStep& step);
 
 // Every distance comes from the table of every position's distance, made at the first call.
 // None where the problem is not a cube's (it always is one that the game set).

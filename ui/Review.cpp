@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <algorithm>
-#include <span>
 
 #include "model/Notation.h"
 #include "ui/Language.h"
@@ -51,7 +50,7 @@ QVariant TReviewSteps::data(const QModelIndex& index, int role) const
     case Number:
         return step.number;
     case Notation:
-        return step.turn ? Text(tesmar::FormatNotation(std::span(&*step.turn, 1))) : QString();
+        return Text(tesmar::NotationOf(step));
     case Move:
         return Text(tesmar::StepWords(step, language));
     case Distance:
@@ -76,14 +75,15 @@ TReview::TReview()
     steps_ = new TReviewSteps(this, {tr("手"), tr("記法"), tr("操作"), tr("距離"), tr("印")});
     ui->TableSteps->setModel(steps_);
     ui->TableSteps->installEventFilter(this);
-    connect(ui->TableSteps->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!refilling_ && current.isValid()) Choose(current.row());
-            });
+    // Keys, clicks and a screen reader's selection all select a row.
+    connect(ui->TableSteps->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = ui->TableSteps->selectionModel()->selectedRows();
+        if (!refilling_ && rows.size() == 1) Choose(rows.front().row());
+    });
     // A click on the row already current chooses it all the same.
     connect(ui->TableSteps, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) { Choose(index.row()); });
     connect(ui->ButtonCopySolution, &QPushButton::clicked, this, [this] {
-        QGuiApplication::clipboard()->setText(Text(tesmar::FormatNotation(std::span<const tesmar::Turn>(review_->solution))));
+        QGuiApplication::clipboard()->setText(solution_);
     });
     auto* closing = new QAction(this);
     closing->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -108,8 +108,8 @@ void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
     ui->TableSteps->resizeColumnsToContents();
     ui->TableSteps->scrollTo(last);
     ui->LabelSummary->setText(Text(tesmar::ReviewSummary(review, game, language)));
-    ui->LabelSolution->setText(
-        tr("最短の解: %1").arg(Text(tesmar::FormatNotation(std::span<const tesmar::Turn>(review.solution)))));
+    solution_ = Text(tesmar::FormatNotation(review.solution));
+    ui->LabelSolution->setText(tr("最短の解: %1").arg(solution_));
     ui->PlotDistances->SetReview(review);
 }
 

@@ -49,7 +49,8 @@ public:
     QString Summary() const;
 
 signals:
-    // A row chosen by the arrow keys, Home, End or a click: the step whose cube is to be shown.
+    // A row chosen by the arrow keys, Home, End, a click or a screen reader's selection: the
+    // step whose cube is to be shown.
     void StepChosen(int step);
     void Closed();
 
@@ -66,6 +67,8 @@ private:
     std::unique_ptr<Ui::TReview> ui;
     TReviewSteps* steps_;
     std::optional<tesmar::Review> review_;
+    // The shortest solution in standard notation, as shown and copied.
+    QString solution_;
     // Set while the table is filled afresh, when no step is chosen by anyone.
     bool refilling_ = false;
     std::optional<int> chosen_;

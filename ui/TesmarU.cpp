@@ -341,9 +341,10 @@ void TFormTesmar::ShowReviewedStep(int step)
     // An operation running draws its own frames; one asked for puts the cube back first.
     if (busy_ || closing_) return;
     reviewedStep_ = step;
-    const tesmar::Facelets& cube = review_->Reviewed().steps.at(static_cast<std::size_t>(step)).cube;
-    tesmar::DrawRestingState(cube);
-    ui->ImageTesmar->setAccessibleDescription(QString::fromStdString(tesmar::DescribeCube(cube, WindowLanguage())));
+    const tesmar::Review& review = review_->Reviewed();
+    tesmar::DrawRestingState(review.steps.at(static_cast<std::size_t>(step)).cube);
+    ui->ImageTesmar->setAccessibleDescription(
+        QString::fromStdString(tesmar::ReviewedCubeWords(review, step, WindowLanguage())));
     ui->ImageTesmar->update();
     ShowStatus();
 }
