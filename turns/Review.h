@@ -32,7 +32,7 @@ struct Review {
     int turnsLost = 0;
     std::optional<int> firstLost = std::nullopt;
     // A shortest solution of the problem as it was set.
-    std::vector<Turn> solution;
+    std::vector<Turn> solution = {};
     friend bool operator==(const Review&, const Review&) = default;
 };
 

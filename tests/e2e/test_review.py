@@ -2,6 +2,8 @@
 as a table of every step kept with its exact distance, a plot and a summary; a step chosen in it
 shows that step's cube in the main picture, Esc puts back the cube as it stands, and the game is
 as it was. The words come from the engine, the rows from its review of the same turns."""
+import time
+
 import pytest
 
 from form_words import english
@@ -31,12 +33,12 @@ def reviewed(request, start_accessible, xserver, screen_reader):
     review's window."""
     request.getfixturevalue("window_manager")
 
-    def start(english_words, environment):
-        window, application = start_accessible(**environment)
+    def start(english_words=False, environment=None, typed=TYPED):
+        window, application = start_accessible(**(environment or {}))
         xserver.offer_clipboard(SCRAMBLE)
         window.key("ctrl+v")
         window.expect_scene(SCRAMBLED, corner=True)
-        for key, made in TYPED:
+        for key, made in typed:
             window.key(key)
             window.expect_scene(SCRAMBLED + made, corner=True)
         return window, application, lambda: open_review(window, application, english_words)
@@ -56,6 +58,15 @@ def descendants(node):
     for child in node:
         yield child
         yield from descendants(child)
+
+
+def focus_review(window, xserver, timeout=5):
+    """Gives the review's window the keyboard focus, once it is on the screen beside the main one."""
+    deadline = time.monotonic() + timeout
+    while not (others := [shown for shown in xserver.windows_of(window.program.pid) if shown != window.window]):
+        assert time.monotonic() < deadline, "the review's window is not on the screen"
+        time.sleep(0.02)
+    xserver.focus(others[0])
 
 
 def read_table(application):
@@ -100,7 +111,7 @@ def test_the_review_is_read_as_a_table_and_steps_through_the_cube(reviewed, xser
     assert len(set(headers)) == len(headers) and set(headers) <= header_words, headers
 
     # Each step chosen shows its cube in the main picture, and the picture tells which it is.
-    xserver.focus(xserver.windows_of(window.program.pid)[-1])
+    focus_review(window, xserver)
     for key, step in STEPPING:
         window.key(key)
         window.expect_scene(SCRAMBLED + KEPT[:step], corner=True)
@@ -117,17 +128,21 @@ def test_the_review_is_read_as_a_table_and_steps_through_the_cube(reviewed, xser
     window.expect_scene(SCRAMBLED + KEPT[:-1], corner=True)
 
 
-# An operation on the main window puts the picture back and runs as usual; the review follows.
+# An operation on the main window puts the picture back, its corner too, and runs as usual; the
+# review follows. Whole-cube turns alone leave the clock unstarted, so the corner stays the same.
 @pytest.mark.screen(width=1920, height=1080)
 def test_an_operation_puts_the_cube_back_and_the_review_follows_it(reviewed, xserver, scenes):
-    window, application, open_the_review = reviewed(False, {})
+    window, application, open_the_review = reviewed(typed=[("asterisk", "X")])
+    corner = window.shot().area(window.status_corner)
     open_the_review()
-    xserver.focus(xserver.windows_of(window.program.pid)[-1])
+    focus_review(window, xserver)
     window.key("Home")
     window.expect_scene(SCRAMBLED, corner=True)
+    assert window.shot().area(window.status_corner) != corner, "the corner does not tell the step shown"
     xserver.focus(window.window)
-    window.key("6")
-    window.expect_scene(SCRAMBLED + KEPT + "R", corner=True)
-    expect_description(application, scenes.describe(SCRAMBLED + KEPT + "R"))
+    window.key("plus")
+    window.expect_scene(SCRAMBLED + "XY", corner=True)
+    assert window.shot().area(window.status_corner) == corner, "the corner does not tell the game again"
+    expect_description(application, scenes.describe(SCRAMBLED + "XY"))
     application.reader.listen(0.2)
-    assert read_table(application)[1] == scenes.review(SCRAMBLED, KEPT + "R").rows
+    assert read_table(application)[1] == scenes.review(SCRAMBLED, "XY").rows
