@@ -104,6 +104,14 @@ def test_the_review_is_read_as_a_table_and_steps_through_the_cube(reviewed, xser
     plot = application.find("chart", lambda node: node.getRole() == pyatspi.ROLE_CHART)
     assert plot.description == expected.plot
 
+    # The shortest solution's button puts it on the clipboard.
+    [copy] = [node for node in descendants(review) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    copy.queryAction().doAction(0)
+    deadline = time.monotonic() + 5
+    while xserver.clipboard() != expected.solution:
+        assert time.monotonic() < deadline, f"the clipboard holds {xserver.clipboard()!r}, not the solution"
+        application.reader.listen(0.05)
+
     headers, rows = read_table(application)
     assert rows == expected.rows
     translations = english()
