@@ -32,32 +32,15 @@ const ProblemHistory& LongHistory()
     return history;
 }
 
-// The first of a run makes the table, so this runs once, before the others.
-void FirstReviewRows(benchmark::State& state)
-{
-    for (auto _ : state) benchmark::DoNotOptimize(ReviewOf(LongHistory()));
-}
-BENCHMARK(FirstReviewRows)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
-
 void ReviewRows(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(ReviewOf(LongHistory()));
 }
+// The first of a run makes the table, so it runs once, before the others.
+BENCHMARK(ReviewRows)->Name("FirstReviewRows")->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReviewRows)->Unit(benchmark::kMillisecond);
 
-// The window as the program opens it the first time in a run, Qt's own first use of a table and
-// its fonts included: made, filled and painted whole. Once, before the others.
-void FirstReviewWindow(benchmark::State& state)
-{
-    for (auto _ : state) {
-        TReview window;
-        window.Show(*ReviewOf(LongHistory()), GameView{});
-        benchmark::DoNotOptimize(window.grab());
-    }
-}
-BENCHMARK(FirstReviewWindow)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
-
-// Made afresh once more, as after the program had closed the first.
+// The window made, filled and painted whole, as the program opens it the first time.
 void NewReviewWindow(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -66,6 +49,8 @@ void NewReviewWindow(benchmark::State& state)
         benchmark::DoNotOptimize(window.grab());
     }
 }
+// The first in a run includes Qt's own first use of a table and its fonts: once, before the others.
+BENCHMARK(NewReviewWindow)->Name("FirstReviewWindow")->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(NewReviewWindow)->Unit(benchmark::kMillisecond);
 
 // Opened again, or following an operation: the rows made and the window filled and painted.
