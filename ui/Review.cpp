@@ -119,6 +119,7 @@ void TReview::Choose(int step)
 {
     if (chosen_ == step) return;
     chosen_ = step;
+    ui->PlotDistances->SetChosen(step);
     emit StepChosen(step);
 }
 

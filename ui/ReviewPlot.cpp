@@ -26,7 +26,14 @@ TReviewPlot::TReviewPlot(QWidget* parent)
 void TReviewPlot::SetReview(const tesmar::Review& review)
 {
     review_ = review;
+    chosen_.reset();
     setAccessibleDescription(QString::fromStdString(tesmar::ReviewPlotWords(review, WindowLanguage())));
+    update();
+}
+
+void TReviewPlot::SetChosen(int step)
+{
+    chosen_ = step;
     update();
 }
 
@@ -54,6 +61,11 @@ void TReviewPlot::paintEvent(QPaintEvent*)
     painter.drawText(leftOfAxis, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("0"));
     const QRect belowAxis(area.left(), area.bottom() + MarkRadius, area.width(), PlotMargins.bottom());
     painter.drawText(belowAxis, Qt::AlignRight | Qt::AlignTop, QString::number(widest));
+
+    if (chosen_) {
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawLine(at(*chosen_, 0), at(*chosen_, highest));
+    }
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ShortestColour, 1, Qt::DashLine));

@@ -14,11 +14,15 @@ class TReviewPlot : public QWidget {
 public:
     explicit TReviewPlot(QWidget* parent = nullptr);
 
+    // With no step chosen.
     void SetReview(const tesmar::Review& review);
+    // The step the main picture shows, marked by a line across the plot.
+    void SetChosen(int step);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<tesmar::Review> review_;
+    std::optional<int> chosen_;
 };

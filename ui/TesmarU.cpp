@@ -313,11 +313,15 @@ void TFormTesmar::OpenReview()
         review_ = std::make_unique<TReview>();
         connect(review_.get(), &TReview::StepChosen, this, &TFormTesmar::ShowReviewedStep);
         connect(review_.get(), &TReview::Closed, this, &TFormTesmar::ShowCubeAsItStands);
-        // Beside the main window where the screen has room, else over its right side.
+        // Beside the main window, on its right or else on its left where the screen has room,
+        // else over its right side.
         const QRect available = screen()->availableGeometry();
-        const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);
-        review_->move(std::max(available.left(), std::min(beside.x(), available.right() - review_->width())),
-                      std::max(available.top(), beside.y()));
+        const QRect main = frameGeometry();
+        const int width = review_->width();
+        int x = main.right() + 1;
+        if (x + width - 1 > available.right())
+            x = main.left() - width >= available.left() ? main.left() - width : available.right() - width + 1;
+        review_->move(std::max(available.left(), x), std::max(available.top(), main.top()));
     }
     review_->Show(*review, tesmar::CurrentGame());
     review_->show();
