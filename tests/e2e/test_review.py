@@ -28,9 +28,8 @@ STEPPING = [("Home", 0), ("Down", 1), ("Right", 2), ("End", 4), ("Up", 3), ("Lef
 
 @pytest.fixture
 def reviewed(request, start_accessible, xserver, screen_reader):
-    """The program, with the scramble pasted and the turns typed, and a way to open the review
-    from the context menu: gives the window, the program as a screen reader finds it and the
-    review's window."""
+    """Starts the program, pastes the scramble and types the turns; gives the window, the program
+    as a screen reader finds it, and what opens the review from the context menu."""
     request.getfixturevalue("window_manager")
 
     def start(english_words=False, environment=None, typed=TYPED):
@@ -47,11 +46,13 @@ def reviewed(request, start_accessible, xserver, screen_reader):
 
 
 def open_review(window, application, english_words):
+    """Runs the context menu's item for the review, named as its window is; gives that window."""
+    name = english()[REVIEW] if english_words else REVIEW
     window.key("shift+F10")
     item = [item for item, key, _ in application.menu_items() if key == "Ctrl+R"][0]
-    assert item.name == (english()[REVIEW] if english_words else REVIEW), f"the menu's item for Ctrl+R is {item.name!r}"
+    assert item.name == name, f"the menu's item for Ctrl+R is {item.name!r}"
     item.queryAction().doAction(0)
-    return application.window_named(english()[REVIEW] if english_words else REVIEW)
+    return application.window_named(name)
 
 
 def descendants(node):
@@ -80,9 +81,10 @@ def read_table(application):
 
 
 def expect_description(application, words, timeout=5):
-    deadline = application.reader.GLib.get_monotonic_time() + timeout * 1_000_000
+    """The picture comes to be described in these words."""
+    deadline = time.monotonic() + timeout
     while (described := application.picture.description) != words:
-        assert application.reader.GLib.get_monotonic_time() < deadline, f"the picture is described as: {described}"
+        assert time.monotonic() < deadline, f"the picture is described as: {described}"
         application.reader.listen(0.05)
 
 
