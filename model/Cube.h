@@ -40,6 +40,13 @@ inline constexpr Facelets SolvedState = [] {
 inline constexpr std::array AllTurns{Turn::L, Turn::R, Turn::X, Turn::O, Turn::T, Turn::Y, Turn::B, Turn::F, Turn::Z};
 inline constexpr std::array FaceTurns{Turn::L, Turn::R, Turn::O, Turn::T, Turn::B, Turn::F};
 
+constexpr bool IsFaceTurn(Turn turn)
+{
+    for (const Turn face : FaceTurns)
+        if (face == turn) return true;
+    return false;
+}
+
 constexpr const TurnTable& TableOf(Turn turn) { return TurnTables[static_cast<std::size_t>(turn)]; }
 
 // The state after a turn: the facelet at position i moves to table[i].

@@ -372,18 +372,25 @@ using Position = std::array<Pattern, 3>;
 
 constexpr Position Solved{};
 
-std::optional<Position> PositionOf(const Facelets& state)
+// The state turned whole to the one way the search sees it; none without a facelet 0.
+std::optional<Facelets> SeenUpright(const Facelets& state)
 {
     const auto first = std::find(state.begin(), state.end(), 0);
     if (first == state.end()) return std::nullopt;
-    Facelets seen = Moved(state, Upright[first - state.begin()]);
+    return Moved(state, Upright[first - state.begin()]);
+}
+
+std::optional<Position> PositionOf(const Facelets& state)
+{
+    std::optional<Facelets> seen = SeenUpright(state);
+    if (!seen) return std::nullopt;
     Position position{};
     for (Pattern& pattern : position) {
-        const std::optional<Corners> corners = CornersOf(seen);
+        const std::optional<Corners> corners = CornersOf(*seen);
         if (!corners) return std::nullopt;
         pattern = {static_cast<std::uint16_t>(TwistIndex(*corners)),
                    static_cast<std::uint8_t>(PlacesIndex<PlacedPieceCount>(*corners))};
-        seen = TurnedAboutDiagonal(seen);
+        seen = TurnedAboutDiagonal(*seen);
     }
     return position;
 }
@@ -459,6 +466,11 @@ public:
 
     int CountAt(int distance) const { return counts_[distance]; }
 
+    int Of(const Corners& corners) const
+    {
+        return distances_[PlacesIndex<AllPieceCount>(corners) * TwistCount + TwistIndex(corners)];
+    }
+
     // The positions at the distance counted in the order of the table.
     Facelets At(int distance, int chosen) const
     {
@@ -484,6 +496,12 @@ private:
     std::vector<Counts> inBlock_ = std::vector<Counts>(BlockCount);
     Counts counts_{};
 };
+
+const AllDistances& EveryDistance()
+{
+    static const AllDistances all;
+    return all;
+}
 
 // The fewest whole-cube quarter turns, either way, that take the solved cube from home to face
 // as `solved` does; every way it can face is three at most. None when it is not solved.
@@ -535,8 +553,17 @@ std::optional<Hint> FindHint(const Facelets& state)
 Facelets PositionAtDistance(int distance, const std::function<int(int)>& random)
 {
     if (distance < 0 || distance > FarthestDistance) throw std::invalid_argument("no position lies that far");
-    static const AllDistances all;
+    const AllDistances& all = EveryDistance();
     return all.At(distance, random(all.CountAt(distance)));
+}
+
+std::optional<int> DistanceOf(const Facelets& state)
+{
+    const std::optional<Facelets> seen = SeenUpright(state);
+    if (!seen) return std::nullopt;
+    const std::optional<Corners> corners = CornersOf(*seen);
+    if (!corners) return std::nullopt;
+    return EveryDistance().Of(*corners);
 }
 
 std::optional<std::vector<Turn>> ShortestSolution(Facelets state)

@@ -38,6 +38,10 @@ inline constexpr int FarthestDistance = 19;
 // The first call makes a table of every position's distance.
 Facelets PositionAtDistance(int distance, const std::function<int(int)>& random);
 
+// FindHint's fewest face turns, looked up in the table of every position's distance that
+// PositionAtDistance makes at its first call, as this one does. None where FindHint finds none.
+std::optional<int> DistanceOf(const Facelets& state);
+
 // The turns FindHint names one after another, each as the cube then faces: a shortest solution,
 // empty for a solved cube. None where FindHint finds none.
 std::optional<std::vector<Turn>> ShortestSolution(Facelets state);

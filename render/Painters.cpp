@@ -124,6 +124,15 @@ void DrawRestingCube()
         PaintFace(Facing(face.axis) > 0 ? face.negativeFace : face.negativeFace + 1);
 }
 
+void DrawRestingState(const Facelets& state)
+{
+    const Facelets standing = CubeState;
+    CubeState = state;
+    ClearPicture();
+    DrawRestingCube();
+    CubeState = standing;
+}
+
 void ShowLetters(bool on, Language language) { letters = {on, language}; }
 
 bool LettersShown() { return letters.shown; }

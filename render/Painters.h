@@ -65,6 +65,10 @@ bool LettersShown();
 // towards the viewer. Does not clear first; leaves the View as it found it.
 void DrawRestingCube();
 
+// The picture cleared and these facelets drawn at rest as DrawRestingCube draws the cube's,
+// which are left as they stand: a picture of a cube the game does not hold.
+void DrawRestingState(const Facelets& state);
+
 void ResetCube();
 void CommitTurn(const TurnTable& table);
 

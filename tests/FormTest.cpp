@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 
 #include "model/Cube.h"
 #include "model/Solver.h"
@@ -17,6 +18,7 @@
 #include "ui/Announcer.h"
 #include "ui/Fonts.h"
 #include "ui/ImageTesmar.h"
+#include "ui/Review.h"
 #include "ui/TesmarU.h"
 
 using namespace tesmar;
@@ -674,7 +676,7 @@ private slots:
         QCOMPARE(items, (QStringList{"元に戻す\tCtrl+Z", "やり直す\tCtrl+Shift+Z", "ヒント\tH", "解く\tShift+H",
                                      "問題（易）\t", "問題（中）\t", "問題（難）\t", "距離を選んだ問題\t",
                                      "問題を貼り付け\tCtrl+V", "手順をコピー\tCtrl+C", "問題をコピー\tCtrl+Shift+C",
-                                     "面に文字\tC"}));
+                                     "面に文字\tC", "振り返り\tCtrl+R"}));
         QStringList distances;
         for (const QAction* action : Find<QMenu>("MenuDistances")->actions()) distances << action->text();
         QCOMPARE(distances.size(), FarthestDistance);
@@ -700,6 +702,45 @@ private slots:
         QCOMPARE(frames, int(NormalFrameCount));
         QVERIFY(!undo->isEnabled() && redo->isEnabled());
         menu->hide();
+    }
+
+    // The review can be opened from the moment a problem is set, solved or not, until 原形; taken
+    // back, 原形 gives the problem back to look at. Ctrl+R opens it as a window of its own, and
+    // nothing at all outside a problem.
+    void theReviewIsThereWhileAProblemIsSetOrSolved()
+    {
+        auto* review = Find<QAction>("ActionReview");
+        const auto reviewWindows = [] {
+            int shown = 0;
+            for (const QWidget* window : QApplication::topLevelWidgets())
+                shown += qobject_cast<const TReview*>(window) != nullptr && window->isVisible() ? 1 : 0;
+            return shown;
+        };
+        const auto ctrlR = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier); };
+        CountFrames();
+        const struct {
+            const char* what;
+            std::function<void()> step;
+            bool enabled;
+        } rows[] = {
+            {"start", [] {}, false},
+            {"turn", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_6); }, false},
+            {"problem", [this] { SetProblem(); }, true},
+            {"solve", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier); }, true},
+            {"reset", [this] { QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton); }, false},
+            {"reset taken back", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }, true},
+        };
+        for (const auto& row : rows) {
+            row.step();
+            QVERIFY2(review->isEnabled() == row.enabled, row.what);
+        }
+        QVERIFY(IsSolvedUpToOrientation(CubeState));
+        ctrlR();
+        QTRY_COMPARE(reviewWindows(), 1);
+        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        QCOMPARE(reviewWindows(), 0);
+        ctrlR();
+        QCOMPARE(reviewWindows(), 0);
     }
 
     // A stray 原形 or problem loses nothing: Ctrl+Z brings back the cube and the game as they

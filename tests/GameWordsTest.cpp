@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "render/Describe.h"
 #include "tests/SolvedTurned.h"
 #include "turns/GameWords.h"
@@ -172,6 +174,50 @@ TEST(GameWords, EnglishTellsTheSame)
     const Facelets turned = testing::SolvedTurned(Turn::R);
     EXPECT_EQ(Announcement({.change = Change::WholeCube}, {.score = Medium}, turned, Language::English),
               "Medium problem. " + DescribeCube(turned, Language::English));
+}
+
+// A step's row names its turn as the button does, the problem as set at step 0, and marks a
+// turn that lost ground; the corner says which step of how many and its distance; the summary
+// the turns made, the shortest, those lost and where the first was, and once solved the time;
+// the plot the distances in words.
+TEST(GameWords, AReviewTellsItsStepsItsSummaryAndItsPlot)
+{
+    const auto step = [](int number, std::optional<Turn> turn, int distance, bool lost = false) {
+        return ReviewStep{.number = number, .turn = turn, .distance = distance, .lost = lost};
+    };
+    const Review detour{.steps = {step(0, std::nullopt, 3), step(1, Turn::R, 4, true), step(2, Turn::X, 4),
+                                  step(3, Turn::F, 3), step(4, Turn::T, 2), step(5, Turn::B, 1), step(6, Turn::L, 0)},
+                        .turnsMade = 5, .shortest = 3, .turnsLost = 2, .firstLost = 1};
+    const Review straight{.steps = {step(0, std::nullopt, 2), step(1, Turn::Y, 2), step(2, Turn::O, 1)},
+                          .turnsMade = 1, .shortest = 2, .turnsLost = 0};
+    const GameView solved{.score = SolvedIn(5, false), .timing = Stopped};
+    const GameView playing{.score = Medium, .timing = Running};
+    const struct {
+        Language language;
+        std::vector<std::string> words;
+        std::string corner;
+        std::string solvedSummary;
+        std::string playingSummary;
+        std::string plot;
+    } rows[] = {
+        {Language::Japanese, {"出題", "", "右面 R", "遠回り", "右左一緒に", ""}, "振り返り 1/6 手 距離 4",
+         "5 手（最短 3 手） ロス 2 手（最初は 1 手目） 1:02.17", "1 手（最短 2 手） ロスなし",
+         "手ごとの距離: 3、4、4、3、2、1、0。最短なら 3 手で 0"},
+        {Language::English, {"Problem as set", "", "Right R", "away", "Right and Left", ""},
+         "Review 1/6 turns distance 4", "5 turns (shortest 3), 2 lost (first at step 1) 1:02.17",
+         "1 turn (shortest 2), none lost", "Distance after each step: 3, 4, 4, 3, 2, 1, 0. Shortest: 0 after 3 turns"},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> words;
+        for (const ReviewStep& shown : std::span(detour.steps).first(3))
+            words.insert(words.end(), {StepWords(shown, row.language), LostMark(shown, row.language)});
+        EXPECT_EQ(words, row.words);
+        EXPECT_EQ(ReviewCornerLines(detour, 1, row.language), std::vector{row.corner});
+        EXPECT_EQ(ReviewedCubeWords(detour, 1, row.language).rfind(row.corner, 0), 0u);
+        EXPECT_EQ(ReviewSummary(detour, solved, row.language), row.solvedSummary);
+        EXPECT_EQ(ReviewSummary(straight, playing, row.language), row.playingSummary);
+        EXPECT_EQ(ReviewPlotWords(detour, row.language), row.plot);
+    }
 }
 
 // The time is shown to the second while it runs and to the hundredth once stopped, in minutes

@@ -19,8 +19,6 @@ std::mt19937 generator(20);
 
 int Uniform(int n) { return std::uniform_int_distribution<int>(0, n - 1)(generator); }
 
-bool IsFaceTurn(Turn turn) { return std::ranges::count(FaceTurns, turn) == 1; }
-
 // Where the left, bottom and back faces meet: the corner that stays home when the cube faces as
 // the solved one does at home.
 constexpr std::array HomeCorner{0, 8, 16};

@@ -13,7 +13,14 @@
 //   tesmar_scene --status FACT...        the game's state in words, a line each;
 //   tesmar_scene --title FACT...         the window's title;
 //   tesmar_scene [--letters] --switched  what is announced when the letters are switched on, or
-//                                        with no --letters, off.
+//                                        with no --letters, off;
+//   tesmar_scene --review PROBLEM TURNS [FACT...]
+//                                        the review of the turns made on the problem the first
+//                                        turns set from solved: a line a step, its number,
+//                                        notation, words, distance and mark separated by tabs;
+//                                        then "summary", "plot" and "solution", each with a tab
+//                                        and its words; then "step", a tab, the step's number, a
+//                                        tab and the picture's words while it shows that step.
 // Words are in Japanese, or in English after --english first. --letters, first or after
 // --english, puts the faces' letters on the pictures' facelets: T and O for the top and bottom,
 // or U and D after --english.
@@ -43,6 +50,7 @@
 #include "tests/Ppm.h"
 #include "turns/Engine.h"
 #include "turns/GameWords.h"
+#include "turns/Review.h"
 
 namespace {
 
@@ -179,6 +187,50 @@ bool ReadFacts(std::span<char*> facts, GameView& game)
     return true;
 }
 
+// The cube after the turns named by the letters, from the one given; none at an unknown letter.
+std::optional<Facelets> TurnedBy(Facelets state, std::string_view letters, std::vector<Turn>* turns = nullptr)
+{
+    for (const char letter : letters) {
+        const std::optional<Turn> turn = TurnOf(std::string_view(&letter, 1));
+        if (!turn) {
+            std::fprintf(stderr, "unknown turn '%c'\n", letter);
+            return std::nullopt;
+        }
+        state = Moved(state, TableOf(*turn));
+        if (turns != nullptr) turns->push_back(*turn);
+    }
+    return state;
+}
+
+int PrintReview(std::span<char*> operands, Language language)
+{
+    if (operands.size() < 2) {
+        std::fputs("--review needs the problem's turns from solved and the turns made\n", stderr);
+        return 2;
+    }
+    ProblemHistory history;
+    const std::optional<Facelets> problem = TurnedBy(SolvedState, operands[0]);
+    if (!problem || !TurnedBy(*problem, operands[1], &history.turns)) return 2;
+    history.problem = *problem;
+    GameView game;
+    game.score.stage = Stage::Playing;
+    if (!ReadFacts(operands.subspan(2), game)) return 2;
+    const std::optional<Review> review = ReviewOf(history);
+    if (!review) {
+        std::fputs("the problem is no cube's\n", stderr);
+        return 2;
+    }
+    for (const ReviewStep& step : review->steps)
+        std::printf("%d\t%s\t%s\t%d\t%s\n", step.number, NotationOf(step).c_str(), StepWords(step, language).c_str(),
+                    step.distance, LostMark(step, language).c_str());
+    std::printf("summary\t%s\n", ReviewSummary(*review, game, language).c_str());
+    std::printf("plot\t%s\n", ReviewPlotWords(*review, language).c_str());
+    std::printf("solution\t%s\n", FormatNotation(review->solution).c_str());
+    for (const ReviewStep& step : review->steps)
+        std::printf("step\t%d\t%s\n", step.number, ReviewedCubeWords(*review, step.number, language).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -222,6 +274,7 @@ int main(int argc, char* argv[])
             std::printf("%s\n", line.c_str());
         return 0;
     }
+    if (option == "--review") return PrintReview(operands, language);
     if (option == "--state") {
         Picture picture(PictureWidth, PictureHeight);
         StartEngine(picture);
@@ -251,15 +304,13 @@ int main(int argc, char* argv[])
 
     Picture picture(PictureWidth, PictureHeight, ratio);
     StartEngine(picture);
-    std::optional<Turn> last;
-    for (const char letter : std::string_view(operands.empty() ? "" : operands[0])) {
-        last = TurnOf(std::string_view(&letter, 1));
-        if (!last) {
-            std::fprintf(stderr, "unknown turn '%c'\n", letter);
-            return 2;
-        }
-        CommitTurn(TableOf(*last));
-    }
+    std::vector<Turn> turns;
+    const std::optional<Facelets> turned = TurnedBy(SolvedState, operands.empty() ? "" : operands[0], &turns);
+    if (!turned) return 2;
+    CubeState = *turned;
+    ClearPicture();
+    DrawRestingCube();
+    const std::optional<Turn> last = turns.empty() ? std::nullopt : std::optional(turns.back());
     if (option == "--describe") {
         std::printf("%s\n", DescribeCube(CubeState, language).c_str());
         return 0;

@@ -55,8 +55,6 @@ std::int64_t SteadyNow()
 }
 std::function<std::int64_t()> now = SteadyNow;
 
-bool IsFaceTurn(Turn turn) { return std::ranges::find(FaceTurns, turn) != FaceTurns.end(); }
-
 Best& BestFor(Level level, int distance)
 {
     switch (level) {
@@ -202,6 +200,16 @@ const Restart* LastRestart()
     return found == made.rend() ? nullptr : &std::get<Restart>(*found);
 }
 
+// The turns made since the last reset or problem, oldest first.
+std::vector<Turn> TurnsSinceRestart()
+{
+    std::vector<Turn> turns;
+    for (auto step = made.rbegin(); step != made.rend() && std::holds_alternative<Turn>(*step); ++step)
+        turns.push_back(std::get<Turn>(*step));
+    std::ranges::reverse(turns);
+    return turns;
+}
+
 }  // namespace
 
 const Score& CurrentScore() { return score; }
@@ -315,13 +323,15 @@ void NewProblemFrom(std::string_view notation)
     NewProblem(Level::Given, [&] { PlayFromSolved(moves); });
 }
 
-std::string TurnsMade()
+std::optional<ProblemHistory> CurrentHistory()
 {
-    std::vector<Turn> turns;
-    for (auto step = made.rbegin(); step != made.rend() && std::holds_alternative<Turn>(*step); ++step)
-        turns.insert(turns.begin(), std::get<Turn>(*step));
-    return FormatNotation(turns);
+    const Restart* restart = LastRestart();
+    const Stage stage = score.stage;
+    if (restart == nullptr || stage == Stage::Free || stage == Stage::Setting) return std::nullopt;
+    return ProblemHistory{.problem = restart->after.cube, .turns = TurnsSinceRestart()};
 }
+
+std::string TurnsMade() { return FormatNotation(TurnsSinceRestart()); }
 
 std::optional<std::string> ProblemScramble()
 {

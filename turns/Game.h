@@ -148,6 +148,15 @@ void NewProblemAtDistance(int distance);
 // changing nothing, a text that is not such a scramble.
 void NewProblemFrom(std::string_view notation);
 
+// The problem as it was set and the turns made since, not taken back, in order; none outside a
+// problem.
+struct ProblemHistory {
+    Facelets problem;
+    std::vector<Turn> turns;
+    friend bool operator==(const ProblemHistory&, const ProblemHistory&) = default;
+};
+std::optional<ProblemHistory> CurrentHistory();
+
 // Standard notation of the turns made since the last problem or reset, and of a scramble that
 // sets the problem as it was set: the whole-cube turns to how it faces and its shortest solution
 // backwards. The problem's is none outside a problem.

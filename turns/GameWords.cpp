@@ -36,6 +36,14 @@ struct GamePhrases {
     Words lettersOff;
     Words lineBreak;
     Words sentenceEnd;
+    Words problemAsSet;
+    Words lostMark;
+    Words reviewCorner;
+    Words reviewSummary;
+    Words lostTurns;
+    Words noneLost;
+    Words reviewPlot;
+    Words listSeparator;
 };
 
 constexpr GamePhrases Phrases{
@@ -66,20 +74,31 @@ constexpr GamePhrases Phrases{
     .lettersOff = {"面の文字を消す", "No letters on the facelets"},
     .lineBreak = {"　", ", "},
     .sentenceEnd = {"。", ". "},
+    .problemAsSet = {"出題", "Problem as set"},
+    .lostMark = {"遠回り", "away"},
+    .reviewCorner = {"振り返り %1/%2 手 距離 %3", "Review %1/%2 turns distance %3"},
+    .reviewSummary = {"%1（最短 %2 手） %3", "%1 (shortest %2), %3"},
+    .lostTurns = {"ロス %1 手（最初は %2 手目）", "%1 lost (first at step %2)"},
+    .noneLost = {"ロスなし", "none lost"},
+    .reviewPlot = {"手ごとの距離: %1。最短なら %2 手で 0", "Distance after each step: %1. Shortest: 0 after %2 turns"},
+    .listSeparator = {"、", ", "},
 };
 
-// The faces a hint begins with, named as the buttons name them.
-struct FaceName {
+// The turns, named as the buttons name them: a hint's face, a move looked back on.
+struct TurnName {
     Turn turn;
     Words name;
 };
-constexpr std::array<FaceName, 6> FaceNames{{
+constexpr std::array<TurnName, 9> TurnNames{{
     {Turn::R, {"右面 R", "Right R"}},
     {Turn::T, {"上面 T", "Up U"}},
     {Turn::F, {"前面 F", "Front F"}},
     {Turn::L, {"左面 L", "Left L"}},
     {Turn::O, {"下面 O", "Down D"}},
     {Turn::B, {"後面 B", "Back B"}},
+    {Turn::X, {"右左一緒に", "Right and Left"}},
+    {Turn::Y, {"上下一緒に", "Up and Down"}},
+    {Turn::Z, {"前後一緒に", "Front and Back"}},
 }};
 
 static_assert(
@@ -88,12 +107,13 @@ static_assert(
         for (const Words& words : {p.setting, p.count, p.countOfOne, p.turnsLeft, p.hint, p.result, p.best, p.bests,
                                    p.solved, p.solvedForPlayer, p.refused, p.empty, p.tooLong, p.tooManyMoves,
                                    p.copiedTurns, p.copiedProblem, p.nothing, p.lettersOn, p.lettersOff,
-                                   p.lineBreak, p.sentenceEnd})
+                                   p.lineBreak, p.sentenceEnd, p.problemAsSet, p.lostMark, p.reviewCorner,
+                                   p.reviewSummary, p.lostTurns, p.noneLost, p.reviewPlot, p.listSeparator})
             if (!words.Complete()) return false;
         for (const Words& words : p.levels)
             if (!words.Complete()) return false;
-        for (const FaceName& face : FaceNames)
-            if (!face.name.Complete()) return false;
+        for (const TurnName& turn : TurnNames)
+            if (!turn.name.Complete()) return false;
         return true;
     }(),
     "every word of the game needs every language");
@@ -149,8 +169,7 @@ std::string TurnsLeft(Language language, const Hint& hint)
 
 std::string HintFace(Language language, const Hint& hint)
 {
-    const auto face = std::ranges::find(FaceNames, *hint.firstTurn, &FaceName::turn);
-    return Fill(Phrases.hint.In(language), {Said(face->name, language)});
+    return Fill(Phrases.hint.In(language), {MoveWords(*hint.firstTurn, language)});
 }
 
 std::string Result(Language language, const GameView& game)
@@ -187,6 +206,16 @@ std::string CopyOf(Language language, const Copy& copy)
 {
     const Words& what = copy.problem ? Phrases.copiedProblem : Phrases.copiedTurns;
     return Fill(what.In(language), {copy.notation.empty() ? Said(Phrases.nothing, language) : copy.notation});
+}
+
+std::string Joined(const std::vector<std::string>& items, Language language)
+{
+    std::string text;
+    for (const std::string& item : items) {
+        if (!text.empty()) text += Phrases.listSeparator.In(language);
+        text += item;
+    }
+    return text;
 }
 
 // The game's own lines, before any refusal.
@@ -286,6 +315,53 @@ std::string Announcement(const Played& played, const GameView& game, const Facel
     const std::string cube = played.change == Change::QuarterTurn ? DescribeTurn(played.turn, state, language)
                                                                   : DescribeCube(state, language);
     return news + cube;
+}
+
+
+std::string MoveWords(Turn turn, Language language)
+{
+    return Said(std::ranges::find(TurnNames, turn, &TurnName::turn)->name, language);
+}
+
+std::string StepWords(const ReviewStep& step, Language language)
+{
+    return step.turn ? MoveWords(*step.turn, language) : Said(Phrases.problemAsSet, language);
+}
+
+std::string LostMark(const ReviewStep& step, Language language)
+{
+    return step.lost ? Said(Phrases.lostMark, language) : std::string();
+}
+
+std::vector<std::string> ReviewCornerLines(const Review& review, int step, Language language)
+{
+    const int last = static_cast<int>(review.steps.size()) - 1;
+    return {Fill(Phrases.reviewCorner.In(language), {std::to_string(step), std::to_string(last),
+                                                      std::to_string(review.steps.at(step).distance)})};
+}
+
+std::string ReviewedCubeWords(const Review& review, int step, Language language)
+{
+    return ReviewCornerLines(review, step, language).front() + std::string(Phrases.sentenceEnd.In(language)) +
+           DescribeCube(review.steps.at(step).cube, language);
+}
+
+std::string ReviewSummary(const Review& review, const GameView& game, Language language)
+{
+    const std::string lost = review.firstLost ? Fill(Phrases.lostTurns.In(language), {std::to_string(review.turnsLost),
+                                                                                      std::to_string(*review.firstLost)})
+                                              : Said(Phrases.noneLost, language);
+    std::string summary =
+        Fill(Phrases.reviewSummary.In(language), {Count(language, review.turnsMade), std::to_string(review.shortest), lost});
+    if (game.score.stage == Stage::Solved && game.timing.started) summary.append(" ").append(Time(game.timing));
+    return summary;
+}
+
+std::string ReviewPlotWords(const Review& review, Language language)
+{
+    std::vector<std::string> distances;
+    for (const ReviewStep& step : review.steps) distances.push_back(std::to_string(step.distance));
+    return Fill(Phrases.reviewPlot.In(language), {Joined(distances, language), std::to_string(review.shortest)});
 }
 
 }  // namespace tesmar

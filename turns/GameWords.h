@@ -7,6 +7,7 @@
 
 #include "render/Describe.h"
 #include "turns/Game.h"
+#include "turns/Review.h"
 
 namespace tesmar {
 
@@ -39,5 +40,22 @@ std::string TitleOf(std::string_view program, const std::vector<std::string>& st
 // Empty when the operation did nothing.
 std::string Announcement(const Played& played, const GameView& game, const Facelets& state,
                          Language language = Language::Japanese);
+
+// A turn as its button names it ("右面 R", "右左一緒に"); a step looked back on as its turn, or
+// as the problem set at step 0; the mark of a step that lost turns, empty for one that did not.
+std::string MoveWords(Turn turn, Language language = Language::Japanese);
+std::string StepWords(const ReviewStep& step, Language language = Language::Japanese);
+std::string LostMark(const ReviewStep& step, Language language = Language::Japanese);
+
+// The corner's line while the picture shows a step looked back on: which of how many, and its
+// distance.
+std::vector<std::string> ReviewCornerLines(const Review& review, int step, Language language = Language::Japanese);
+// The same line, then the step's cube in words, for a screen reader reading the picture.
+std::string ReviewedCubeWords(const Review& review, int step, Language language = Language::Japanese);
+// The face turns made, the shortest, the turns lost and the first step that lost any, and the
+// time once the problem is solved.
+std::string ReviewSummary(const Review& review, const GameView& game, Language language = Language::Japanese);
+// The distances after every step and the shortest path beside them, for a screen reader.
+std::string ReviewPlotWords(const Review& review, Language language = Language::Japanese);
 
 }  // namespace tesmar

@@ -7,6 +7,8 @@
 
 #include "ui/Announcer.h"
 #include "ui/ImageTesmar.h"
+#include "ui/Review.h"
+#include "ui/ReviewPlot.h"
 #include "ui/TesmarU.h"
 
 namespace {
@@ -19,8 +21,11 @@ struct ClassRole {
 // Only these classes; every other control keeps the role Qt gives it.
 QAccessibleInterface* AccessibleControl(const QString& className, QObject* object)
 {
-    const std::array<ClassRole, 4> roles{{
+    const std::array<ClassRole, 6> roles{{
         {TFormTesmar::staticMetaObject, QAccessible::Window},
+        {TReview::staticMetaObject, QAccessible::Window},
+        // Read out by its name and its description, the distances in words.
+        {TReviewPlot::staticMetaObject, QAccessible::Chart},
         // The panels are plain frames, each grouping buttons under its heading.
         {QFrame::staticMetaObject, QAccessible::Grouping},
         // An image, read out by its name and its description, the cube in words.

@@ -30,6 +30,7 @@
 #include "ui/AccessibleRoles.h"
 #include "ui/Announcer.h"
 #include "ui/Language.h"
+#include "ui/Review.h"
 #include "ui/WindowDrag.h"
 #include "ui_TesmarU.h"
 
@@ -156,6 +157,12 @@ TFormTesmar::TFormTesmar(QWidget* parent)
                 Perform(entry.request);
         });
     }
+    menu_->addSeparator();
+    menu_->addAction(ui->ActionReview);
+    connect(ui->ActionReview, &QAction::triggered, this, [this] {
+        menu_->hide();
+        OpenReview();
+    });
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);
     connect(&clockTimer_, &QTimer::timeout, this, &TFormTesmar::ShowStatus);
@@ -210,6 +217,7 @@ void TFormTesmar::FormCreate()
 void TFormTesmar::Perform(const tesmar::Request& request)
 {
     if (closing_) return;
+    ShowCubeAsItStands();
     // Keys and clicks wait in the window system's queue while an operation runs, but a
     // request can also come from elsewhere meanwhile (an assistive technology pressing a
     // button, a timer's click): it is held here and carried out after, never inside it.
@@ -264,6 +272,7 @@ void TFormTesmar::ShowPlayed()
     }
     ShowStatus();
     EnableActions();
+    FollowReview();
     // Each operation is announced when it ends, in the order they ran. One that follows cuts
     // the last one's words short, but each tells only what its own operation did.
     const std::string words = tesmar::Announcement(played, tesmar::CurrentGame(), tesmar::CubeState, WindowLanguage());
@@ -292,6 +301,67 @@ void TFormTesmar::EnableActions()
     ui->ActionCopyTurns->setEnabled(!tesmar::TurnsMade().empty());
     ui->ActionCopyProblem->setEnabled(tesmar::CurrentScore().stage != tesmar::Stage::Free);
     ui->ActionLetters->setChecked(tesmar::LettersShown());
+    ui->ActionReview->setEnabled(tesmar::CurrentHistory().has_value());
+}
+
+void TFormTesmar::OpenReview()
+{
+    const std::optional<tesmar::Review> review = tesmar::CurrentReview();
+    if (closing_ || !review) return;
+    ShowCubeAsItStands();
+    if (!review_) {
+        review_ = std::make_unique<TReview>();
+        connect(review_.get(), &TReview::StepChosen, this, &TFormTesmar::ShowReviewedStep);
+        connect(review_.get(), &TReview::Closed, this, &TFormTesmar::ShowCubeAsItStands);
+        // Beside the main window, on its right or else on its left where the screen has room,
+        // else over its right side.
+        const QRect available = screen()->availableGeometry();
+        const QRect main = frameGeometry();
+        const int width = review_->width();
+        int x = main.right() + 1;
+        if (x + width - 1 > available.right())
+            x = main.left() - width >= available.left() ? main.left() - width : available.right() - width + 1;
+        review_->move(std::max(available.left(), x), std::max(available.top(), main.top()));
+    }
+    review_->Show(*review, tesmar::CurrentGame());
+    review_->show();
+    review_->raise();
+    review_->activateWindow();
+    announcer_->Announce(review_->Summary());
+}
+
+void TFormTesmar::FollowReview()
+{
+    if (!review_ || !review_->isVisible()) return;
+    const std::optional<tesmar::Review> review = tesmar::CurrentReview();
+    if (review)
+        review_->Show(*review, tesmar::CurrentGame());
+    else
+        review_->close();
+}
+
+void TFormTesmar::ShowReviewedStep(int step)
+{
+    // An operation running draws its own frames; one asked for puts the cube back first.
+    if (busy_ || closing_) return;
+    reviewedStep_ = step;
+    const tesmar::Review& review = review_->Reviewed();
+    tesmar::DrawRestingState(review.steps.at(static_cast<std::size_t>(step)).cube);
+    ui->ImageTesmar->setAccessibleDescription(
+        QString::fromStdString(tesmar::ReviewedCubeWords(review, step, WindowLanguage())));
+    ui->ImageTesmar->update();
+    ShowStatus();
+}
+
+void TFormTesmar::ShowCubeAsItStands()
+{
+    if (!reviewedStep_) return;
+    reviewedStep_.reset();
+    tesmar::ClearPicture();
+    tesmar::DrawRestingCube();
+    DescribeCube();
+    ui->ImageTesmar->update();
+    ShowStatus();
 }
 
 void TFormTesmar::ShowHint(bool shown)
@@ -323,7 +393,9 @@ void TFormTesmar::ShowStatus()
     // nowhere.
     const tesmar::GameView game = tesmar::CurrentGame();
     const std::vector<std::string> lines = tesmar::StatusLines(game, WindowLanguage());
-    ui->ImageTesmar->SetStatus(Lines(lines));
+    ui->ImageTesmar->SetStatus(reviewedStep_ ? Lines(tesmar::ReviewCornerLines(review_->Reviewed(), *reviewedStep_,
+                                                                                WindowLanguage()))
+                                             : Lines(lines));
     if (QWindow* window = windowHandle())
         window->setTitle(QString::fromStdString(tesmar::TitleOf(QCoreApplication::applicationName().toStdString(), lines, WindowLanguage())));
     // A running clock is shown to the second: the window wakes when the next one begins.
@@ -431,6 +503,7 @@ void TFormTesmar::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
+    if (review_) review_->close();
     QWidget::closeEvent(event);
 }
 

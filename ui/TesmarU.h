@@ -16,6 +16,7 @@
 class QMenu;
 class QPushButton;
 class TAnnouncer;
+class TReview;
 
 namespace Ui {
 class TFormTesmar;
@@ -60,6 +61,11 @@ private:
     void ShowMenu(std::optional<QPoint> where);
     void DescribeCube();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
+    // The review is made when first opened; while open it follows every operation.
+    void OpenReview();
+    void FollowReview();
+    void ShowReviewedStep(int step);
+    void ShowCubeAsItStands();
 
     std::unique_ptr<Ui::TFormTesmar> ui;
     TAnnouncer* announcer_;
@@ -77,4 +83,7 @@ private:
     std::deque<tesmar::Request> held_;
     QElapsedTimer frameClock_;
     tesmar::FrameBeat frameBeat_;
+    std::unique_ptr<TReview> review_;
+    // The step of the review the picture shows instead of the cube as it stands.
+    std::optional<int> reviewedStep_;
 };

@@ -205,6 +205,15 @@ class Application:
         return [(item, item.queryAction().getKeyBinding(0), item.getState().contains(pyatspi.STATE_SENSITIVE))
                 for item in items]
 
+    def window_named(self, name, timeout=10):
+        """A top-level window of the program, other than the main one, by its name."""
+        deadline = time.monotonic() + timeout
+        while not (found := [child for child in self.accessible if child is not None and child.name == name]):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the program shows no window named {name!r} to a screen reader")
+            self.reader.listen(0.05)
+        return found[0]
+
     def announced(self, listener=None, at_least=0, timeout=10):
         """What the program has announced, oldest first, as the screen reader hears it or as
         the listener given does; once at least that many have been heard, as a slow machine

@@ -4,6 +4,7 @@ import os
 import re
 import subprocess
 import time
+from dataclasses import dataclass
 
 from pictures import Picture, save_comparison
 from x11 import Rect
@@ -86,10 +87,29 @@ class Scenes:
         fixed = re.escape(self.title(time=0, **game))
         return re.compile(fixed.replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d").replace(re.escape("0:00"), r"\d+:\d\d"))
 
+    def review(self, problem, turns, english=False, **game):
+        """The review of the turns made on the problem these turns set from solved: its rows as
+        (number, notation, words, distance, mark), its summary, plot and solution in words, and
+        the picture's words while it shows each step."""
+        lines = self._words("--review", problem, turns, *facts(game), english=english).split("\n")
+        fields = [line.split("\t") for line in lines]
+        named = {row[0]: row[1] for row in fields if row[0] in ("summary", "plot", "solution")}
+        return Review(rows=[row for row in fields if row[0].isdigit()], summary=named["summary"], plot=named["plot"],
+                      solution=named["solution"], steps=[row[2] for row in fields if row[0] == "step"])
+
     def _words(self, *options, english=False):
         language = ["--english"] if english else []
         return subprocess.run([self.tool, *language, *options], check=True, stdout=subprocess.PIPE,
                               text=True).stdout.rstrip("\n")
+
+
+@dataclass
+class Review:
+    rows: list
+    summary: str
+    plot: str
+    solution: str
+    steps: list
 
 
 def facts(game):

@@ -193,5 +193,52 @@
         <source>面に文字</source>
         <translation>Letters on the facelets</translation>
     </message>
+    <message>
+        <source>振り返り</source>
+        <translation>Review</translation>
+    </message>
+</context>
+<context>
+    <name>TReview</name>
+    <message>
+        <source>振り返り</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>距離の推移</source>
+        <translation>Distance after each step</translation>
+    </message>
+    <message>
+        <source>手順</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>解をコピー</source>
+        <translation>Copy the solution</translation>
+    </message>
+    <message>
+        <source>手</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>記法</source>
+        <translation>Notation</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>印</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>最短の解: %1</source>
+        <translation>A shortest solution: %1</translation>
+    </message>
 </context>
 </TS>

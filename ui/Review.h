@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "turns/GameWords.h"
+#include "turns/Review.h"
+
+namespace Ui {
+class TReview;
+}
+
+// The steps of a review as a table: one row a step, from the problem as set.
+class TReviewSteps : public QAbstractTableModel {
+public:
+    enum Column { Number, Notation, Move, Distance, Mark, ColumnCount };
+
+    TReviewSteps(QObject* parent, const std::array<QString, ColumnCount>& headers);
+
+    void SetReview(const tesmar::Review& review);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::array<QString, ColumnCount> headers_;
+    std::optional<tesmar::Review> review_;
+};
+
+// A window of its own beside the main one that looks back at the problem being played or just
+// solved: each step with its exact distance in a table and a plot, a summary, and a shortest
+// solution to copy. Choosing a step asks the main window to show its cube; the review itself
+// never changes the game.
+class TReview : public QWidget {
+    Q_OBJECT
+
+public:
+    TReview();
+    ~TReview() override;
+
+    // Shows the history as it stands now, with no step chosen.
+    void Show(const tesmar::Review& review, const tesmar::GameView& game);
+    const tesmar::Review& Reviewed() const { return *review_; }
+    QString Summary() const;
+
+signals:
+    // A row chosen by the arrow keys, Home, End, a click or a screen reader's selection: the
+    // step whose cube is to be shown.
+    void StepChosen(int step);
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Asks for the step's cube unless it is shown already.
+    void Choose(int step);
+    // Makes the step's row current and chooses it.
+    void MoveTo(int step);
+
+    std::unique_ptr<Ui::TReview> ui;
+    TReviewSteps* steps_;
+    std::optional<tesmar::Review> review_;
+    // The shortest solution in standard notation, as shown and copied.
+    QString solution_;
+    // Set while the table is filled afresh, when no step is chosen by anyone.
+    bool refilling_ = false;
+    std::optional<int> chosen_;
+};
