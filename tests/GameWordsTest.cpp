@@ -190,7 +190,7 @@ TEST(GameWords, AReviewTellsItsStepsItsSummaryAndItsPlot)
                         .turnsMade = 5, .shortest = 3, .turnsLost = 2, .firstLost = 1};
     const Review straight{.steps = {step(0, std::nullopt, 2), step(1, Turn::Y, 2), step(2, Turn::O, 1)},
                           .turnsMade = 1, .shortest = 2, .turnsLost = 0};
-    const GameView solved{.score = SolvedIn(5, false), .timing = Stopped};
+    const GameView solved{.score = SolvedIn(5, false, false), .timing = Stopped};
     const GameView playing{.score = Medium, .timing = Running};
     const struct {
         Language language;
