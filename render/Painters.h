@@ -37,6 +37,10 @@ inline constexpr PictureArea StatusCorner{0, 0, 340, 92};
 // The painters draw on the picture the window owns; it must be attached before any drawing.
 void AttachPicture(Picture& picture);
 
+// What the painters mark in a picture's trace (Picture::KeepTrace): the face, 0 … 5, of each
+// facelet they paint, and this where they clear to the background.
+inline constexpr std::uint8_t TracedBackground = 0xFF;
+
 // Fills the picture with the background colour, leaving pen and brush as they were.
 void ClearPicture();
 
@@ -64,6 +68,10 @@ bool LettersShown();
 // The cube at rest: the three faces turned away, pushed outwards, then the three turned
 // towards the viewer. Does not clear first; leaves the View as it found it.
 void DrawRestingCube();
+
+// The cube at rest on a picture of its own, cleared first, with the default View centred on it;
+// the picture attached and the View are left as they were.
+void DrawRestingCubeOn(Picture& picture);
 
 void ResetCube();
 void CommitTurn(const TurnTable& table);
