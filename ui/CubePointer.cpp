@@ -17,9 +17,7 @@ bool TCubePointer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != picture_) return false;
     switch (event->type()) {
-    // A quick second click comes as a double click, and turns the face again.
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
+    case QEvent::MouseButtonPress: {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) Press(press->position(), press->globalPosition().toPoint());
         break;

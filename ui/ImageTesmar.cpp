@@ -12,8 +12,6 @@ namespace {
 
 // The text keeps this far from the corner's edges.
 constexpr int StatusMargin = 6;
-// How wide a marked face's edge is drawn, in logical pixels.
-constexpr int MarkWidth = 3;
 
 // Where the picture is laid one to one on the device pixels that this transform from the
 // control's logical pixels reaches, in device pixels: from the first one the control covers,

@@ -35,6 +35,8 @@ public:
     // a press will turn, and the face the hint begins with, each a mark of its own.
     enum class Mark : std::uint8_t { Pressed, Hinted };
     void MarkFace(Mark mark, std::optional<int> face);
+    // How wide a marked face's edge is drawn, in logical pixels.
+    static constexpr int MarkWidth = 3;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
