@@ -8,14 +8,6 @@
 
 namespace tesmar {
 
-namespace {
-
-// A device position found again from a logical one comes back within rounding of the whole
-// pixel it was: this much is added before its pixel is taken, so it never falls one short.
-constexpr double DeviceRounding = 1.0 / 1024.0;
-
-}  // namespace
-
 FaceMap::FaceMap(int width, int height, double ratio)
     : ratio_(ratio)
 {
@@ -37,8 +29,8 @@ std::optional<int> FaceMap::FaceAtPixel(int x, int y) const
 
 std::optional<int> FaceMap::FaceAt(double x, double y, double originX, double originY) const
 {
-    const double deviceX = std::floor(x * ratio_ - originX + DeviceRounding);
-    const double deviceY = std::floor(y * ratio_ - originY + DeviceRounding);
+    const double deviceX = std::floor(x * ratio_ - originX);
+    const double deviceY = std::floor(y * ratio_ - originY);
     // Beyond the picture, and so beyond any int, is no face.
     if (!(deviceX >= 0 && deviceY >= 0 && deviceX < width_ && deviceY < height_)) return std::nullopt;
     return FaceAtPixel(static_cast<int>(deviceX), static_cast<int>(deviceY));

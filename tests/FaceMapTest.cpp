@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <vector>
@@ -76,27 +77,33 @@ TEST_P(FaceMapAt, EveryPixelOfTheRestingPictureMapsToTheFaceThatPaintedIt)
     EXPECT_EQ(faces.FaceAtPixel(picture.Width(), picture.Height() - 1), std::nullopt);
 }
 
-// A logical point as Qt gives it for a device pixel, with the picture laid from the first
-// device pixel the control covers, half a device pixel on at 1.5, finds that pixel's face.
-TEST_P(FaceMapAt, ALogicalPointFindsTheFaceOfItsDevicePixel)
+// A logical point as Qt gives it for a device pixel of the window, a device position divided by
+// the ratio less the control's place in logical pixels, finds that pixel's face, with the
+// picture laid from the first device pixel the control covers: at 1.5 half a pixel on from the
+// control's corner when the control stands one logical pixel into the window, at 1.25 a
+// quarter of a pixel back.
+TEST(FaceMap, ALogicalPointFindsTheFaceOfItsDevicePixel)
 {
-    const double ratio = GetParam();
-    const FaceMap faces(PictureWidth, PictureHeight, ratio);
-    for (const double origin : {0.0, 0.5}) {
-        int onFaces = 0;
-        for (int y = 0; y < faces.Height(); y += 7) {
-            for (int x = 0; x < faces.Width(); ++x) {
-                const double logicalX = (x + origin) / ratio;
-                const double logicalY = (y + origin) / ratio;
-                ASSERT_EQ(faces.FaceAt(logicalX, logicalY, origin, origin), faces.FaceAtPixel(x, y))
-                    << x << ", " << y << " at " << ratio << " from " << origin;
-                onFaces += faces.FaceAtPixel(x, y).has_value();
+    for (const double ratio : {1.25, 1.5, 2.0}) {
+        const FaceMap faces(PictureWidth, PictureHeight, ratio);
+        for (const int place : {0, 1}) {
+            const double corner = std::floor(place * ratio + 0.5);
+            const double origin = corner - place * ratio;
+            int onFaces = 0;
+            for (int y = 0; y < faces.Height(); y += 7) {
+                for (int x = 0; x < faces.Width(); ++x) {
+                    const double logicalX = (x + corner) / ratio - place;
+                    const double logicalY = (y + corner) / ratio - place;
+                    ASSERT_EQ(faces.FaceAt(logicalX, logicalY, origin, origin), faces.FaceAtPixel(x, y))
+                        << x << ", " << y << " at " << ratio << " from " << origin;
+                    onFaces += faces.FaceAtPixel(x, y).has_value();
+                }
             }
+            EXPECT_GT(onFaces, 0);
         }
-        EXPECT_GT(onFaces, 0);
+        EXPECT_EQ(faces.FaceAt(-0.5, 10), std::nullopt);
+        EXPECT_EQ(faces.FaceAt(1e300, 10), std::nullopt);
     }
-    EXPECT_EQ(faces.FaceAt(-0.5, 10), std::nullopt);
-    EXPECT_EQ(faces.FaceAt(1e300, 10), std::nullopt);
 }
 
 // The band along a face's edge: the face's pixels with another's or the background within the

@@ -855,6 +855,14 @@ private slots:
                 QVERIFY(CanUndo());
             }
         }
+        // Where the four facelets of a near face meet, on their outlines, is that face too.
+        for (const auto& [centre, face] : {std::pair{22, 1}, std::pair{16, 3}, std::pair{14, 5}}) {
+            const ScreenPoint point = ProjectPoint(centre);
+            QCOMPARE(EnginePicture().pixel(point.x, point.y), PixelOf(OutlineColour));
+            QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+            Pointer(QTest::mouseClick, QPoint(point.x, point.y));
+            QCOMPARE(CubeState, testing::SolvedTurned(FaceTurns[std::size_t(face)]));
+        }
         const testing::FacePoint front = testing::PointsOf(faces, 5).front();
         QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
         Pointer(QTest::mouseClick, QPoint(front.x, front.y));
