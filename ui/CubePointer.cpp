@@ -19,23 +19,30 @@ bool TCubePointer::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() == Qt::LeftButton) Press(press->position(), press->globalPosition().toPoint());
+        if (press->button() == Qt::LeftButton) Press(On(*press), press->globalPosition().toPoint());
         break;
     }
     case QEvent::MouseMove: {
         const auto* move = static_cast<QMouseEvent*>(event);
-        Move(move->position(), move->globalPosition().toPoint(), move->buttons() & Qt::LeftButton);
+        Move(On(*move), move->globalPosition().toPoint(), move->buttons() & Qt::LeftButton);
         break;
     }
     case QEvent::MouseButtonRelease: {
         const auto* release = static_cast<QMouseEvent*>(event);
-        if (release->button() == Qt::LeftButton) Release(release->position());
+        if (release->button() == Qt::LeftButton) Release(On(*release));
         break;
     }
     default:
         break;
     }
     return false;
+}
+
+QPointF TCubePointer::On(const QMouseEvent& event) const
+{
+    // The control's own position of the event is rounded to logical pixels; the window's keeps
+    // the fraction that tells one device pixel from the next at a ratio above 1.
+    return event.scenePosition() - QPointF(picture_->mapTo(picture_->window(), QPoint(0, 0)));
 }
 
 void TCubePointer::Press(QPointF at, QPoint onScreen)

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <optional>
 
+class QMouseEvent;
 class TImageTesmar;
 
 // The pointer on the cube: a press with the left button on a face marks it, and a release on
@@ -24,6 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the event is on the picture, in logical pixels.
+    QPointF On(const QMouseEvent& event) const;
     void Press(QPointF at, QPoint onScreen);
     void Move(QPointF at, QPoint onScreen, bool held);
     void Release(QPointF at);

@@ -1,0 +1,165 @@
+"""The cube turned by its own faces: a click on a face turns it as its button does, a press
+marks the face it will turn, a drag from a face moves the window, and the hint's face is marked
+on the cube. Every point comes from the engine's map of the resting picture."""
+import time
+
+import pytest
+
+from program import FACE_TURNS, FACELET_POINTS
+
+# How long a mark may take to show after the press that makes it.
+MARK_TIMEOUT = 5
+# How far a drag goes, in small steps, as in test_drag.py.
+STEPS = 30
+STEP = (2, 1)
+
+
+def point(points, face, kind):
+    return next((x, y) for shown, shown_kind, x, y in points if shown == face and shown_kind == kind)
+
+
+def changes(shot, expected, leaving_out=None):
+    """The pixels where the screenshot differs from the engine's picture, but for the area left
+    out: {(x, y): colour seen}."""
+    if leaving_out:
+        shot, expected = shot.without(leaving_out), expected.without(leaving_out)
+    return {(x, y): shot.pixel(x, y) for y in range(shot.height) for x in range(shot.width)
+            if shot.pixel(x, y) != expected.pixel(x, y)}
+
+
+def await_mark(window, expected, leaving_out=None):
+    """The pixels changed once the picture shows a mark over the engine's picture."""
+    deadline = time.monotonic() + MARK_TIMEOUT
+    while not (changed := changes(shot := window.shot(), expected, leaving_out)):
+        if time.monotonic() > deadline:
+            window.keep({"unmarked": shot})
+            raise AssertionError(f"no mark showed; {window.kept()}")
+        window.pause(0.05)
+    return changed
+
+
+def expect_mark_of(window, changed, points, face):
+    """The mark is of one colour, along the edge of this face: its outermost pixels are marked,
+    the point inside it is not."""
+    colours = set(changed.values())
+    assert len(colours) == 1, f"the mark has {len(colours)} colours: {sorted(colours)[:5]}"
+    for kind in ("top", "bottom", "left", "right"):
+        assert point(points, face, kind) in changed, f"the {kind} of face {face} is not marked"
+    assert point(points, face, "inner") not in changed, f"face {face} is marked inside"
+
+
+@pytest.mark.screen(width=2560, height=1600)
+@pytest.mark.parametrize("ratio", [1, 2])
+def test_a_click_inside_a_face_or_on_its_edge_turns_that_face(start_program, scenes, ratio):
+    # Round by round, a point of each face, each round beginning one face further on, so that the
+    # cube never comes back to solved, which the corner would tell.
+    window = start_program(ratio=ratio)
+    points = scenes.face_points(ratio)
+    turns = ""
+    for round_number, kind in enumerate(["inner", "top", "bottom", "left", "right"]):
+        for face in [(face + round_number) % 6 for face in range(6)]:
+            window.click_picture(*point(points, face, kind))
+            turns += FACE_TURNS[face]
+            window.expect_scene(turns)
+    # The background beside the faces turns nothing: the next face's turn alone follows.
+    for face, _, x, y in points:
+        if face is None:
+            window.click_picture(x, y)
+    window.expect_scene(turns)
+    window.click_picture(*point(points, 5, "inner"))
+    window.expect_scene(turns + "F")
+
+
+def test_clicks_during_a_turn_wait_their_turn_in_order_with_keys_and_buttons(start_program, scenes):
+    window = start_program()
+    points = scenes.face_points()
+    window.key("6")
+    window.click_picture(*point(points, 3, "inner"))
+    window.key("5")
+    window.click("ButtonYpm")
+    window.click_picture(*point(points, 0, "inner"))
+    window.expect_scene("RTFYL")
+
+
+@pytest.mark.parametrize("manager", [None, "openbox"])
+def test_a_drag_from_a_face_moves_the_window_and_turns_nothing(request, start_program, xserver, scenes, manager):
+    if manager:
+        request.getfixturevalue("window_manager")
+    window = start_program()
+    before = window.position()
+    x, y = window.on_picture(*point(scenes.face_points(), 5, "inner"))
+    xserver.move_pointer(x, y)
+    xserver.press_button()
+    for step in range(1, STEPS + 1):
+        xserver.move_pointer(x + STEP[0] * step, y + STEP[1] * step)
+        time.sleep(0.01)
+    xserver.release_button()
+    time.sleep(0.3)
+    after = window.position()
+    slack = 4 if manager else 0
+    moved = (after[0] - before[0], after[1] - before[1])
+    assert all(abs(got - want) <= slack for got, want in zip(moved, (STEP[0] * STEPS, STEP[1] * STEPS))), \
+        f"a drag from the front face moved the window by {moved} ({manager})"
+    window.expect_scene("")
+
+
+@pytest.mark.screen(width=2560, height=1600)
+@pytest.mark.parametrize("ratio", [1, 2])
+def test_a_press_marks_its_face_until_the_pointer_leaves_and_nothing_is_marked_at_rest(
+        start_program, xserver, scenes, ratio):
+    window = start_program(ratio=ratio)
+    points = scenes.face_points(ratio)
+    expected = window.expected("")
+    # The pointer resting over a face, no button held, changes nothing.
+    xserver.move_pointer(*window.on_picture(*point(points, 0, "inner")))
+    time.sleep(0.5)
+    assert window.shot() == expected, "the pointer over a face changed the picture"
+
+    # From the left face's leftmost pixel to the background beside it and back, within a click.
+    on, beside = point(points, 0, "left"), point(points, None, "beside")
+    xserver.move_pointer(*window.on_picture(*on))
+    xserver.press_button()
+    expect_mark_of(window, await_mark(window, expected), points, 0)
+    xserver.move_pointer(*window.on_picture(*beside))
+    window.expect_scene("")
+    xserver.move_pointer(*window.on_picture(*on))
+    await_mark(window, expected)
+    xserver.release_button()
+    window.expect_scene("L")
+
+
+def test_the_hint_marks_its_face_on_the_cube_and_a_click_there_plays_it(start_program, scenes):
+    window = start_program()
+    points = scenes.face_points()
+    window.key("6", "8")
+    window.expect_scene("RT")
+    window.key("h")
+    titles = {scenes.title(left=6, face=face): face for face in "RTF"}
+    hinted = titles[window.expect_title(list(titles))]
+    face = FACE_TURNS.index(hinted)
+    expect_mark_of(window, await_mark(window, window.expected("RT"), window.status_corner), points, face)
+    window.click_picture(*point(points, face, "inner"))
+    window.expect_scene("RT" + hinted)
+
+
+@pytest.mark.parametrize("language, environment", [
+    pytest.param("ja", {}, id="japanese"),
+    pytest.param("en", {"LANGUAGE": "en"}, id="english"),
+])
+def test_a_click_on_a_letter_turns_its_face(start_program, scenes, language, environment):
+    window = start_program(**environment)
+    window.key("c")
+    window.expect_scene("", letters=language)
+    # A pixel of a letter on each face: where the lettered picture differs from the plain one,
+    # on that face's colour.
+    plain, lettered = scenes.picture(""), scenes.picture("", letters=language)
+    colours = [plain.pixel(x, y) for x, y in FACELET_POINTS[::4]]
+    letters = {}
+    for (x, y), _ in changes(lettered, plain).items():
+        letters.setdefault(colours.index(plain.pixel(x, y)), (x, y))
+    assert sorted(letters) == list(range(6)), f"letters found on faces {sorted(letters)}"
+    turns = ""
+    for face, (x, y) in sorted(letters.items()):
+        window.click_picture(x, y)
+        turns += FACE_TURNS[face]
+        window.expect_scene(turns, letters=language)
