@@ -8,6 +8,15 @@
 
 namespace tesmar {
 
+namespace {
+
+// A device position that Qt has divided by the ratio comes back from the multiplication a
+// hair short of the whole pixel it was (at 1.5, 204 as 203.99999999999997): this much is added
+// before its pixel is taken, far less than any pointer's step.
+constexpr double DeviceRounding = 1.0 / 1024.0;
+
+}  // namespace
+
 FaceMap::FaceMap(int width, int height, double ratio)
     : ratio_(ratio)
 {
@@ -29,8 +38,8 @@ std::optional<int> FaceMap::FaceAtPixel(int x, int y) const
 
 std::optional<int> FaceMap::FaceAt(double x, double y, double originX, double originY) const
 {
-    const double deviceX = std::floor(x * ratio_ - originX);
-    const double deviceY = std::floor(y * ratio_ - originY);
+    const double deviceX = std::floor(x * ratio_ - originX + DeviceRounding);
+    const double deviceY = std::floor(y * ratio_ - originY + DeviceRounding);
     // Beyond the picture, and so beyond any int, is no face.
     if (!(deviceX >= 0 && deviceY >= 0 && deviceX < width_ && deviceY < height_)) return std::nullopt;
     return FaceAtPixel(static_cast<int>(deviceX), static_cast<int>(deviceY));

@@ -18,6 +18,10 @@ using testing::ColourOfPixel;
 
 const double Ratios[] = {1.0, 1.5, 2.0};
 constexpr int Beside = 3;
+// What Qt's division and subtraction may leave off a logical point: at 1.5 the device pixel
+// 204 of a window comes back as 136.33333333333331 logical pixels into a control one logical
+// pixel in, a few parts in 10¹⁶ short.
+constexpr double HairShort = 1e-13;
 
 class FaceMapAt : public ::testing::TestWithParam<double> {
 protected:
@@ -81,7 +85,7 @@ TEST_P(FaceMapAt, EveryPixelOfTheRestingPictureMapsToTheFaceThatPaintedIt)
 // the ratio less the control's place in logical pixels, finds that pixel's face, with the
 // picture laid from the first device pixel the control covers: at 1.5 half a pixel on from the
 // control's corner when the control stands one logical pixel into the window, at 1.25 a
-// quarter of a pixel back.
+// quarter of a pixel back. Qt's own arithmetic may leave the point a hair short of the pixel.
 TEST(FaceMap, ALogicalPointFindsTheFaceOfItsDevicePixel)
 {
     for (const double ratio : {1.25, 1.5, 2.0}) {
@@ -92,8 +96,8 @@ TEST(FaceMap, ALogicalPointFindsTheFaceOfItsDevicePixel)
             int onFaces = 0;
             for (int y = 0; y < faces.Height(); y += 7) {
                 for (int x = 0; x < faces.Width(); ++x) {
-                    const double logicalX = (x + corner) / ratio - place;
-                    const double logicalY = (y + corner) / ratio - place;
+                    const double logicalX = (x + corner) / ratio - place - HairShort;
+                    const double logicalY = (y + corner) / ratio - place - HairShort;
                     ASSERT_EQ(faces.FaceAt(logicalX, logicalY, origin, origin), faces.FaceAtPixel(x, y))
                         << x << ", " << y << " at " << ratio << " from " << origin;
                     onFaces += faces.FaceAtPixel(x, y).has_value();

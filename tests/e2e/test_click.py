@@ -49,7 +49,7 @@ def expect_mark_of(window, changed, points, face):
 
 
 @pytest.mark.screen(width=2560, height=1600)
-@pytest.mark.parametrize("ratio", [1, 2])
+@pytest.mark.parametrize("ratio", [1, 1.5, 2])
 def test_a_click_inside_a_face_or_on_its_edge_turns_that_face(start_program, scenes, ratio):
     # Round by round, a point of each face, each round beginning one face further on, so that the
     # cube never comes back to solved, which the corner would tell.
@@ -104,7 +104,7 @@ def test_a_drag_from_a_face_moves_the_window_and_turns_nothing(request, start_pr
 
 
 @pytest.mark.screen(width=2560, height=1600)
-@pytest.mark.parametrize("ratio", [1, 2])
+@pytest.mark.parametrize("ratio", [1, 1.5, 2])
 def test_a_press_marks_its_face_until_the_pointer_leaves_and_nothing_is_marked_at_rest(
         start_program, xserver, scenes, ratio):
     window = start_program(ratio=ratio)
