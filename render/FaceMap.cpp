@@ -1,10 +1,10 @@
 #include "render/FaceMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
 #include "render/Painters.h"
-#include "render/Picture.h"
 
 namespace tesmar {
 
@@ -17,15 +17,15 @@ constexpr double DeviceRounding = 1.0 / 1024.0;
 
 }  // namespace
 
-FaceMap::FaceMap(int width, int height, double ratio)
-    : ratio_(ratio)
+FaceMap::FaceMap(Picture& resting)
+    : width_(resting.Width()),
+      height_(resting.Height()),
+      ratio_(resting.Ratio()),
+      faces_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), TracedBackground)
 {
-    Picture picture(width, height, ratio);
-    width_ = picture.Width();
-    height_ = picture.Height();
-    faces_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), TracedBackground);
-    picture.KeepTrace(faces_);
-    DrawRestingCubeOn(picture);
+    resting.KeepTrace(faces_);
+    DrawRestingCubeOn(resting);
+    resting.KeepTrace({});
 }
 
 std::optional<int> FaceMap::FaceAtPixel(int x, int y) const
@@ -48,26 +48,33 @@ std::optional<int> FaceMap::FaceAt(double x, double y, double originX, double or
 std::vector<PixelRun> FaceMap::Edge(int face, int thickness) const
 {
     // A pixel lies inside the band's inner edge when every pixel within thickness of it is the
-    // face's: first along its row, then down the column of such row results.
+    // face's: first along its row, then down its column of such row results, of which only the
+    // rows within thickness are kept, round and round.
     const auto of = [&](int x, int y) { return FaceAtPixel(x, y) == face; };
-    const std::size_t size = faces_.size();
-    std::vector<std::uint8_t> alongRow(size, 0);
-    for (int y = 0; y < height_; ++y) {
+    const int window = 2 * thickness + 1;
+    std::vector<std::vector<std::uint8_t>> alongRows(static_cast<std::size_t>(window),
+                                                     std::vector<std::uint8_t>(static_cast<std::size_t>(width_)));
+    const auto alongRow = [&](int y) -> std::vector<std::uint8_t>& { return alongRows[static_cast<std::size_t>(y % window)]; };
+    const auto findAlongRow = [&](int y) {
+        std::vector<std::uint8_t>& row = alongRow(y);
+        std::ranges::fill(row, 0);
         int run = 0;  // pixels of the face ending at x
         for (int x = 0; x < width_; ++x) {
             run = of(x, y) ? run + 1 : 0;
-            if (run > 2 * thickness) alongRow[static_cast<std::size_t>(y) * width_ + x - thickness] = 1;
+            if (run >= window) row[static_cast<std::size_t>(x - thickness)] = 1;
         }
-    }
+    };
+    for (int y = 0; y < std::min(thickness, height_); ++y) findAlongRow(y);
     std::vector<PixelRun> runs;
     for (int y = 0; y < height_; ++y) {
+        if (y + thickness < height_) findAlongRow(y + thickness);
+        const bool rowsInside = y - thickness >= 0 && y + thickness < height_;
         int start = -1;
         for (int x = 0; x <= width_; ++x) {
             bool edge = false;
             if (x < width_ && of(x, y)) {
-                bool inside = y - thickness >= 0 && y + thickness < height_;
-                for (int down = y - thickness; inside && down <= y + thickness; ++down)
-                    inside = alongRow[static_cast<std::size_t>(down) * width_ + x] != 0;
+                bool inside = rowsInside;
+                for (int down = y - thickness; inside && down <= y + thickness; ++down) inside = alongRow(down)[static_cast<std::size_t>(x)] != 0;
                 edge = !inside;
             }
             if (edge && start < 0) start = x;

@@ -4,7 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "render/Picture.h"
+
 namespace tesmar {
+
+// How wide the window marks a face's edge on the picture, in logical pixels.
+inline constexpr int MarkedEdgeWidth = 3;
 
 // A row's pixels left … right−1 of one row y.
 struct PixelRun {
@@ -14,14 +19,16 @@ struct PixelRun {
     friend bool operator==(const PixelRun&, const PixelRun&) = default;
 };
 
-// Which face of the cube at rest drew each device pixel of a picture of the program's size:
-// every facelet's fill with its outline, so that no line between two facelets of one face
-// belongs to none, and a facelet drawn later over an earlier one wins, as in the picture. The
-// faces never move at rest, so one map, made once, serves the whole run.
+// Which face of the cube at rest drew each device pixel of the picture: every facelet's fill
+// with its outline, so that no line between two facelets of one face belongs to none, and a
+// facelet drawn later over an earlier one wins, as in the picture. The faces never move at
+// rest, so one map, made once, serves the whole run.
 class FaceMap {
 public:
-    // For a picture of width × height logical pixels at the ratio, as Picture takes them.
-    FaceMap(int width, int height, double ratio = 1.0);
+    // Made from the picture that shows the cube at rest, by drawing it again there with the
+    // default View, which gives every pixel the colour it had, and noting which face drew each:
+    // a picture of its own would cost four times the map's memory for a moment.
+    explicit FaceMap(Picture& resting);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -49,7 +49,7 @@ protected:
 // corner, the later face where two faces meet.
 TEST_P(FaceMapAt, EveryPixelOfTheRestingPictureMapsToTheFaceThatPaintedIt)
 {
-    const FaceMap faces(PictureWidth, PictureHeight, GetParam());
+    const FaceMap faces(picture);
     ASSERT_EQ(faces.Width(), picture.Width());
     ASSERT_EQ(faces.Height(), picture.Height());
     std::set<int> seen;
@@ -89,7 +89,9 @@ TEST_P(FaceMapAt, EveryPixelOfTheRestingPictureMapsToTheFaceThatPaintedIt)
 TEST(FaceMap, ALogicalPointFindsTheFaceOfItsDevicePixel)
 {
     for (const double ratio : {1.25, 1.5, 2.0}) {
-        const FaceMap faces(PictureWidth, PictureHeight, ratio);
+        Picture picture(PictureWidth, PictureHeight, ratio);
+        StartEngine(picture);
+        const FaceMap faces(picture);
         for (const int place : {0, 1}) {
             const double corner = std::floor(place * ratio + 0.5);
             const double origin = corner - place * ratio;
@@ -114,7 +116,7 @@ TEST(FaceMap, ALogicalPointFindsTheFaceOfItsDevicePixel)
 // thickness, found here by looking at every such pixel's neighbours.
 TEST_P(FaceMapAt, TheEdgeIsTheBandOfTheFaceAlongItsBorder)
 {
-    const FaceMap faces(PictureWidth, PictureHeight, GetParam());
+    const FaceMap faces(picture);
     for (const int face : {1, 4, 5}) {
         for (const int thickness : {1, 3}) {
             std::vector<PixelRun> expected;
@@ -139,22 +141,25 @@ TEST_P(FaceMapAt, TheEdgeIsTheBandOfTheFaceAlongItsBorder)
 
 INSTANTIATE_TEST_SUITE_P(Ratios, FaceMapAt, ::testing::ValuesIn(Ratios));
 
-// The map is made on a picture of its own: the program's picture, its View and its state stay.
-TEST(FaceMap, LeavesTheProgramsPictureAndViewAsTheyWere)
+// The map is made by drawing the cube at rest again on the picture that shows it: the picture
+// comes out as it was, the View and the state stay, and later drawing leaves the map alone.
+TEST(FaceMap, LeavesThePictureTheViewAndTheStateAsTheyWere)
 {
-    Picture shown(PictureWidth, PictureHeight);
+    Picture shown(PictureWidth, PictureHeight, 2.0);
     StartEngine(shown);
+    ShowLetters(true);
     CommitTurn(TableOf(Turn::R));
     const std::vector<Pixel> before = testing::Snapshot(shown);
     const ViewState view = View;
     const Facelets state = CubeState;
-    const FaceMap faces(PictureWidth, PictureHeight, 2.0);
+    const FaceMap faces(shown);
+    ShowLetters(false);
     EXPECT_EQ(testing::Snapshot(shown), before);
     EXPECT_EQ(View, view);
     EXPECT_EQ(CubeState, state);
+    const std::vector<PixelRun> edge = faces.Edge(5, 1);
     ClearPicture();
-    DrawRestingCube();
-    EXPECT_EQ(testing::Snapshot(shown), before);
+    EXPECT_EQ(faces.Edge(5, 1), edge);
 }
 
 }  // namespace

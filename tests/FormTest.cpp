@@ -188,11 +188,7 @@ private:
     }
 
     // The faces of the picture as the engine maps them.
-    FaceMap Faces()
-    {
-        const Picture& picture = Find<TImageTesmar>("ImageTesmar")->Canvas();
-        return FaceMap(picture.LogicalWidth(), picture.LogicalHeight(), picture.Ratio());
-    }
+    FaceMap Faces() { return FaceMap(Find<TImageTesmar>("ImageTesmar")->Canvas()); }
 
     // A click, or a press, a move or a release, as the window system brings it, at a point of
     // the picture; the offscreen screen has one device pixel to a logical one.
@@ -211,7 +207,7 @@ private:
         QImage picture = EnginePicture();
         if (!face) return picture;
         QPainter painter(&picture);
-        for (const PixelRun& run : Faces().Edge(*face, TImageTesmar::MarkWidth))
+        for (const PixelRun& run : Faces().Edge(*face, MarkedEdgeWidth))
             painter.fillRect(run.left, run.y, run.right - run.left, 1, form->palette().color(QPalette::Highlight));
         return picture;
     }

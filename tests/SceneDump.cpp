@@ -249,7 +249,9 @@ int main(int argc, char* argv[])
         ratio = *given;
         operands = operands.subspan(1);
         if (option == "--faces") {
-            const FaceMap faces(PictureWidth, PictureHeight, ratio);
+            Picture picture(PictureWidth, PictureHeight, ratio);
+            StartEngine(picture);
+            const FaceMap faces(picture);
             for (int face = 0; face < 6; ++face) {
                 for (const testing::FacePoint& point : testing::PointsOf(faces, face)) {
                     const std::string shown = point.face ? std::to_string(*point.face) : "none";

@@ -57,7 +57,8 @@ void TImageTesmar::SetStatus(const QStringList& lines)
 
 const tesmar::FaceMap& TImageTesmar::Faces()
 {
-    if (!faces_) faces_.emplace(picture_->LogicalWidth(), picture_->LogicalHeight(), picture_->Ratio());
+    // Asked for only between operations, when the picture shows the cube at rest.
+    if (!faces_) faces_.emplace(*picture_);
     return *faces_;
 }
 
@@ -78,7 +79,7 @@ void TImageTesmar::MarkFace(Mark mark, std::optional<int> face)
     Marked& marked = marks_[static_cast<std::size_t>(mark)];
     if (marked.face == face) return;
     marked.face = face;
-    marked.edge = face && picture_ ? Faces().Edge(*face, tesmar::ToDevicePixels(MarkWidth, picture_->Ratio()))
+    marked.edge = face && picture_ ? Faces().Edge(*face, tesmar::ToDevicePixels(tesmar::MarkedEdgeWidth, picture_->Ratio()))
                                    : std::vector<tesmar::PixelRun>{};
     update();
 }

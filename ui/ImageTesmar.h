@@ -31,18 +31,17 @@ public:
     // off the cube, and none before the picture is made.
     std::optional<int> FaceAt(QPointF point);
 
-    // A face marked on the picture, its edge in the form's highlight colour, or none: the face
+    // A face marked on the picture, its edge (MarkedEdgeWidth) in the form's highlight colour, or none: the face
     // a press will turn, and the face the hint begins with, each a mark of its own.
     enum class Mark : std::uint8_t { Pressed, Hinted };
     void MarkFace(Mark mark, std::optional<int> face);
-    // How wide a marked face's edge is drawn, in logical pixels.
-    static constexpr int MarkWidth = 3;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Made the first time a face is asked for, and kept: the faces never move at rest.
+    // Made the first time a face is asked for, from the picture at rest, and kept: the faces
+    // never move at rest.
     const tesmar::FaceMap& Faces();
 
     std::optional<tesmar::Picture> picture_;
