@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 #include "render/Painters.h"
 
@@ -31,7 +30,8 @@ FaceMap::FaceMap(Picture& resting)
 std::optional<int> FaceMap::FaceAtPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
-    const std::uint8_t face = faces_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    const std::uint8_t face = faces_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                     static_cast<std::size_t>(x)];
     if (face == TracedBackground) return std::nullopt;
     return face;
 }
@@ -54,7 +54,9 @@ std::vector<PixelRun> FaceMap::Edge(int face, int thickness) const
     const int window = 2 * thickness + 1;
     std::vector<std::vector<std::uint8_t>> alongRows(static_cast<std::size_t>(window),
                                                      std::vector<std::uint8_t>(static_cast<std::size_t>(width_)));
-    const auto alongRow = [&](int y) -> std::vector<std::uint8_t>& { return alongRows[static_cast<std::size_t>(y % window)]; };
+    const auto alongRow = [&](int y) -> std::vector<std::uint8_t>& {
+        return alongRows[static_cast<std::size_t>(y % window)];
+    };
     const auto findAlongRow = [&](int y) {
         std::vector<std::uint8_t>& row = alongRow(y);
         std::ranges::fill(row, 0);
@@ -74,7 +76,8 @@ std::vector<PixelRun> FaceMap::Edge(int face, int thickness) const
             bool edge = false;
             if (x < width_ && of(x, y)) {
                 bool inside = rowsInside;
-                for (int down = y - thickness; inside && down <= y + thickness; ++down) inside = alongRow(down)[static_cast<std::size_t>(x)] != 0;
+                for (int down = y - thickness; inside && down <= y + thickness; ++down)
+                    inside = alongRow(down)[static_cast<std::size_t>(x)] != 0;
                 edge = !inside;
             }
             if (edge && start < 0) start = x;

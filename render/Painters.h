@@ -69,8 +69,8 @@ bool LettersShown();
 // towards the viewer. Does not clear first; leaves the View as it found it.
 void DrawRestingCube();
 
-// The cube at rest on a picture of its own, cleared first, with the default View centred on it;
-// the picture attached and the View are left as they were.
+// The cube at rest on the picture, cleared first, with the default View centred on it, whichever
+// picture is attached; the picture attached and the View are left as they were.
 void DrawRestingCubeOn(Picture& picture);
 
 void ResetCube();

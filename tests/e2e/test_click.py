@@ -1,6 +1,6 @@
 """The cube turned by its own faces: a click on a face turns it as its button does, a press
-marks the face it will turn, a drag from a face moves the window, and the hint's face is marked
-on the cube. Every point comes from the engine's map of the resting picture."""
+marks the face it will turn, and the hint's face is marked on the cube; a drag from a face moves
+the window (test_drag.py). Every point comes from the engine's map of the resting picture."""
 import time
 
 import pytest
@@ -9,28 +9,20 @@ from program import FACE_TURNS, FACELET_POINTS
 
 # How long a mark may take to show after the press that makes it.
 MARK_TIMEOUT = 5
-# How far a drag goes, in small steps, as in test_drag.py.
-STEPS = 30
-STEP = (2, 1)
 
 
 def point(points, face, kind):
     return next((x, y) for shown, shown_kind, x, y in points if shown == face and shown_kind == kind)
 
 
-def changes(shot, expected, leaving_out=None):
-    """The pixels where the screenshot differs from the engine's picture, but for the area left
-    out: {(x, y): colour seen}."""
-    if leaving_out:
-        shot, expected = shot.without(leaving_out), expected.without(leaving_out)
-    return {(x, y): shot.pixel(x, y) for y in range(shot.height) for x in range(shot.width)
-            if shot.pixel(x, y) != expected.pixel(x, y)}
-
-
 def await_mark(window, expected, leaving_out=None):
-    """The pixels changed once the picture shows a mark over the engine's picture."""
+    """The pixels changed once the picture shows a mark over the engine's picture, but for the
+    area left out: {(x, y): colour seen}."""
+    def seen(picture):
+        return picture.without(leaving_out) if leaving_out else picture
+
     deadline = time.monotonic() + MARK_TIMEOUT
-    while not (changed := changes(shot := window.shot(), expected, leaving_out)):
+    while not (changed := seen(shot := window.shot()).changes(seen(expected))):
         if time.monotonic() > deadline:
             window.keep({"unmarked": shot})
             raise AssertionError(f"no mark showed; {window.kept()}")
@@ -79,28 +71,6 @@ def test_clicks_during_a_turn_wait_their_turn_in_order_with_keys_and_buttons(sta
     window.click("ButtonYpm")
     window.click_picture(*point(points, 0, "inner"))
     window.expect_scene("RTFYL")
-
-
-@pytest.mark.parametrize("manager", [None, "openbox"])
-def test_a_drag_from_a_face_moves_the_window_and_turns_nothing(request, start_program, xserver, scenes, manager):
-    if manager:
-        request.getfixturevalue("window_manager")
-    window = start_program()
-    before = window.position()
-    x, y = window.on_picture(*point(scenes.face_points(), 5, "inner"))
-    xserver.move_pointer(x, y)
-    xserver.press_button()
-    for step in range(1, STEPS + 1):
-        xserver.move_pointer(x + STEP[0] * step, y + STEP[1] * step)
-        time.sleep(0.01)
-    xserver.release_button()
-    time.sleep(0.3)
-    after = window.position()
-    slack = 4 if manager else 0
-    moved = (after[0] - before[0], after[1] - before[1])
-    assert all(abs(got - want) <= slack for got, want in zip(moved, (STEP[0] * STEPS, STEP[1] * STEPS))), \
-        f"a drag from the front face moved the window by {moved} ({manager})"
-    window.expect_scene("")
 
 
 @pytest.mark.screen(width=2560, height=1600)
@@ -155,7 +125,7 @@ def test_a_click_on_a_letter_turns_its_face(start_program, scenes, language, env
     plain, lettered = scenes.picture(""), scenes.picture("", letters=language)
     colours = [plain.pixel(x, y) for x, y in FACELET_POINTS[::4]]
     letters = {}
-    for (x, y), _ in changes(lettered, plain).items():
+    for x, y in lettered.changes(plain):
         letters.setdefault(colours.index(plain.pixel(x, y)), (x, y))
     assert sorted(letters) == list(range(6)), f"letters found on faces {sorted(letters)}"
     turns = ""
