@@ -930,10 +930,10 @@ private slots:
     void aTapOnAFaceTurnsIt()
     {
         const testing::FacePoint inner = testing::PointsOf(Faces(), 3).front();
-        QPointingDevice* screen = QTest::createTouchDevice();
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
         const QPoint at = Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), QPoint(inner.x, inner.y));
-        QTest::touchEvent(form->windowHandle(), screen).press(0, at);
-        QTest::touchEvent(form->windowHandle(), screen).release(0, at);
+        QTest::touchEvent(form->windowHandle(), screen.get()).press(0, at);
+        QTest::touchEvent(form->windowHandle(), screen.get()).release(0, at);
         QTRY_COMPARE(CubeState, testing::SolvedTurned(Turn::T));
     }
 
