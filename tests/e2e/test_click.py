@@ -5,6 +5,8 @@ import time
 
 import pytest
 
+import test_wayland as wayland
+from pictures import save_comparison
 from program import FACE_TURNS, FACELET_POINTS
 
 # How long a mark may take to show after the press that makes it.
@@ -133,3 +135,36 @@ def test_a_click_on_a_letter_turns_its_face(start_program, scenes, language, env
         window.click_picture(x, y)
         turns += FACE_TURNS[face]
         window.expect_scene(turns, letters=language)
+
+
+@pytest.mark.output(scale=2)
+def test_on_wayland_at_scale_2_the_hints_mark_lies_along_its_face(setup, sway, layout, scenes, failures):
+    # No pointer can be moved in a headless sway; the hint's mark is drawn as the press's is.
+    program, _, window_rect = wayland.start(setup, sway)
+    area = wayland.picture_area(layout, window_rect)
+    wayland.expect_scene(sway, area, scenes, "", 10, failures, ratio=2)
+    keys = sway.run("wtype", "-s", "1000", "6", "-s", "3000", "8", "-s", "3000", "h")
+    try:
+        wayland.expect_scene(sway, area, scenes, "RT", 10, failures, ratio=2)
+        corner = layout["StatusCorner"].moved(-layout["ImageTesmar"].x, -layout["ImageTesmar"].y).in_device_pixels(2)
+        points = scenes.face_points(2)
+        deadline = time.monotonic() + 10
+        while True:
+            shot = sway.grab(*area)
+            expected = scenes.picture("RT", 2).crop(shot.width, shot.height)
+            changed = shot.without(corner).changes(expected.without(corner))
+            marked = [face for face in (1, 3, 5)
+                      if all(point(points, face, kind) in changed for kind in ("top", "bottom", "left", "right"))]
+            if changed and len(marked) == 1:
+                break
+            if time.monotonic() > deadline:
+                where = save_comparison(failures(), expected, shot)
+                raise AssertionError(f"no face's edge is marked after H; pictures in {where}")
+            time.sleep(0.2)
+        assert len(set(changed.values())) == 1, f"the mark has {len(set(changed.values()))} colours"
+        assert point(points, marked[0], "inner") not in changed, "the hinted face is marked inside"
+    finally:
+        keys.kill()
+        keys.wait()
+        program.kill()
+        program.wait()
