@@ -210,8 +210,10 @@ void Picture::PaintRegion(Pixel fill)
     Pixel* const pixels = pixels_.data();
     for (const Span& span : spans_) {
         std::fill(pixels + IndexOf(span.left, span.y), pixels + IndexOf(span.right, span.y), fill);
-        if (!trace_.empty())
-            std::fill(trace_.begin() + IndexOf(span.left, span.y), trace_.begin() + IndexOf(span.right, span.y), traceMark_);
+        if (!trace_.empty()) {
+            const auto row = trace_.begin() + static_cast<std::ptrdiff_t>(IndexOf(0, span.y));
+            std::fill(row + span.left, row + span.right, traceMark_);
+        }
     }
 }
 

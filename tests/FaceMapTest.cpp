@@ -67,7 +67,8 @@ TEST_P(FaceMapAt, EveryPixelOfTheRestingPictureMapsToTheFaceThatPaintedIt)
                     for (int dx = -Beside; dx <= Beside; ++dx)
                         touched = touched || (faces.FaceAtPixel(x + dx, y + dy) == face &&
                                               FaceOfColour(x + dx, y + dy) == face);
-                ASSERT_TRUE(touched) << "outline " << x << ", " << y << " maps to face " << *face << " at " << GetParam();
+                ASSERT_TRUE(touched) << "outline " << x << ", " << y << " maps to face " << *face << " at "
+                                     << GetParam();
                 ++outlines;
             } else {
                 ASSERT_EQ(face, FaceOfColour(x, y)) << x << ", " << y << " at " << GetParam();

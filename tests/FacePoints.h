@@ -48,7 +48,8 @@ inline std::vector<FacePoint> PointsOf(const FaceMap& faces, int face)
     points.push_back({"bottom", edge.back().right - 1, edge.back().y, face});
     points.push_back({"left", leftmost.left, leftmost.y, face});
     points.push_back({"right", rightmost.right - 1, rightmost.y, face});
-    if (!faces.FaceAtPixel(leftmost.left - 1, leftmost.y)) points.push_back({"beside", leftmost.left - 1, leftmost.y, {}});
+    if (!faces.FaceAtPixel(leftmost.left - 1, leftmost.y))
+        points.push_back({"beside", leftmost.left - 1, leftmost.y, {}});
     return points;
 }
 

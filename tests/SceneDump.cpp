@@ -255,8 +255,8 @@ int main(int argc, char* argv[])
             for (int face = 0; face < 6; ++face) {
                 for (const testing::FacePoint& point : testing::PointsOf(faces, face)) {
                     const std::string shown = point.face ? std::to_string(*point.face) : "none";
-                    std::printf("%s %.*s %d %d\n", shown.c_str(), static_cast<int>(point.kind.size()), point.kind.data(),
-                                point.x, point.y);
+                    std::printf("%s %.*s %d %d\n", shown.c_str(), static_cast<int>(point.kind.size()),
+                                point.kind.data(), point.x, point.y);
                 }
             }
             return 0;

@@ -68,7 +68,8 @@ std::optional<int> TImageTesmar::FaceAt(QPointF point)
     // The control's logical pixels on the window's device pixels, as a paint event has them.
     const QPoint inWindow = mapTo(window(), QPoint(0, 0));
     const double ratio = devicePixelRatioF();
-    const QTransform toDevice = QTransform::fromTranslate(inWindow.x(), inWindow.y()) * QTransform::fromScale(ratio, ratio);
+    const QTransform toDevice =
+        QTransform::fromTranslate(inWindow.x(), inWindow.y()) * QTransform::fromScale(ratio, ratio);
     const std::optional<QPoint> corner = DeviceCorner(toDevice, picture_->Ratio());
     const QPointF origin = corner ? QPointF(*corner) - toDevice.map(QPointF(0, 0)) : QPointF(0, 0);
     return Faces().FaceAt(point.x(), point.y(), origin.x(), origin.y());
@@ -79,8 +80,9 @@ void TImageTesmar::MarkFace(Mark mark, std::optional<int> face)
     Marked& marked = marks_[static_cast<std::size_t>(mark)];
     if (marked.face == face) return;
     marked.face = face;
-    marked.edge = face && picture_ ? Faces().Edge(*face, tesmar::ToDevicePixels(tesmar::MarkedEdgeWidth, picture_->Ratio()))
-                                   : std::vector<tesmar::PixelRun>{};
+    marked.edge.clear();
+    if (face && picture_)
+        marked.edge = Faces().Edge(*face, tesmar::ToDevicePixels(tesmar::MarkedEdgeWidth, picture_->Ratio()));
     update();
 }
 
@@ -109,7 +111,8 @@ void TImageTesmar::paintEvent(QPaintEvent*)
     if (!corner) painter.scale(1.0 / picture_->Ratio(), 1.0 / picture_->Ratio());
     const QColor highlight = window()->palette().color(QPalette::Highlight);
     for (const Marked& mark : marks_)
-        for (const tesmar::PixelRun& run : mark.edge) painter.fillRect(run.left, run.y, run.right - run.left, 1, highlight);
+        for (const tesmar::PixelRun& run : mark.edge)
+            painter.fillRect(run.left, run.y, run.right - run.left, 1, highlight);
     // Whatever is painted over the picture is placed in logical pixels again.
     painter.resetTransform();
     if (status_.isEmpty()) return;
