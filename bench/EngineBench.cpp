@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PictureSize.h"
+#include "render/FaceMap.h"
 #include "render/Painters.h"
 #include "render/Slabs.h"
 #include "turns/Engine.h"
@@ -76,6 +77,43 @@ void RestingDraw(benchmark::State& state)
     }
 }
 BENCHMARK(RestingDraw)->Apply(AtEachRatioWithLetters);
+
+// The map of the faces, made once, at the first press or the first move over the picture.
+void FaceMapMade(benchmark::State& state)
+{
+    Picture& picture = Prepared(RatioOf(state));
+    for (auto _ : state) {
+        const FaceMap faces(picture);
+        benchmark::DoNotOptimize(faces.Bytes());
+    }
+    state.counters["bytes"] = static_cast<double>(FaceMap(picture).Bytes());
+}
+BENCHMARK(FaceMapMade)->Apply(AtEachRatio);
+
+// What a click costs: the face under each of its press and release, and the face's edge,
+// marked at the press. The points are spread over the whole picture, one in 7 rows.
+void FaceUnderAClick(benchmark::State& state)
+{
+    const FaceMap faces(Prepared(RatioOf(state)));
+    std::vector<std::pair<double, double>> points;
+    for (int y = 0; y < PictureHeight; y += 7)
+        for (int x = 0; x < PictureWidth; ++x) points.emplace_back(x + 0.5, y + 0.5);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto [x, y] = points[next++ % points.size()];
+        benchmark::DoNotOptimize(faces.FaceAt(x, y, 0.5, 0.5));
+    }
+}
+BENCHMARK(FaceUnderAClick)->Apply(AtEachRatio);
+
+void FaceEdgeMarked(benchmark::State& state)
+{
+    const FaceMap faces(Prepared(RatioOf(state)));
+    const int thickness = ToDevicePixels(MarkedEdgeWidth, RatioOf(state));
+    int face = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(faces.Edge(face++ % 6, thickness));
+}
+BENCHMARK(FaceEdgeMarked)->Apply(AtEachRatio)->Unit(benchmark::kMillisecond);
 
 // A problem as the screen shows it at 60 Hz: every frame drawn, each shown frame held until it
 // is due, as the window holds it. The time is the problem's whole duration on the screen.

@@ -55,6 +55,7 @@ void PaintLetter(ScreenPoint centre, int identity)
 
 void PaintFacelet(int position)
 {
+    CurrentPicture().SetTraceMark(static_cast<std::uint8_t>(position / 4));
     const int identity = CubeState[position];
     const ScreenPoint centre = PaintQuad(FaceletQuads.at(static_cast<std::size_t>(position)), FaceletColours[identity]);
     if (letters.shown) PaintLetter(centre, identity);
@@ -71,6 +72,7 @@ void ClearPicture()
     const Colour brush = picture.BrushColour();
     picture.SetPenColour(BackgroundColour);
     picture.SetBrushColour(picture.PenColour());
+    picture.SetTraceMark(TracedBackground);
     picture.Rectangle(0, 0, picture.Width(), picture.Height());
     picture.SetPenColour(pen);
     picture.SetBrushColour(brush);
@@ -131,6 +133,18 @@ void DrawRestingState(const Facelets& state)
     ClearPicture();
     DrawRestingCube();
     CubeState = standing;
+}
+
+void DrawRestingCubeOn(Picture& picture)
+{
+    Picture* const attached = attachedPicture;
+    const ViewState view = View;
+    AttachPicture(picture);
+    InitView(picture.LogicalWidth(), picture.LogicalHeight(), picture.Ratio());
+    ClearPicture();
+    DrawRestingCube();
+    View = view;
+    attachedPicture = attached;
 }
 
 void ShowLetters(bool on, Language language) { letters = {on, language}; }

@@ -37,6 +37,10 @@ inline constexpr PictureArea StatusCorner{0, 0, 340, 92};
 // The painters draw on the picture the window owns; it must be attached before any drawing.
 void AttachPicture(Picture& picture);
 
+// What the painters mark in a picture's trace (Picture::KeepTrace): the face, 0 … 5, of each
+// facelet they paint, and this where they clear to the background.
+inline constexpr std::uint8_t TracedBackground = 0xFF;
+
 // Fills the picture with the background colour, leaving pen and brush as they were.
 void ClearPicture();
 
@@ -68,6 +72,10 @@ void DrawRestingCube();
 // The picture cleared and these facelets drawn at rest as DrawRestingCube draws the cube's,
 // which are left as they stand: a picture of a cube the game does not hold.
 void DrawRestingState(const Facelets& state);
+
+// The cube at rest on the picture, cleared first, with the default View centred on it, whichever
+// picture is attached; the picture attached and the View are left as they were.
+void DrawRestingCubeOn(Picture& picture);
 
 void ResetCube();
 void CommitTurn(const TurnTable& table);

@@ -36,9 +36,17 @@ Picture::Picture(int width, int height, double ratio)
     rowSpans_.assign(static_cast<std::size_t>(height_), NoSpan);
 }
 
+void Picture::KeepTrace(std::span<std::uint8_t> trace)
+{
+    if (!trace.empty() && trace.size() != pixels_.size()) throw std::invalid_argument("a trace needs a byte a pixel");
+    trace_ = trace;
+}
+
 void Picture::Plot(int x, int y, Pixel pixel)
 {
-    if (Contains(x, y)) pixels_[IndexOf(x, y)] = pixel;
+    if (!Contains(x, y)) return;
+    pixels_[IndexOf(x, y)] = pixel;
+    if (!trace_.empty()) trace_[IndexOf(x, y)] = traceMark_;
 }
 
 void Picture::FillClipped(int x1, int y1, int x2, int y2, Pixel pixel)
@@ -51,6 +59,7 @@ void Picture::FillClipped(int x1, int y1, int x2, int y2, Pixel pixel)
     for (int y = y1; y < y2; ++y) {
         const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(IndexOf(0, y));
         std::fill(row + x1, row + x2, pixel);
+        if (!trace_.empty()) std::fill(trace_.begin() + IndexOf(x1, y), trace_.begin() + IndexOf(x2, y), traceMark_);
     }
 }
 
@@ -199,8 +208,13 @@ void Picture::FindRegion(int x, int y, Pixel stop)
 void Picture::PaintRegion(Pixel fill)
 {
     Pixel* const pixels = pixels_.data();
-    for (const Span& span : spans_)
+    for (const Span& span : spans_) {
         std::fill(pixels + IndexOf(span.left, span.y), pixels + IndexOf(span.right, span.y), fill);
+        if (!trace_.empty()) {
+            const auto row = trace_.begin() + static_cast<std::ptrdiff_t>(IndexOf(0, span.y));
+            std::fill(row + span.left, row + span.right, traceMark_);
+        }
+    }
 }
 
 bool Picture::FillCovers(int x1, int y1, int x2, int y2) const

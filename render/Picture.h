@@ -71,6 +71,12 @@ public:
     // Height() rows of Width() pixels each.
     const Pixel* Pixels() const { return pixels_.data(); }
 
+    // While a trace is kept, every pixel drawn also takes the current mark in the trace, a byte
+    // a pixel in the pixels' order, so that what drew each pixel last can be told afterwards.
+    // An empty trace keeps none; one of another size is refused.
+    void KeepTrace(std::span<std::uint8_t> trace);
+    void SetTraceMark(std::uint8_t mark) { traceMark_ = mark; }
+
 private:
     struct Seed {
         int y;
@@ -106,6 +112,8 @@ private:
     int width_;
     int height_;
     std::vector<Pixel> pixels_;
+    std::span<std::uint8_t> trace_;
+    std::uint8_t traceMark_ = 0;
     Colour penColour_ = 0x000000;
     Colour brushColour_ = 0xFFFFFF;
     int currentX_ = 0;

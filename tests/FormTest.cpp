@@ -11,7 +11,9 @@
 #include "model/Cube.h"
 #include "model/Solver.h"
 #include "render/Describe.h"
+#include "render/FaceMap.h"
 #include "render/Painters.h"
+#include "tests/FacePoints.h"
 #include "tests/SolvedTurned.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
@@ -185,6 +187,31 @@ private:
         QImage blanked = picture.convertToFormat(QImage::Format_RGB32);
         QPainter(&blanked).fillRect(StatusCorner.x, StatusCorner.y, StatusCorner.width, StatusCorner.height, Qt::white);
         return blanked;
+    }
+
+    // The faces of the picture as the engine maps them.
+    FaceMap Faces() { return FaceMap(Find<TImageTesmar>("ImageTesmar")->Canvas()); }
+
+    // A click, or a press, a move or a release, as the window system brings it, at a point of
+    // the picture; the offscreen screen has one device pixel to a logical one.
+    void Pointer(void (*act)(QWindow*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint, int), QPoint at,
+                 Qt::MouseButton button = Qt::LeftButton)
+    {
+        act(form->windowHandle(), button, Qt::NoModifier, Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), at), -1);
+    }
+    void Move(QPoint at) { QTest::mouseMove(form->windowHandle(), Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), at)); }
+
+    // The picture as the control shows it, and as the engine draws the cube with the face's edge
+    // marked in the form's highlight colour, or unmarked.
+    QImage Shown() { return Find<TImageTesmar>("ImageTesmar")->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Marked(std::optional<int> face)
+    {
+        QImage picture = EnginePicture();
+        if (!face) return picture;
+        QPainter painter(&picture);
+        for (const PixelRun& run : Faces().Edge(*face, MarkedEdgeWidth))
+            painter.fillRect(run.left, run.y, run.right - run.left, 1, form->palette().color(QPalette::Highlight));
+        return picture;
     }
 
     std::unique_ptr<TFormTesmar> form;
@@ -838,6 +865,132 @@ private slots:
         QCOMPARE(listener.heard.back().text, QStringLiteral("完成"));
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(listener.frames, 0);
+    }
+
+    // A click inside a face or on its outline turns that face as its button does, counted and
+    // undoable; a quick second click, which comes as a double click, turns it again; the
+    // background beside it turns nothing, nor does the status corner.
+    void aClickOnAFaceTurnsItAsItsButtonDoes()
+    {
+        const FaceMap faces = Faces();
+        for (int face = 0; face < 6; ++face) {
+            const std::vector<testing::FacePoint> points = testing::PointsOf(faces, face);
+            QVERIFY(points.size() >= 5);
+            for (const testing::FacePoint& point : points) {
+                QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+                CountFrames();
+                Pointer(QTest::mouseClick, QPoint(point.x, point.y));
+                const QByteArray where = QByteArray(point.kind.data(), qsizetype(point.kind.size())) + " of face " +
+                                         QByteArray::number(face);
+                if (!point.face) {
+                    QVERIFY2(CubeState == SolvedState && frames == 0, where.constData());
+                    continue;
+                }
+                const Turn turn = FaceTurns[std::size_t(face)];
+                QVERIFY2(CubeState == testing::SolvedTurned(turn), where.constData());
+                QCOMPARE(frames, int(NormalFrameCount));
+                QVERIFY(CanUndo());
+            }
+        }
+        // Where the four facelets of a near face meet, on their outlines, is that face too.
+        for (const auto& [centre, face] : {std::pair{22, 1}, std::pair{16, 3}, std::pair{14, 5}}) {
+            const ScreenPoint point = ProjectPoint(centre);
+            QCOMPARE(EnginePicture().pixel(point.x, point.y), PixelOf(OutlineColour));
+            QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+            Pointer(QTest::mouseClick, QPoint(point.x, point.y));
+            QCOMPARE(CubeState, testing::SolvedTurned(FaceTurns[std::size_t(face)]));
+        }
+        const testing::FacePoint front = testing::PointsOf(faces, 5).front();
+        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        Pointer(QTest::mouseClick, QPoint(front.x, front.y));
+        Pointer(QTest::mouseDClick, QPoint(front.x, front.y));
+        QCOMPARE(CubeState, testing::SolvedAfter({Turn::F, Turn::F}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(CubeState, testing::SolvedTurned(Turn::F));
+        Pointer(QTest::mouseClick, QPoint(StatusCorner.x + 10, StatusCorner.y + 10));
+        QCOMPARE(CubeState, testing::SolvedTurned(Turn::F));
+    }
+
+    // While the left button is held on a face, its edge is marked; the mark goes when the pointer
+    // leaves the face, comes back with it, and goes on the release, which turns the face. Without
+    // a press, nothing is marked.
+    void aPressMarksItsFaceUntilTheReleaseOrTheFaceIsLeft()
+    {
+        // The leftmost pixel of the left face, and the background beside it.
+        const std::vector<testing::FacePoint> points = testing::PointsOf(Faces(), 0);
+        const auto on = std::ranges::find(points, std::string_view("left"), &testing::FacePoint::kind);
+        const auto off = std::ranges::find(points, std::string_view("beside"), &testing::FacePoint::kind);
+        QVERIFY(on != points.end() && off != points.end());
+        const QPoint face(on->x, on->y);
+        const QPoint beside(off->x, off->y);
+        Move(face);
+        QCOMPARE(Shown(), Marked(std::nullopt));
+        Pointer(QTest::mousePress, face);
+        QCOMPARE(Shown(), Marked(0));
+        Move(beside);
+        QCOMPARE(Shown(), Marked(std::nullopt));
+        Move(face);
+        QCOMPARE(Shown(), Marked(0));
+        QCOMPARE(CubeState, SolvedState);
+        Pointer(QTest::mouseRelease, face);
+        QCOMPARE(CubeState, testing::SolvedTurned(Turn::L));
+        QCOMPARE(Shown(), Marked(std::nullopt));
+        // Released off the face, the press turns nothing.
+        Pointer(QTest::mousePress, face);
+        Move(beside);
+        Pointer(QTest::mouseRelease, beside);
+        QCOMPARE(CubeState, testing::SolvedTurned(Turn::L));
+        QCOMPARE(Shown(), Marked(std::nullopt));
+    }
+
+    // A press on a face and a move beyond the drag distance move the window, turn nothing and
+    // take the mark away; the right button opens the menu and the middle one does nothing.
+    void aDragOrAnotherButtonFromAFaceTurnsNothing()
+    {
+        const testing::FacePoint inner = testing::PointsOf(Faces(), 5).front();
+        const QPoint start(inner.x, inner.y);
+        const QPoint before = form->pos();
+        Pointer(QTest::mousePress, start);
+        const QPoint far = start + QPoint(3 * QApplication::startDragDistance(), 0);
+        Move(start + QPoint(QApplication::startDragDistance(), 0));
+        Move(far);
+        QCOMPARE(Shown(), Marked(std::nullopt));
+        Pointer(QTest::mouseRelease, far);
+        QVERIFY(form->pos() != before);
+        QCOMPARE(CubeState, SolvedState);
+        Pointer(QTest::mouseClick, start, Qt::MiddleButton);
+        QCOMPARE(CubeState, SolvedState);
+        Pointer(QTest::mouseClick, start, Qt::RightButton);
+        QTRY_VERIFY(Find<QMenu>("MenuTesmar")->isVisible());
+        Find<QMenu>("MenuTesmar")->hide();
+        QCOMPARE(CubeState, SolvedState);
+        QCOMPARE(Shown(), Marked(std::nullopt));
+    }
+
+    // A tap on a touch screen is a click.
+    void aTapOnAFaceTurnsIt()
+    {
+        const testing::FacePoint inner = testing::PointsOf(Faces(), 3).front();
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        const QPoint at = Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), QPoint(inner.x, inner.y));
+        QTest::touchEvent(form->windowHandle(), screen.get()).press(0, at);
+        QTest::touchEvent(form->windowHandle(), screen.get()).release(0, at);
+        QTRY_COMPARE(CubeState, testing::SolvedTurned(Turn::T));
+    }
+
+    // After H the face that begins a shortest solution is marked on the cube too, until the next
+    // operation.
+    void theHintMarksItsFaceOnTheCube()
+    {
+        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        QCOMPARE(Shown(), Marked(std::nullopt));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        const Turn first = *FindHint(CubeState)->firstTurn;
+        const int face = int(std::ranges::find(FaceTurns, first) - FaceTurns.begin());
+        QCOMPARE(WithoutCorner(Shown()), WithoutCorner(Marked(face)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(WithoutCorner(Shown()), WithoutCorner(Marked(std::nullopt)));
     }
 
     void spaceAndEnterClickTheFocusedButton_data()

@@ -4,6 +4,10 @@
 //                                        from solved;
 //   tesmar_scene --ratio RATIO TURNS     the same in device pixels, on a screen with RATIO of them
 //                                        to a logical pixel (1 to 4, such as 2 or 1.5);
+//   tesmar_scene --faces RATIO           points a click is tried at, in device pixels of the
+//                                        picture at RATIO, a line "FACE KIND X Y" each: FACE the
+//                                        face the point shows (0 … 5, turned by L R O T B F) or
+//                                        none, KIND inner, top, bottom, left, right or beside;
 //   tesmar_scene --state P0,P1,...,P23   the resting picture of the cube whose facelet positions
 //                                        hold these identities;
 //   tesmar_scene --describe TURNS        the cube's description for screen readers;
@@ -46,7 +50,9 @@
 
 #include "PictureSize.h"
 #include "render/Describe.h"
+#include "render/FaceMap.h"
 #include "render/Painters.h"
+#include "tests/FacePoints.h"
 #include "tests/Ppm.h"
 #include "turns/Engine.h"
 #include "turns/GameWords.h"
@@ -246,7 +252,7 @@ int main(int argc, char* argv[])
     const std::string_view option = !arguments.empty() && arguments[0][0] == '-' ? arguments[0] : "";
     std::span<char*> operands = arguments.subspan(option.empty() ? 0 : 1);
     const Language language = english ? Language::English : Language::Japanese;
-    const bool givesPicture = option.empty() || option == "--ratio" || option == "--state";
+    const bool givesPicture = option.empty() || option == "--ratio" || option == "--state" || option == "--faces";
     if (english && givesPicture && !letters) {
         std::fputs("--english goes with the options that give words, or with --letters\n", stderr);
         return 2;
@@ -289,14 +295,28 @@ int main(int argc, char* argv[])
         return testing::WritePpm(stdout, picture.Width(), picture.Height(), picture.Pixels()) ? 0 : 1;
     }
     double ratio = 1.0;
-    if (option == "--ratio") {
+    if (option == "--ratio" || option == "--faces") {
         const std::optional<double> given = operands.empty() ? std::nullopt : RatioOf(operands[0]);
         if (!given) {
-            std::fprintf(stderr, "--ratio needs a device pixel ratio from 1 to %g\n", LargestRatio);
+            std::fprintf(stderr, "%.*s needs a device pixel ratio from 1 to %g\n", static_cast<int>(option.size()),
+                         option.data(), LargestRatio);
             return 2;
         }
         ratio = *given;
         operands = operands.subspan(1);
+        if (option == "--faces") {
+            Picture picture(PictureWidth, PictureHeight, ratio);
+            StartEngine(picture);
+            const FaceMap faces(picture);
+            for (int face = 0; face < 6; ++face) {
+                for (const testing::FacePoint& point : testing::PointsOf(faces, face)) {
+                    const std::string shown = point.face ? std::to_string(*point.face) : "none";
+                    std::printf("%s %.*s %d %d\n", shown.c_str(), static_cast<int>(point.kind.size()),
+                                point.kind.data(), point.x, point.y);
+                }
+            }
+            return 0;
+        }
     } else if (!option.empty() && option != "--describe" && option != "--announce") {
         std::fprintf(stderr, "unknown option %.*s\n", static_cast<int>(option.size()), option.data());
         return 2;

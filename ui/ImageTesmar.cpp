@@ -5,12 +5,24 @@
 #include <QTransform>
 #include <algorithm>
 
+#include "render/Geometry.h"
 #include "render/Painters.h"
 
 namespace {
 
 // The text keeps this far from the corner's edges.
 constexpr int StatusMargin = 6;
+
+// Where the picture is laid one to one on the device pixels that this transform from the
+// control's logical pixels reaches, in device pixels: from the first one the control covers,
+// since at a ratio such as 1.5 its corner falls between two, and Qt covers from the nearer.
+// None when the transform is of another ratio than the picture's, which Qt scales.
+std::optional<QPoint> DeviceCorner(const QTransform& toDevice, double ratio)
+{
+    if (!qFuzzyCompare(toDevice.m11(), ratio) || !qFuzzyCompare(toDevice.m22(), ratio)) return std::nullopt;
+    const QPointF corner = toDevice.map(QPointF(0, 0));
+    return QPoint(qRound(corner.x()), qRound(corner.y()));
+}
 
 QRect StatusRect()
 {
@@ -43,6 +55,37 @@ void TImageTesmar::SetStatus(const QStringList& lines)
     update(corner.x, corner.y, corner.width, corner.height);
 }
 
+const tesmar::FaceMap& TImageTesmar::Faces()
+{
+    // Asked for only between operations, when the picture shows the cube at rest.
+    if (!faces_) faces_.emplace(*picture_);
+    return *faces_;
+}
+
+std::optional<int> TImageTesmar::FaceAt(QPointF point)
+{
+    if (!picture_) return std::nullopt;
+    // The control's logical pixels on the window's device pixels, as a paint event has them.
+    const QPoint inWindow = mapTo(window(), QPoint(0, 0));
+    const double ratio = devicePixelRatioF();
+    const QTransform toDevice =
+        QTransform::fromTranslate(inWindow.x(), inWindow.y()) * QTransform::fromScale(ratio, ratio);
+    const std::optional<QPoint> corner = DeviceCorner(toDevice, picture_->Ratio());
+    const QPointF origin = corner ? QPointF(*corner) - toDevice.map(QPointF(0, 0)) : QPointF(0, 0);
+    return Faces().FaceAt(point.x(), point.y(), origin.x(), origin.y());
+}
+
+void TImageTesmar::MarkFace(Mark mark, std::optional<int> face)
+{
+    Marked& marked = marks_[static_cast<std::size_t>(mark)];
+    if (marked.face == face) return;
+    marked.face = face;
+    marked.edge.clear();
+    if (face && picture_)
+        marked.edge = Faces().Edge(*face, tesmar::ToDevicePixels(tesmar::MarkedEdgeWidth, picture_->Ratio()));
+    update();
+}
+
 void TImageTesmar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -54,18 +97,22 @@ void TImageTesmar::paintEvent(QPaintEvent*)
     QImage image(reinterpret_cast<const uchar*>(picture_->Pixels()), picture_->Width(), picture_->Height(),
                  picture_->Width() * static_cast<int>(sizeof(tesmar::Pixel)), QImage::Format_RGB32);
     const QTransform toDevice = painter.deviceTransform();
-    if (qFuzzyCompare(toDevice.m11(), picture_->Ratio()) && qFuzzyCompare(toDevice.m22(), picture_->Ratio())) {
-        // One picture pixel to one device pixel, from the first device pixel the control covers:
-        // at a ratio such as 1.5 its corner falls between two, and Qt covers from the nearer.
-        // The picture is moved there whole, so the drawing is a plain copy, never a resampling.
-        const QPointF corner = toDevice.map(QPointF(0, 0));
-        painter.setWorldTransform(QTransform::fromTranslate(qRound(corner.x()), qRound(corner.y())) *
-                                  toDevice.inverted());
+    const std::optional<QPoint> corner = DeviceCorner(toDevice, picture_->Ratio());
+    if (corner) {
+        // One picture pixel to one device pixel: the picture is moved there whole, so the
+        // drawing is a plain copy, never a resampling.
+        painter.setWorldTransform(QTransform::fromTranslate(corner->x(), corner->y()) * toDevice.inverted());
     } else {
         // On a screen of another ratio than the one it was made for, Qt scales it to the control.
         image.setDevicePixelRatio(picture_->Ratio());
     }
     painter.drawImage(0, 0, image);
+    // The marks lie on the picture's own pixels.
+    if (!corner) painter.scale(1.0 / picture_->Ratio(), 1.0 / picture_->Ratio());
+    const QColor highlight = window()->palette().color(QPalette::Highlight);
+    for (const Marked& mark : marks_)
+        for (const tesmar::PixelRun& run : mark.edge)
+            painter.fillRect(run.left, run.y, run.right - run.left, 1, highlight);
     // Whatever is painted over the picture is placed in logical pixels again.
     painter.resetTransform();
     if (status_.isEmpty()) return;

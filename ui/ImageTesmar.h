@@ -2,8 +2,12 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "render/FaceMap.h"
 #include "render/Picture.h"
 
 // Shows the engine's picture unscaled from its top-left corner, and the game's state written
@@ -23,10 +27,33 @@ public:
     void SetStatus(const QStringList& lines);
     const QStringList& Status() const { return status_; }
 
+    // The face of the cube at rest shown at a point of the control, in logical pixels; none
+    // off the cube, and none before the picture is made.
+    std::optional<int> FaceAt(QPointF point);
+    // The faces are found by drawing the cube at rest again over the picture, so they must be
+    // found while it shows the cube as it stands, before it shows another, such as a step of a
+    // review.
+    void FindFaces() { Faces(); }
+
+    // A face marked on the picture, its edge (MarkedEdgeWidth) in the form's highlight colour, or none: the face
+    // a press will turn, and the face the hint begins with, each a mark of its own.
+    enum class Mark : std::uint8_t { Pressed, Hinted };
+    void MarkFace(Mark mark, std::optional<int> face);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Made the first time a face is asked for, from the picture at rest, and kept: the faces
+    // never move at rest.
+    const tesmar::FaceMap& Faces();
+
     std::optional<tesmar::Picture> picture_;
+    std::optional<tesmar::FaceMap> faces_;
     QStringList status_;
+    struct Marked {
+        std::optional<int> face;
+        std::vector<tesmar::PixelRun> edge;
+    };
+    std::array<Marked, 2> marks_;
 };

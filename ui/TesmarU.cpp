@@ -29,6 +29,7 @@
 #include "turns/Turns.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/Announcer.h"
+#include "ui/CubePointer.h"
 #include "ui/Language.h"
 #include "ui/Review.h"
 #include "ui/WindowDrag.h"
@@ -126,6 +127,9 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     announcer_ = new TAnnouncer(this);
     announcer_->setObjectName(QStringLiteral("Announcer"));
     new TWindowDrag(this);
+    // A face clicked on the cube turns as its button does.
+    connect(new TCubePointer(ui->ImageTesmar), &TCubePointer::FaceClicked, this,
+            [this](int face) { Perform(tesmar::TurnRequest{tesmar::FaceTurns[static_cast<std::size_t>(face)]}); });
 
     // The actions' shortcuts are the keys, so that keys and menu cannot disagree: undo and
     // redo by the desktop's own keys and Ctrl+Y wherever the desktop's are others; the hint by
@@ -346,6 +350,7 @@ void TFormTesmar::ShowReviewedStep(int step)
     if (busy_ || closing_) return;
     reviewedStep_ = step;
     const tesmar::Review& review = review_->Reviewed();
+    ui->ImageTesmar->FindFaces();
     tesmar::DrawRestingState(review.steps.at(static_cast<std::size_t>(step)).cube);
     ui->ImageTesmar->setAccessibleDescription(
         QString::fromStdString(tesmar::ReviewedCubeWords(review, step, WindowLanguage())));
@@ -371,8 +376,12 @@ void TFormTesmar::ShowHint(bool shown)
         hinted_->style()->polish(hinted_);
         hinted_ = nullptr;
     }
+    ui->ImageTesmar->MarkFace(TImageTesmar::Mark::Hinted, std::nullopt);
     const std::optional<tesmar::Hint>& hint = tesmar::ShownHint();
     if (!shown || !hint || !hint->firstTurn) return;
+    // On the cube too, for a player who turns it there.
+    const auto face = std::ranges::find(tesmar::FaceTurns, *hint->firstTurn) - tesmar::FaceTurns.begin();
+    ui->ImageTesmar->MarkFace(TImageTesmar::Mark::Hinted, static_cast<int>(face));
     // The hint leaves the cube as it is and puts the focus on the button that begins it.
     const tesmar::Request turn = tesmar::TurnRequest{*hint->firstTurn};
     hinted_ = ui.get()->*std::ranges::find(ButtonRequests, turn, &ButtonRequest::request)->button;

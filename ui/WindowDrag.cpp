@@ -34,6 +34,8 @@ bool TWindowDrag::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+bool TWindowDrag::Drags(QPoint moved) { return moved.manhattanLength() >= QApplication::startDragDistance(); }
+
 void TWindowDrag::Press(QPoint pointer) { drag_ = {pointer, window_->pos(), DragStage::Pressed}; }
 
 void TWindowDrag::Move(QPoint pointer)
@@ -41,7 +43,7 @@ void TWindowDrag::Move(QPoint pointer)
     if (!drag_) return;
     const QPoint moved = pointer - drag_->pointer;
     // A click that does not drag leaves the window where it is.
-    if (drag_->stage == DragStage::Pressed && moved.manhattanLength() < QApplication::startDragDistance()) return;
+    if (drag_->stage == DragStage::Pressed && !Drags(moved)) return;
     window_->move(drag_->window + moved);
     // The first step is taken by hand, so that the point grabbed comes under the pointer; a
     // window manager asked at once would start from where the window was. From the next step

@@ -16,6 +16,9 @@ public:
     // Watches the window's own mouse events, which are those its controls leave to it.
     explicit TWindowDrag(QWidget* window);
 
+    // Whether the pointer, moved this far since a press, drags rather than clicks.
+    static bool Drags(QPoint moved);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

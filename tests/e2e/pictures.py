@@ -81,6 +81,11 @@ class Picture:
         mine, theirs = memoryview(self.rgb), memoryview(other.rgb)
         return sum(mine[i:i + 3] != theirs[i:i + 3] for i in range(0, len(mine), 3))
 
+    def changes(self, other):
+        """Where the two differ: {(x, y): this picture's colour there}."""
+        return {(x, y): self.pixel(x, y) for y in range(self.height) for x in range(self.width)
+                if self.pixel(x, y) != other.pixel(x, y)}
+
     def difference(self, other):
         """A picture of where the two differ: red there, this picture faded elsewhere."""
         out = bytearray(len(self.rgb))

@@ -29,6 +29,10 @@ FACELET_POINTS = [(128, 300), (88, 330), (128, 200), (88, 230), (428, 300), (388
                   (458, 190), (418, 95), (518, 195), (518, 95), (218, 345), (218, 245), (318, 345), (318, 245)]
 
 
+# The turn of each face, as the scene dumper numbers them: left, right, bottom, top, back, front.
+FACE_TURNS = "LROTBF"
+
+
 class Scenes:
     """The engine's own resting pictures and descriptions of the cube after turns from
     solved, named by letters (L R X O T Y B F Z), from the scene dumper."""
@@ -47,6 +51,15 @@ class Scenes:
             ppm = subprocess.run([self.tool, *lettered, *scaled, turns], check=True, stdout=subprocess.PIPE).stdout
             self._pictures[key] = Picture.from_ppm(ppm)
         return self._pictures[key]
+
+    def face_points(self, ratio=1):
+        """Points a click is tried at, in device pixels of the picture at the ratio: a list of
+        (face, kind, x, y), face 0 … 5 (turned by FACE_TURNS) or None for the background, kind
+        "inner", "top", "bottom", "left", "right" (pixels of the face's outline) or "beside"."""
+        lines = subprocess.run([self.tool, "--faces", str(ratio)], check=True, stdout=subprocess.PIPE,
+                               text=True).stdout.splitlines()
+        return [(None if face == "none" else int(face), kind, int(x), int(y))
+                for face, kind, x, y in (line.split() for line in lines)]
 
     def switched(self, on, english=False):
         """What is announced when the letters are switched on, or off."""
@@ -214,6 +227,15 @@ class Window:
 
     def click(self, name, button=1):
         self.xserver.click(*self.control(name).centre, button=button)
+
+    def on_picture(self, x, y):
+        """Where a device pixel of the picture is on the screen."""
+        rect = self.picture_rect
+        return rect.x + x, rect.y + y
+
+    def click_picture(self, x, y, button=1):
+        """A click at a device pixel of the picture."""
+        self.xserver.click(*self.on_picture(x, y), button=button)
 
     # Screenshots.
 

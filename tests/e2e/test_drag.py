@@ -18,6 +18,14 @@ def grips(layout):
             ((left.x + left.width + right.x) // 2, left.y + left.height // 2)]
 
 
+def face_grip(layout, scenes):
+    """A point inside the front face of the cube, where a click would turn it: a drag from there
+    moves the window all the same, and turns nothing."""
+    picture = layout["ImageTesmar"]
+    x, y = next((x, y) for face, kind, x, y in scenes.face_points() if face == 5 and kind == "inner")
+    return picture.x + x, picture.y + y
+
+
 def resting_position(window):
     """Where the window stands once it has stopped moving."""
     position, since = window.position(), time.monotonic()
@@ -29,7 +37,8 @@ def resting_position(window):
 
 
 @pytest.mark.parametrize("manager", [None, "openbox"])
-def test_dragging_the_window_moves_it_and_a_click_does_not(request, start_program, xserver, layout, manager):
+def test_dragging_the_window_moves_it_and_a_click_does_not(request, start_program, xserver, layout, scenes,
+                                                           manager):
     if manager:
         request.getfixturevalue("window_manager")
     window = start_program()
@@ -41,7 +50,7 @@ def test_dragging_the_window_moves_it_and_a_click_does_not(request, start_progra
     window.expect_scene("")
 
     slack = 4 if manager else 0
-    for x, y in grips(layout):
+    for x, y in [*grips(layout), face_grip(layout, scenes)]:
         before = window.position()
         xserver.move_pointer(before[0] + x, before[1] + y)
         xserver.press_button()

@@ -14,8 +14,11 @@ def test_the_corner_tells_a_problem_step_by_step_and_nothing_else_changes(start_
     window.expect_title([scenes.title(stage="playing", level="easy", count=0, left=left, face=face)
                          for left in range(1, 20) for face in "RTF"])
     hinted = window.wait_for_rest()
-    window.expect_cube_as_the_engine_draws_it(hinted, corner=True)
     assert hinted.area(window.status_corner) != problem.area(window.status_corner), "the hint is not in the corner"
+    # The cube is as it was, but for the hinted face marked along its edge in one colour.
+    corner = window.status_corner
+    marked = hinted.without(corner).changes(problem.without(corner))
+    assert marked and len(set(marked.values())) == 1, f"the hint changed {len(marked)} pixels of the cube"
     window.key("space")
     window.expect_cube_as_the_engine_draws_it(window.wait_for_rest(), corner=True)
     window.expect_title(scenes.title_at_any_time(stage="playing", level="easy", count=1))
