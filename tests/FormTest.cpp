@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QtTest>
 #include <functional>
 
@@ -768,6 +769,24 @@ private slots:
         QCOMPARE(reviewWindows(), 0);
         ctrlR();
         QCOMPARE(reviewWindows(), 0);
+    }
+
+    // The faces are found on the picture the first time the pointer comes over it, by drawing
+    // the cube at rest again: a step chosen in the review before then stays shown all the same.
+    void aStepOfTheReviewStaysShownWhenThePointerComesOverTheCube()
+    {
+        SetProblem();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        // Inside the front face, lattice point 23 being (1, 0, 1).
+        const ScreenPoint front = ProjectPoint(23);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        QTableView* steps = nullptr;
+        QTRY_VERIFY((steps = QApplication::activeWindow()->findChild<QTableView*>("TableSteps")) != nullptr);
+        steps->setCurrentIndex(steps->model()->index(0, 0));
+        const QImage problem = WithoutCorner(Shown());
+        QVERIFY(problem != WithoutCorner(EnginePicture()));
+        Move(QPoint(front.x - 10, front.y - 10));
+        QCOMPARE(WithoutCorner(Shown()), problem);
     }
 
     // A stray 原形 or problem loses nothing: Ctrl+Z brings back the cube and the game as they
