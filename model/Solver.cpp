@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <future>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -555,6 +556,12 @@ Facelets PositionAtDistance(int distance, const std::function<int(int)>& random)
     if (distance < 0 || distance > FarthestDistance) throw std::invalid_argument("no position lies that far");
     const AllDistances& all = EveryDistance();
     return all.At(distance, random(all.CountAt(distance)));
+}
+
+void PrepareDistances()
+{
+    // The future's destructor waits for the thread, so that it never outlives the table.
+    static const std::future<void> making = std::async(std::launch::async, [] { EveryDistance(); });
 }
 
 std::optional<int> DistanceOf(const Facelets& state)

@@ -41,6 +41,10 @@ Facelets PositionAtDistance(int distance, const std::function<int(int)>& random)
 // FindHint's fewest face turns, looked up in the table of every position's distance that
 // PositionAtDistance makes at its first call, as this one does. None where FindHint finds none.
 std::optional<int> DistanceOf(const Facelets& state);
+// Starts making that table on a thread of its own, once, so that the first look-up need not wait
+// for it: a problem set now may be looked back on soon. The table is finished by the program's
+// end at the latest.
+void PrepareDistances();
 
 // The turns FindHint names one after another, each as the cube then faces: a shortest solution,
 // empty for a solved cube. None where FindHint finds none.

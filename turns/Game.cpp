@@ -287,6 +287,8 @@ void NewGame()
 void NewProblem(Level level, const std::function<void()>& scramble, int distance)
 {
     Begin();
+    // Made while the scramble plays, for the problem to be looked back on at once.
+    PrepareDistances();
     const GameAt before = Now();
     // Seen while the scramble plays, so that nothing tells of the game it replaces.
     score = NoProblem;
