@@ -75,14 +75,20 @@ std::optional<int> TImageTesmar::FaceAt(QPointF point)
     return Faces().FaceAt(point.x(), point.y(), origin.x(), origin.y());
 }
 
+const std::vector<tesmar::PixelRun>& TImageTesmar::EdgeOf(int face)
+{
+    std::optional<std::vector<tesmar::PixelRun>>& edge = edges_.at(static_cast<std::size_t>(face));
+    if (!edge) edge = Faces().Edge(face, tesmar::ToDevicePixels(tesmar::MarkedEdgeWidth, picture_->Ratio()));
+    return *edge;
+}
+
 void TImageTesmar::MarkFace(Mark mark, std::optional<int> face)
 {
-    Marked& marked = marks_[static_cast<std::size_t>(mark)];
-    if (marked.face == face) return;
-    marked.face = face;
-    marked.edge.clear();
-    if (face && picture_)
-        marked.edge = Faces().Edge(*face, tesmar::ToDevicePixels(tesmar::MarkedEdgeWidth, picture_->Ratio()));
+    std::optional<int>& marked = marks_[static_cast<std::size_t>(mark)];
+    if (!picture_ || marked == face) return;
+    marked = face;
+    // Found now, while the picture shows the cube at rest, for the paint to draw.
+    if (face) EdgeOf(*face);
     update();
 }
 
@@ -110,9 +116,10 @@ void TImageTesmar::paintEvent(QPaintEvent*)
     // The marks lie on the picture's own pixels.
     if (!corner) painter.scale(1.0 / picture_->Ratio(), 1.0 / picture_->Ratio());
     const QColor highlight = window()->palette().color(QPalette::Highlight);
-    for (const Marked& mark : marks_)
-        for (const tesmar::PixelRun& run : mark.edge)
-            painter.fillRect(run.left, run.y, run.right - run.left, 1, highlight);
+    for (const std::optional<int>& face : marks_)
+        if (face)
+            for (const tesmar::PixelRun& run : EdgeOf(*face))
+                painter.fillRect(run.left, run.y, run.right - run.left, 1, highlight);
     // Whatever is painted over the picture is placed in logical pixels again.
     painter.resetTransform();
     if (status_.isEmpty()) return;

@@ -47,13 +47,14 @@ private:
     // Made the first time a face is asked for, from the picture at rest, and kept: the faces
     // never move at rest.
     const tesmar::FaceMap& Faces();
+    // The band along the face's edge that a mark fills, found the first time the face is marked
+    // and kept, as the map is.
+    const std::vector<tesmar::PixelRun>& EdgeOf(int face);
 
     std::optional<tesmar::Picture> picture_;
     std::optional<tesmar::FaceMap> faces_;
+    std::array<std::optional<std::vector<tesmar::PixelRun>>, 6> edges_;
     QStringList status_;
-    struct Marked {
-        std::optional<int> face;
-        std::vector<tesmar::PixelRun> edge;
-    };
-    std::array<Marked, 2> marks_;
+    // The face each mark is on, if any.
+    std::array<std::optional<int>, 2> marks_;
 };

@@ -95,7 +95,6 @@ TReview::~TReview() = default;
 
 void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
 {
-    review_ = review;
     const tesmar::Language language = WindowLanguage();
     refilling_ = true;
     chosen_.reset();

@@ -21,6 +21,7 @@ public:
     TReviewSteps(QObject* parent, const std::array<QString, ColumnCount>& headers);
 
     void SetReview(const tesmar::Review& review);
+    const tesmar::Review& Reviewed() const { return *review_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -45,7 +46,7 @@ public:
 
     // Shows the history as it stands now, with no step chosen.
     void Show(const tesmar::Review& review, const tesmar::GameView& game);
-    const tesmar::Review& Reviewed() const { return *review_; }
+    const tesmar::Review& Reviewed() const { return steps_->Reviewed(); }
     QString Summary() const;
 
 signals:
@@ -66,7 +67,6 @@ private:
 
     std::unique_ptr<Ui::TReview> ui;
     TReviewSteps* steps_;
-    std::optional<tesmar::Review> review_;
     // The shortest solution in standard notation, as shown and copied.
     QString solution_;
     // Set while the table is filled afresh, when no step is chosen by anyone.
