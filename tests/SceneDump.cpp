@@ -20,11 +20,14 @@
 //                                        with no --letters, off;
 //   tesmar_scene --review PROBLEM TURNS [FACT...]
 //                                        the review of the turns made on the problem the first
-//                                        turns set from solved: a line a step, its number,
-//                                        notation, words, distance and mark separated by tabs;
-//                                        then "summary", "plot" and "solution", each with a tab
-//                                        and its words; then "step", a tab, the step's number, a
-//                                        tab and the picture's words while it shows that step.
+//                                        turns set from solved, the last helped=N of them the
+//                                        program's: a line a step, its row number, count of face
+//                                        turns, notation, words, distance, best turns in
+//                                        notation, lost mark and maker (player or program)
+//                                        separated by tabs; then "summary", "plot", "solution"
+//                                        and "scramble", each with a tab and its words; then
+//                                        "step", a tab, the step's number, a tab and the
+//                                        picture's words while it shows that step.
 // Words are in Japanese, or in English after --english first. --letters, first or after
 // --english, puts the faces' letters on the pictures' facelets: T and O for the top and bottom,
 // or U and D after --english.
@@ -38,6 +41,7 @@
 // solved=1 (the turn just made solved the problem), again=1 (it solved the cube outside a
 // problem), record=1 (the result is the best of its level), best=N and besttime=MS (the level's
 // best), left=N (a hint's turns left, beginning with face=R|T|F; 0 on a solved cube).
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -214,24 +218,32 @@ int PrintReview(std::span<char*> operands, Language language)
         std::fputs("--review needs the problem's turns from solved and the turns made\n", stderr);
         return 2;
     }
-    ProblemHistory history;
+    std::vector<Turn> turns;
     const std::optional<Facelets> problem = TurnedBy(SolvedState, operands[0]);
-    if (!problem || !TurnedBy(*problem, operands[1], &history.turns)) return 2;
-    history.problem = *problem;
+    if (!problem || !TurnedBy(*problem, operands[1], &turns)) return 2;
     GameView game;
     game.score.stage = Stage::Playing;
     if (!ReadFacts(operands.subspan(2), game)) return 2;
+    // The program's solve is the last of the turns.
+    const std::size_t players = game.score.solvedForPlayer
+                                    ? turns.size() - std::min(turns.size(), std::size_t(game.score.solutionTurns))
+                                    : turns.size();
+    ProblemHistory history{.problem = *problem, .turns = {}};
+    for (const Turn turn : turns)
+        history.turns.push_back({.turn = turn, .maker = history.turns.size() < players ? Maker::Player : Maker::Program});
     const std::optional<Review> review = ReviewOf(history);
     if (!review) {
         std::fputs("the problem is no cube's\n", stderr);
         return 2;
     }
     for (const ReviewStep& step : review->steps)
-        std::printf("%d\t%s\t%s\t%d\t%s\n", step.number, NotationOf(step).c_str(), StepWords(step, language).c_str(),
-                    step.distance, LostMark(step, language).c_str());
+        std::printf("%d\t%d\t%s\t%s\t%d\t%s\t%s\t%s\n", step.number, step.count, NotationOf(step).c_str(),
+                    StepWords(step, language).c_str(), step.distance, FormatNotation(step.bestTurns).c_str(),
+                    LostMark(step, language).c_str(), step.maker == Maker::Program ? "program" : "player");
     std::printf("summary\t%s\n", ReviewSummary(*review, game, language).c_str());
     std::printf("plot\t%s\n", ReviewPlotWords(*review, language).c_str());
     std::printf("solution\t%s\n", FormatNotation(review->solution).c_str());
+    std::printf("scramble\t%s\n", FormatNotation(review->scramble).c_str());
     for (const ReviewStep& step : review->steps)
         std::printf("step\t%d\t%s\n", step.number, ReviewedCubeWords(*review, step.number, language).c_str());
     return 0;

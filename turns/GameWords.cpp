@@ -153,7 +153,12 @@ std::string Time(const Timing& timing)
     return text;
 }
 
-std::string BestTime(std::int64_t elapsed) { return Time({.started = true, .running = false, .elapsed = elapsed}); }
+
+}  // namespace
+
+std::string ResultTime(std::int64_t elapsed) { return Time({.started = true, .running = false, .elapsed = elapsed}); }
+
+namespace {
 
 std::string Said(const Words& words, Language language) { return std::string(words.In(language)); }
 
@@ -266,7 +271,7 @@ std::vector<std::string> GameLines(const GameView& game, Language language)
     case Stage::Solved: {
         std::vector<std::string> lines{LevelOf(language, score), Result(language, game)};
         if (game.best.turns && game.best.time && !score.solvedForPlayer)
-            lines.push_back(Fill(Phrases.bests.In(language), {Count(language, *game.best.turns), BestTime(*game.best.time)}));
+            lines.push_back(Fill(Phrases.bests.In(language), {Count(language, *game.best.turns), ResultTime(*game.best.time)}));
         return lines;
     }
     }
@@ -335,9 +340,9 @@ std::string LostMark(const ReviewStep& step, Language language)
 
 std::vector<std::string> ReviewCornerLines(const Review& review, int step, Language language)
 {
-    const int last = static_cast<int>(review.steps.size()) - 1;
-    return {Fill(Phrases.reviewCorner.In(language), {std::to_string(step), std::to_string(last),
-                                                      std::to_string(review.steps.at(step).distance)})};
+    const ReviewStep& shown = review.steps.at(static_cast<std::size_t>(step));
+    return {Fill(Phrases.reviewCorner.In(language), {std::to_string(shown.count), std::to_string(review.turnsMade),
+                                                      std::to_string(shown.distance)})};
 }
 
 std::string ReviewedCubeWords(const Review& review, int step, Language language)
@@ -351,16 +356,23 @@ std::string ReviewSummary(const Review& review, const GameView& game, Language l
     const std::string lost = review.firstLost ? Fill(Phrases.lostTurns.In(language), {std::to_string(review.turnsLost),
                                                                                       std::to_string(*review.firstLost)})
                                               : Said(Phrases.noneLost, language);
-    std::string summary =
-        Fill(Phrases.reviewSummary.In(language), {Count(language, review.turnsMade), std::to_string(review.shortest), lost});
-    if (game.score.stage == Stage::Solved && game.timing.started) summary.append(" ").append(Time(game.timing));
+    std::string summary = Fill(Phrases.reviewSummary.In(language),
+                               {Count(language, review.playersTurns), std::to_string(review.shortest), lost});
+    // Solved by the program, the problem has no time of the player's: the summary says so as the
+    // corner does.
+    if (game.score.stage == Stage::Solved && game.score.solvedForPlayer)
+        summary.append(" ").append(Result(language, game));
+    else if (game.score.stage == Stage::Solved && game.timing.started)
+        summary.append(" ").append(Time(game.timing));
     return summary;
 }
 
 std::string ReviewPlotWords(const Review& review, Language language)
 {
     std::vector<std::string> distances;
-    for (const ReviewStep& step : review.steps) distances.push_back(std::to_string(step.distance));
+    // One for each face turn, as the plot's axis has them: a whole-cube turn moves nothing nearer.
+    for (const ReviewStep& step : review.steps)
+        if (!step.turn || IsFaceTurn(*step.turn)) distances.push_back(std::to_string(step.distance));
     return Fill(Phrases.reviewPlot.In(language), {Joined(distances, language), std::to_string(review.shortest)});
 }
 

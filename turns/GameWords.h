@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,21 +42,24 @@ std::string TitleOf(std::string_view program, const std::vector<std::string>& st
 std::string Announcement(const Played& played, const GameView& game, const Facelets& state,
                          Language language = Language::Japanese);
 
+// A time on the problem's clock as a result's is shown, to the hundredth ("0:42.17").
+std::string ResultTime(std::int64_t elapsed);
+
 // A turn as its button names it ("右面 R", "右左一緒に"); a step looked back on as its turn, or
 // as the problem set at step 0; the mark of a step that lost turns, empty for one that did not.
 std::string MoveWords(Turn turn, Language language = Language::Japanese);
 std::string StepWords(const ReviewStep& step, Language language = Language::Japanese);
 std::string LostMark(const ReviewStep& step, Language language = Language::Japanese);
 
-// The corner's line while the picture shows a step looked back on: which of how many, and its
-// distance.
+// The corner's line while the picture shows a step looked back on: its count of face turns of
+// how many, and its distance.
 std::vector<std::string> ReviewCornerLines(const Review& review, int step, Language language = Language::Japanese);
 // The same line, then the step's cube in words, for a screen reader reading the picture.
 std::string ReviewedCubeWords(const Review& review, int step, Language language = Language::Japanese);
-// The face turns made, the shortest, the turns lost and the first step that lost any, and the
-// time once the problem is solved.
+// The player's face turns, the shortest, the turns they lost and the face turn that first lost
+// any; once the problem is solved, its time, or that the program solved it.
 std::string ReviewSummary(const Review& review, const GameView& game, Language language = Language::Japanese);
-// The distances after every step and the shortest path beside them, for a screen reader.
+// The distances after each face turn and the shortest path beside them, for a screen reader.
 std::string ReviewPlotWords(const Review& review, Language language = Language::Japanese);
 
 }  // namespace tesmar

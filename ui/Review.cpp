@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "model/Notation.h"
@@ -15,6 +16,23 @@
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The mark of a step the program made, in its row and in the solve copied.
+QString ProgramsMark() { return TReview::tr("プログラム"); }
+
+QString TimeOf(const tesmar::ReviewStep& step)
+{
+    return step.ended ? Text(tesmar::ResultTime(*step.ended)) : QString();
+}
+
+// The program's turns are its own; the player's face turns were one of the best there were, or
+// lost ground. Whole-cube turns are free, neither.
+QString MarkOf(const tesmar::ReviewStep& step)
+{
+    if (!step.turn || !tesmar::IsFaceTurn(*step.turn)) return {};
+    if (step.maker == tesmar::Maker::Program) return ProgramsMark();
+    return step.lost ? Text(tesmar::LostMark(step, WindowLanguage())) : TReview::tr("最善");
+}
 
 }  // namespace
 
@@ -40,23 +58,28 @@ int TReviewSteps::columnCount(const QModelIndex& parent) const { return parent.i
 QVariant TReviewSteps::data(const QModelIndex& index, int role) const
 {
     if (!review_ || !index.isValid()) return {};
+    const int column = index.column();
     if (role == Qt::TextAlignmentRole)
-        return index.column() == Number || index.column() == Distance ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                                                      : QVariant();
+        return column == Number || column == Time || column == Distance ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                                        : QVariant();
     if (role != Qt::DisplayRole) return {};
     const tesmar::ReviewStep& step = review_->steps.at(static_cast<std::size_t>(index.row()));
-    const tesmar::Language language = WindowLanguage();
-    switch (index.column()) {
+    switch (column) {
     case Number:
-        return step.number;
+        // A whole-cube turn counts for nothing: its row has the count of the row before.
+        return step.count;
     case Notation:
         return Text(tesmar::NotationOf(step));
     case Move:
-        return Text(tesmar::StepWords(step, language));
+        return Text(tesmar::StepWords(step, WindowLanguage()));
+    case Time:
+        return TimeOf(step);
     case Distance:
         return step.distance;
+    case Best:
+        return Text(tesmar::FormatNotation(step.bestTurns));
     case Mark:
-        return Text(tesmar::LostMark(step, language));
+        return MarkOf(step);
     default:
         return {};
     }
@@ -72,16 +95,21 @@ TReview::TReview()
     : ui(std::make_unique<Ui::TReview>())
 {
     ui->setupUi(this);
-    steps_ = new TReviewSteps(this, {tr("手"), tr("記法"), tr("操作"), tr("距離"), tr("印")});
+    steps_ = new TReviewSteps(this, {tr("手"), tr("記法"), tr("操作"), tr("時間"), tr("距離"), tr("最善手"), tr("印")});
     ui->TableSteps->setModel(steps_);
     ui->TableSteps->installEventFilter(this);
+    ui->TableSteps->viewport()->installEventFilter(this);
     // Keys, clicks and a screen reader's selection all select a row.
     connect(ui->TableSteps->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = ui->TableSteps->selectionModel()->selectedRows();
-        if (!refilling_ && rows.size() == 1) Choose(rows.front().row());
+        if (!settingRow_ && rows.size() == 1) Choose(rows.front().row());
     });
     // A click on the row already current chooses it all the same.
     connect(ui->TableSteps, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) { Choose(index.row()); });
+    connect(ui->ButtonReplay, &QPushButton::clicked, this, &TReview::ReplayAsked);
+    connect(ui->ButtonCopyReview, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(Reconstruction());
+    });
     connect(ui->ButtonCopySolution, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(solution_);
     });
@@ -96,23 +124,56 @@ TReview::~TReview() = default;
 void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
 {
     const tesmar::Language language = WindowLanguage();
-    refilling_ = true;
     chosen_.reset();
     steps_->SetReview(review);
     // The last row is the cube as it stands, which the main window shows until a step is chosen.
-    const QModelIndex last = steps_->index(steps_->rowCount() - 1, 0);
-    ui->TableSteps->selectionModel()->setCurrentIndex(last, QItemSelectionModel::ClearAndSelect |
-                                                                QItemSelectionModel::Rows);
-    refilling_ = false;
-    ui->TableSteps->resizeColumnsToContents();
-    ui->TableSteps->scrollTo(last);
+    const int last = steps_->rowCount() - 1;
+    SetCurrentRow(last);
+    // The last column keeps the rest of the table's width, so that the rows span it.
+    for (int column = 0; column + 1 < TReviewSteps::ColumnCount; ++column) ui->TableSteps->resizeColumnToContents(column);
+    ui->TableSteps->scrollTo(steps_->index(last, 0));
     ui->LabelSummary->setText(Text(tesmar::ReviewSummary(review, game, language)));
     solution_ = Text(tesmar::FormatNotation(review.solution));
     ui->LabelSolution->setText(tr("最短の解: %1").arg(solution_));
     ui->PlotDistances->SetReview(review);
+    ui->ButtonReplay->setEnabled(last > 0);
+    SetReplaying(false);
 }
 
 QString TReview::Summary() const { return ui->LabelSummary->text(); }
+
+QString TReview::Reconstruction() const
+{
+    const tesmar::Review& review = Reviewed();
+    QStringList lines{Text(tesmar::FormatNotation(review.scramble))};
+    for (const tesmar::ReviewStep& step : review.steps) {
+        if (!step.turn) continue;
+        QStringList facts;
+        if (step.ended) facts << TimeOf(step);
+        facts << tr("距離 %1").arg(step.distance);
+        if (step.maker == tesmar::Maker::Program) facts << ProgramsMark();
+        lines << Text(tesmar::NotationOf(step)) + QStringLiteral(" // ") + facts.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TReview::Follow(int step)
+{
+    SetCurrentRow(step);
+    ui->TableSteps->scrollTo(steps_->index(step, 0));
+    chosen_ = step;
+    ui->PlotDistances->SetChosen(step);
+}
+
+void TReview::SetReplaying(bool playing) { ui->ButtonReplay->setChecked(playing); }
+
+void TReview::SetCurrentRow(int row)
+{
+    settingRow_ = true;
+    ui->TableSteps->selectionModel()->setCurrentIndex(steps_->index(row, 0), QItemSelectionModel::ClearAndSelect |
+                                                                                 QItemSelectionModel::Rows);
+    settingRow_ = false;
+}
 
 void TReview::Choose(int step)
 {
@@ -131,9 +192,14 @@ void TReview::MoveTo(int step)
 
 bool TReview::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only the left button chooses a row; the others, pressed alone or twice quickly, do nothing.
+    const QEvent::Type type = event->type();
+    if (watched == ui->TableSteps->viewport() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease))
+        return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
     // Up and down, left and right alike, step through the rows; Home and End go to the first
-    // and the last.
-    if (watched == ui->TableSteps && event->type() == QEvent::KeyPress) {
+    // and the last; Space plays the steps, or pauses them.
+    if (watched == ui->TableSteps && type == QEvent::KeyPress) {
         const int current = ui->TableSteps->currentIndex().row();
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
@@ -149,6 +215,9 @@ bool TReview::eventFilter(QObject* watched, QEvent* event)
             return true;
         case Qt::Key_End:
             MoveTo(steps_->rowCount() - 1);
+            return true;
+        case Qt::Key_Space:
+            ui->ButtonReplay->click();
             return true;
         default:
             break;

@@ -240,5 +240,33 @@
         <source>最短の解: %1</source>
         <translation>A shortest solution: %1</translation>
     </message>
+    <message>
+        <source>再生</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>振り返りをコピー</source>
+        <translation>Copy the solve</translation>
+    </message>
+    <message>
+        <source>プログラム</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>最善</source>
+        <translation>best</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>最善手</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>距離 %1</source>
+        <translation>distance %1</translation>
+    </message>
 </context>
 </TS>
