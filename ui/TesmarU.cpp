@@ -412,14 +412,18 @@ void TFormTesmar::StartReplay()
         return;
     }
     const int last = static_cast<int>(review_->Reviewed().steps.size()) - 1;
-    // From the last step, the cube as it stands, it plays the whole solve again.
+    replaying_ = last > 0;
+    review_->SetReplaying(replaying_);
+    if (!replaying_) return;
+    // From the last step, the cube as it stands, it plays the whole solve again, the problem
+    // held first for as long as the longest pause, to be seen before it turns.
+    std::int64_t pause = 0;
     if (!reviewedStep_ || *reviewedStep_ == last) {
         ShowReviewedStep(0);
         review_->Follow(0);
+        pause = tesmar::LongestReplayPause;
     }
-    replaying_ = last > 0;
-    review_->SetReplaying(replaying_);
-    if (replaying_) replayTimer_.start(0);
+    replayTimer_.start(static_cast<int>(pause / NanosecondsPerMillisecond));
 }
 
 void TFormTesmar::PlayReplayTurn()
