@@ -150,6 +150,36 @@ def test_no_mark_stays_once_the_menu_has_taken_the_release(start_program, xserve
     window.expect_scene("T")
 
 
+@pytest.mark.screen(width=2560, height=1600)
+@pytest.mark.parametrize("mark", ["press", "hint"])
+def test_a_mark_is_as_wide_in_logical_pixels_at_any_ratio(start_program, scenes, xserver, mark):
+    # Across the row through the middle of the marked face, whose two sides there are upright:
+    # at a device pixel ratio of 2 the band along each is twice as many device pixels wide as at 1.
+    widths = {}
+    for ratio in (1, 2):
+        window = start_program(ratio=ratio)
+        points = scenes.face_points(ratio)
+        if mark == "press":
+            face = 1
+            xserver.move_pointer(*window.on_picture(*point(points, face, "inner")))
+            xserver.press_button()
+            changed = await_mark(window, window.expected(""))
+            xserver.release_button()
+        else:
+            # After a lone R the hint begins with R or L.
+            window.key("6")
+            window.expect_scene("R")
+            window.key("h")
+            changed = await_mark(window, window.expected("R"), window.status_corner.in_device_pixels(ratio))
+            face = next(face for face in (0, 1) if point(points, face, "top") in changed)
+        _, row = point(points, face, "inner")
+        widths[ratio] = sum(1 for _, y in changed if y == row)
+        window.key("x")
+        assert window.program.wait_for_exit("X") == 0
+    assert widths[1] > 2 and widths[2] == 2 * widths[1], \
+        f"the {mark}'s mark is {widths[1]} device pixels across at ratio 1 and {widths[2]} at 2"
+
+
 def test_the_hint_marks_its_face_on_the_cube_and_a_click_there_plays_it(start_program, scenes):
     window = start_program()
     points = scenes.face_points()
