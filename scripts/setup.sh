@@ -19,7 +19,7 @@ tests=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pytest python3-xlib
   desktop-file-utils appstream appstream-compose lintian
-  sway grim wtype jq xclip wl-clipboard
+  sway grim wtype jq xclip wl-clipboard strace
   # The notation parser's fuzz target: clang with libFuzzer and the sanitizers' runtimes.
   clang libclang-rt-14-dev
   # The Debian package: built twice in a chroot of its own, checked, installed and purged in

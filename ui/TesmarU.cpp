@@ -128,7 +128,8 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     announcer_->setObjectName(QStringLiteral("Announcer"));
     new TWindowDrag(this);
     // A face clicked on the cube turns as its button does.
-    connect(new TCubePointer(ui->ImageTesmar), &TCubePointer::FaceClicked, this,
+    pointer_ = new TCubePointer(ui->ImageTesmar);
+    connect(pointer_, &TCubePointer::FaceClicked, this,
             [this](int face) { Perform(tesmar::TurnRequest{tesmar::FaceTurns[static_cast<std::size_t>(face)]}); });
 
     // The actions' shortcuts are the keys, so that keys and menu cannot disagree: undo and
@@ -242,6 +243,9 @@ void TFormTesmar::RunHeld()
             close();
             continue;
         }
+        // A press held on a face is given up before the first frame, so that its mark is never
+        // drawn over the turning pieces.
+        pointer_->LetGo();
         ShowHint(false);
         busy_ = true;
         tesmar::Play(request);
@@ -441,7 +445,9 @@ void TFormTesmar::PlayReplayTurn()
     // The table and the corner tell the step being played.
     reviewedStep_ = step;
     review_->Follow(step);
-    // Input waits as it does during any turn; whatever else comes meanwhile is held.
+    // Input waits as it does during any turn, and a press held on a face is given up, its mark
+    // never drawn over the turning pieces; whatever else comes meanwhile is held.
+    pointer_->LetGo();
     busy_ = true;
     tesmar::ShowTurnOf(from, turn);
     busy_ = false;
