@@ -76,12 +76,26 @@ def descendants(node):
 
 
 def focus_review(window, xserver, timeout=5):
-    """Gives the review's window the keyboard focus, once it is on the screen beside the main one."""
+    """Gives the review's window the keyboard focus, once it is on the screen beside the main one;
+    gives that window."""
     deadline = time.monotonic() + timeout
     while not (others := [shown for shown in xserver.windows_of(window.program.pid) if shown != window.window]):
         assert time.monotonic() < deadline, "the review's window is not on the screen"
         time.sleep(0.02)
     xserver.focus(others[0])
+    return others[0]
+
+
+@pytest.fixture
+def opened(window_manager, start_program, xserver):
+    """The program under a window manager, the scramble pasted and the review opened by Ctrl+R:
+    the program's window, and the review's."""
+    window = start_program(at_rest=False)
+    xserver.offer_clipboard(SCRAMBLE)
+    window.key("ctrl+v")
+    window.expect_scene(SCRAMBLED, corner=True)
+    window.key("ctrl+r")
+    return window, focus_review(window, xserver)
 
 
 def read_table(application):
@@ -271,14 +285,8 @@ def test_space_pauses_a_replay_after_the_turn_it_is_showing(reviewed, xserver):
     pytest.param((1280, 1024), id="1280x1024", marks=pytest.mark.screen(width=1280, height=1024)),
     pytest.param((640, 480), id="640x480", marks=pytest.mark.screen(width=640, height=480)),
 ])
-def test_the_review_and_its_frame_fit_on_the_screen(window_manager, start_program, xserver, screen):
-    window = start_program(at_rest=False)
-    xserver.offer_clipboard(SCRAMBLE)
-    window.key("ctrl+v")
-    window.expect_scene(SCRAMBLED, corner=True)
-    window.key("ctrl+r")
-    focus_review(window, xserver)
-    [review] = [shown for shown in xserver.windows_of(window.program.pid) if shown != window.window]
+def test_the_review_and_its_frame_fit_on_the_screen(opened, xserver, screen):
+    _, review = opened
     width, height = screen
     deadline = time.monotonic() + 5
     while True:
@@ -294,13 +302,8 @@ def test_the_review_and_its_frame_fit_on_the_screen(window_manager, start_progra
 # 終了, or the window manager's close, while the review is open ends the program, the review with
 # it.
 @pytest.mark.parametrize("key", ["x", "alt+F4"])
-def test_quitting_with_the_review_open_ends_the_program(window_manager, start_program, xserver, key):
-    window = start_program(at_rest=False)
-    xserver.offer_clipboard(SCRAMBLE)
-    window.key("ctrl+v")
-    window.expect_scene(SCRAMBLED, corner=True)
-    window.key("ctrl+r")
-    focus_review(window, xserver)
+def test_quitting_with_the_review_open_ends_the_program(opened, xserver, key):
+    window, _ = opened
     xserver.focus(window.window)
     window.key(key)
     assert window.program.wait_for_exit(f"{key} with the review open") == 0
