@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/Describe.h"
+#include "render/Language.h"
 #include "render/Picture.h"
 
 namespace tesmar {

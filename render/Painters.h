@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/Cube.h"
-#include "render/Describe.h"
+#include "render/Language.h"
 #include "render/Geometry.h"
 #include "render/Picture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/Cube.h"
-#include "render/Describe.h"
+#include "ui/Describe.h"
 #include "tests/SolvedTurned.h"
 
 namespace tesmar {

@@ -11,7 +11,7 @@
 
 #include "model/Cube.h"
 #include "model/Solver.h"
-#include "render/Describe.h"
+#include "ui/Describe.h"
 #include "render/FaceMap.h"
 #include "render/Painters.h"
 #include "tests/FacePoints.h"

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "render/Describe.h"
+#include "ui/Describe.h"
 #include "tests/SolvedTurned.h"
-#include "turns/GameWords.h"
+#include "ui/GameWords.h"
 
 namespace tesmar {
 namespace {

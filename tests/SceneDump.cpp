@@ -49,13 +49,13 @@
 #include <vector>
 
 #include "PictureSize.h"
-#include "render/Describe.h"
+#include "ui/Describe.h"
 #include "render/FaceMap.h"
 #include "render/Painters.h"
 #include "tests/FacePoints.h"
 #include "tests/Ppm.h"
 #include "turns/Engine.h"
-#include "turns/GameWords.h"
+#include "ui/GameWords.h"
 #include "turns/Review.h"
 
 namespace {

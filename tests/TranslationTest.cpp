@@ -6,7 +6,7 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
-#include "render/Describe.h"
+#include "ui/Describe.h"
 #include "tests/SolvedTurned.h"
 #include "turns/Turns.h"
 #include "ui/Fonts.h"

@@ -10,7 +10,7 @@
 #include "model/Cube.h"
 #include "model/Notation.h"
 #include "model/Solver.h"
-#include "render/Describe.h"
+#include "render/Language.h"
 
 namespace tesmar {
 

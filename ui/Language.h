@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "render/Describe.h"
+#include "render/Language.h"
 
 // The first of the user's languages, most wanted first as QLocale::system().uiLanguages() gives
 // them (from LANGUAGE, LC_ALL, LC_MESSAGES and LANG), that the program speaks; Japanese, the

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "turns/GameWords.h"
+#include "ui/GameWords.h"
 #include "ui/Language.h"
 
 namespace {

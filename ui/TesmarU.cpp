@@ -19,11 +19,11 @@
 #include <utility>
 #include <xcb/xcb.h>
 
-#include "render/Describe.h"
+#include "ui/Describe.h"
 #include "render/Painters.h"
 #include "turns/Engine.h"
 #include "turns/Game.h"
-#include "turns/GameWords.h"
+#include "ui/GameWords.h"
 #include "turns/Pacing.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"

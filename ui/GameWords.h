@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/Describe.h"
+#include "ui/Describe.h"
 #include "turns/Game.h"
 #include "turns/Review.h"
 

@@ -1,4 +1,4 @@
-#include "render/Describe.h"
+#include "ui/Describe.h"
 
 #include <array>
 #include <concepts>

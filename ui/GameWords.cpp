@@ -1,4 +1,4 @@
-#include "turns/GameWords.h"
+#include "ui/GameWords.h"
 
 #include <algorithm>
 #include <array>
