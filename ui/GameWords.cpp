@@ -1,145 +1,26 @@
 #include "ui/GameWords.h"
 
-#include <algorithm>
-#include <array>
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "render/Painters.h"
+#include "ui/Describe.h"
+
+// The catalogues' context of the game's words. A pattern's %1, %2 … stand for the values, in
+// their order, and %n for the count its numerus forms agree with; every pattern is filled in one
+// pass, so that a value (a refused character such as '%') is never read as a placeholder.
+class GameWords {
+    Q_DECLARE_TR_FUNCTIONS(GameWords)
+};
 
 namespace tesmar {
 
 namespace {
 
-// The game's words in every language; a pattern's %1, %2 … stand for the values, in their order.
-struct GamePhrases {
-    // Indexed by Level; a problem at a distance gives it.
-    std::array<Words, 5> levels;
-    Words setting;
-    Words count;
-    Words countOfOne;
-    Words turnsLeft;
-    Words hint;
-    Words result;
-    Words best;
-    Words bests;
-    Words solved;
-    Words solvedForPlayer;
-    Words refused;
-    Words empty;
-    Words tooLong;
-    Words tooManyMoves;
-    Words leavesSolved;
-    Words copiedTurns;
-    Words copiedProblem;
-    Words nothing;
-    Words lettersOn;
-    Words lettersOff;
-    Words lineBreak;
-    Words sentenceEnd;
-    Words problemAsSet;
-    Words lostMark;
-    Words reviewCorner;
-    Words reviewSummary;
-    Words lostTurns;
-    Words noneLost;
-    Words reviewPlot;
-    Words listSeparator;
-};
-
-constexpr GamePhrases Phrases{
-    .levels = {{{"問題（易）", "Easy problem"},
-                {"問題（中）", "Medium problem"},
-                {"問題（難）", "Hard problem"},
-                {"距離 %1 の問題", "Problem %1 turns away"},
-                {"貼り付けた問題", "Pasted problem"}}},
-    .setting = {"出題中", "Setting the problem"},
-    .count = {"%1 手", "%1 turns"},
-    .countOfOne = {"%1 手", "%1 turn"},
-    .turnsLeft = {"あと %1 手", "%1 to go"},
-    .hint = {"ヒント %1", "Hint: %1"},
-    .result = {"完成 %1（最短 %2 手） %3", "Solved in %1 (shortest %2) %3"},
-    .best = {" 最高", ", best"},
-    .bests = {"最高 %1 %2", "Best %1 %2"},
-    .solved = {"完成", "Solved"},
-    .solvedForPlayer = {"解いた %1", "Solved by the program in %1"},
-    .refused = {"記法エラー: %1 文字目 '%2'", "Notation error: character %1 '%2'"},
-    .empty = {"記法エラー: 手順がありません", "Notation error: no moves"},
-    .tooLong = {"記法エラー: %1 文字目から先は長すぎます", "Notation error: too long from character %1"},
-    .tooManyMoves = {"記法エラー: %1 文字目から先は手数が多すぎます", "Notation error: too many moves from character %1"},
-    .leavesSolved = {"問題になりません: 完成した形のままです", "Not a problem: the cube stays solved"},
-    .copiedTurns = {"手順をコピー: %1", "Copied the turns: %1"},
-    .copiedProblem = {"問題をコピー: %1", "Copied the problem: %1"},
-    .nothing = {"（なし）", "(none)"},
-    .lettersOn = {"面の文字を表示", "Letters on the facelets"},
-    .lettersOff = {"面の文字を消す", "No letters on the facelets"},
-    .lineBreak = {"　", ", "},
-    .sentenceEnd = {"。", ". "},
-    .problemAsSet = {"出題", "Problem as set"},
-    .lostMark = {"遠回り", "away"},
-    .reviewCorner = {"振り返り %1/%2 手 距離 %3", "Review %1/%2 turns distance %3"},
-    .reviewSummary = {"%1（最短 %2 手） %3", "%1 (shortest %2), %3"},
-    .lostTurns = {"ロス %1 手（最初は %2 手目）", "%1 lost (first at step %2)"},
-    .noneLost = {"ロスなし", "none lost"},
-    .reviewPlot = {"手ごとの距離: %1。最短なら %2 手で 0", "Distance after each step: %1. Shortest: 0 after %2 turns"},
-    .listSeparator = {"、", ", "},
-};
-
-// The turns, named as the buttons name them: a hint's face, a move looked back on.
-struct TurnName {
-    Turn turn;
-    Words name;
-};
-constexpr std::array<TurnName, 9> TurnNames{{
-    {Turn::R, {"右面 R", "Right R"}},
-    {Turn::T, {"上面 T", "Up U"}},
-    {Turn::F, {"前面 F", "Front F"}},
-    {Turn::L, {"左面 L", "Left L"}},
-    {Turn::O, {"下面 O", "Down D"}},
-    {Turn::B, {"後面 B", "Back B"}},
-    {Turn::X, {"右左一緒に", "Right and Left"}},
-    {Turn::Y, {"上下一緒に", "Up and Down"}},
-    {Turn::Z, {"前後一緒に", "Front and Back"}},
-}};
-
-static_assert(
-    [] {
-        const GamePhrases& p = Phrases;
-        for (const Words& words : {p.setting, p.count, p.countOfOne, p.turnsLeft, p.hint, p.result, p.best, p.bests,
-                                   p.solved, p.solvedForPlayer, p.refused, p.empty, p.tooLong, p.tooManyMoves,
-                                   p.copiedTurns, p.copiedProblem, p.nothing, p.lettersOn, p.lettersOff,
-                                   p.lineBreak, p.sentenceEnd, p.problemAsSet, p.lostMark, p.reviewCorner,
-                                   p.reviewSummary, p.lostTurns, p.noneLost, p.reviewPlot, p.listSeparator})
-            if (!words.Complete()) return false;
-        for (const Words& words : p.levels)
-            if (!words.Complete()) return false;
-        for (const TurnName& turn : TurnNames)
-            if (!turn.name.Complete()) return false;
-        return true;
-    }(),
-    "every word of the game needs every language");
-
-std::string Fill(std::string_view pattern, std::initializer_list<std::string> values)
-{
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t index = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : values.size();
-        if (pattern[i] == '%' && index < values.size()) {
-            text += values.begin()[index];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
-std::string Count(Language language, int turns)
-{
-    return Fill((turns == 1 ? Phrases.countOfOne : Phrases.count).In(language), {std::to_string(turns)});
-}
+QString Count(int turns) { return GameWords::tr("%n 手", "face turns made", turns); }
 
 // Minutes and seconds; to the hundredth once the clock has stopped.
-std::string Time(const Timing& timing)
+QString Time(const Timing& timing)
 {
     const std::int64_t hundredths = timing.elapsed / 10'000'000;
     const std::int64_t seconds = hundredths / 100;
@@ -150,123 +31,117 @@ std::string Time(const Timing& timing)
     else
         std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
                       static_cast<long long>(seconds % 60));
-    return text;
+    return QString::fromLatin1(text);
 }
 
-std::string BestTime(std::int64_t elapsed) { return Time({.started = true, .running = false, .elapsed = elapsed}); }
+QString BestTime(std::int64_t elapsed) { return Time({.started = true, .running = false, .elapsed = elapsed}); }
 
-std::string Said(const Words& words, Language language) { return std::string(words.In(language)); }
+QString Number(int value) { return QString::number(value); }
 
-std::string LevelOf(Language language, const Score& score)
+QString LevelOf(const Score& score)
 {
-    return Fill(Phrases.levels[static_cast<std::size_t>(score.level)].In(language), {std::to_string(score.distance)});
+    switch (score.level) {
+    case Level::Easy:
+        return GameWords::tr("問題（易）", "the level of a problem");
+    case Level::Medium:
+        return GameWords::tr("問題（中）", "the level of a problem");
+    case Level::Hard:
+        return GameWords::tr("問題（難）", "the level of a problem");
+    case Level::Distance:
+        return GameWords::tr("距離 %n の問題", "a problem this many turns from solved", score.distance);
+    case Level::Given:
+        return GameWords::tr("貼り付けた問題", "a problem pasted in standard notation");
+    }
+    return {};
 }
 
-std::string TurnsLeft(Language language, const Hint& hint)
-{
-    return Fill(Phrases.turnsLeft.In(language), {std::to_string(hint.turnsLeft)});
-}
+QString Solved() { return GameWords::tr("完成", "the cube solved"); }
 
-std::string HintFace(Language language, const Hint& hint)
-{
-    return Fill(Phrases.hint.In(language), {MoveWords(*hint.firstTurn, language)});
-}
+QString TurnsLeft(const Hint& hint) { return GameWords::tr("あと %n 手", "a hint's turns left", hint.turnsLeft); }
 
-std::string Result(Language language, const GameView& game)
+QString HintFace(const Hint& hint) { return GameWords::tr("ヒント %1", "a hint: the move that begins it").arg(MoveWords(*hint.firstTurn)); }
+
+QString Result(const GameView& game)
 {
     const Score& score = game.score;
-    if (score.solvedForPlayer) return Fill(Phrases.solvedForPlayer.In(language), {Count(language, score.solutionTurns)});
-    std::string result = Fill(Phrases.result.In(language),
-                              {Count(language, score.turns), std::to_string(score.shortest), Time(game.timing)});
-    if (score.bestTurns || score.bestTime) result += Phrases.best.In(language);
+    if (score.solvedForPlayer)
+        return GameWords::tr("解いた %1", "the program solved the cube in these turns").arg(Count(score.solutionTurns));
+    const QString result = GameWords::tr("完成 %1（最短 %2 手） %3", "the turns made, the shortest, the time")
+                               .arg(Count(score.turns), Number(score.shortest), Time(game.timing));
+    if (score.bestTurns || score.bestTime) return GameWords::tr("%1 最高", "a result that is the best of its level").arg(result);
     return result;
 }
 
-std::string RefusalOf(Language language, const NotationError& error)
+QString RefusalOf(const NotationError& error)
 {
-    const std::string position = std::to_string(error.position);
+    const QString position = Number(error.position);
     switch (error.kind) {
     case NotationError::Kind::Empty:
-        return Said(Phrases.empty, language);
+        return GameWords::tr("記法エラー: 手順がありません", "a scramble refused");
     case NotationError::Kind::TooLong:
-        return Fill(Phrases.tooLong.In(language), {position});
+        return GameWords::tr("記法エラー: %1 文字目から先は長すぎます", "a scramble refused at this character").arg(position);
     case NotationError::Kind::TooManyMoves:
-        return Fill(Phrases.tooManyMoves.In(language), {position});
+        return GameWords::tr("記法エラー: %1 文字目から先は手数が多すぎます", "a scramble refused at this character")
+            .arg(position);
     case NotationError::Kind::LeavesSolved:
-        return Said(Phrases.leavesSolved, language);
+        return GameWords::tr("問題になりません: 完成した形のままです", "a scramble refused");
     case NotationError::Kind::Unknown:
     case NotationError::Kind::Wide:
     case NotationError::Kind::Slice:
         break;
     }
-    return Fill(Phrases.refused.In(language), {position, error.character});
+    return GameWords::tr("記法エラー: %1 文字目 '%2'", "a scramble refused at this character, which is shown")
+        .arg(position, QString::fromStdString(error.character));
 }
 
-std::string CopyOf(Language language, const Copy& copy)
+QString CopyOf(const Copy& copy)
 {
-    const Words& what = copy.problem ? Phrases.copiedProblem : Phrases.copiedTurns;
-    return Fill(what.In(language), {copy.notation.empty() ? Said(Phrases.nothing, language) : copy.notation});
+    const QString notation =
+        copy.notation.empty() ? GameWords::tr("（なし）", "nothing was copied") : QString::fromStdString(copy.notation);
+    return copy.problem ? GameWords::tr("問題をコピー: %1", "what went to the clipboard").arg(notation)
+                        : GameWords::tr("手順をコピー: %1", "what went to the clipboard").arg(notation);
 }
 
-std::string Joined(const std::vector<std::string>& items, Language language)
+QString Joined(const QStringList& items)
 {
-    std::string text;
-    for (const std::string& item : items) {
-        if (!text.empty()) text += Phrases.listSeparator.In(language);
-        text += item;
-    }
+    QString text;
+    for (const QString& item : items)
+        text = text.isEmpty() ? item : GameWords::tr("%1、%2", "a list, one item more").arg(text, item);
     return text;
 }
 
-// The game's own lines, before any refusal.
-std::vector<std::string> GameLines(const GameView& game, Language language);
-
-}  // namespace
-
-GameView CurrentGame()
+// The news of the game, then the cube: two sentences.
+QString Then(const QString& news, const QString& cube)
 {
-    const Score& score = CurrentScore();
-    return {.score = score,
-            .timing = CurrentTiming(),
-            .best = BestOf(score.level, score.distance),
-            .hint = ShownHint(),
-            .refusal = Refusal(),
-            .copy = LastCopy()};
+    return GameWords::tr("%1。%2", "a sentence, then the cube in words").arg(news, cube);
 }
 
-std::vector<std::string> StatusLines(const GameView& game, Language language)
-{
-    std::vector<std::string> lines = GameLines(game, language);
-    if (game.refusal) lines.push_back(RefusalOf(language, *game.refusal));
-    return lines;
-}
-
-namespace {
-
-std::vector<std::string> GameLines(const GameView& game, Language language)
+QStringList GameLines(const GameView& game)
 {
     const Score& score = game.score;
     const bool hinted = game.hint && game.hint->firstTurn;
     switch (score.stage) {
     case Stage::Free:
-        if (hinted) return {TurnsLeft(language, *game.hint), HintFace(language, *game.hint)};
-        if (score.solvedForPlayer) return {Result(language, game)};
-        if (score.solvedFreely || game.hint) return {Said(Phrases.solved, language)};
+        if (hinted) return {TurnsLeft(*game.hint), HintFace(*game.hint)};
+        if (score.solvedForPlayer) return {Result(game)};
+        if (score.solvedFreely || game.hint) return {Solved()};
         return {};
     case Stage::Setting:
-        return {LevelOf(language, score), Said(Phrases.setting, language)};
+        return {LevelOf(score), GameWords::tr("出題中", "a problem's scramble being played")};
     case Stage::Playing: {
-        std::string progress = Count(language, score.turns);
-        if (hinted) progress.append(" ").append(TurnsLeft(language, *game.hint));
-        progress.append(" ").append(Time(game.timing));
-        std::vector<std::string> lines{LevelOf(language, score), progress};
-        if (hinted) lines.push_back(HintFace(language, *game.hint));
+        const QString progress =
+            hinted ? GameWords::tr("%1 %2 %3", "the turns made, the hint's turns left, the time")
+                         .arg(Count(score.turns), TurnsLeft(*game.hint), Time(game.timing))
+                   : GameWords::tr("%1 %2", "the turns made, the time").arg(Count(score.turns), Time(game.timing));
+        QStringList lines{LevelOf(score), progress};
+        if (hinted) lines << HintFace(*game.hint);
         return lines;
     }
     case Stage::Solved: {
-        std::vector<std::string> lines{LevelOf(language, score), Result(language, game)};
+        QStringList lines{LevelOf(score), Result(game)};
         if (game.best.turns && game.best.time && !score.solvedForPlayer)
-            lines.push_back(Fill(Phrases.bests.In(language), {Count(language, *game.best.turns), BestTime(*game.best.time)}));
+            lines << GameWords::tr("最高 %1 %2", "the best turns and time of the level")
+                         .arg(Count(*game.best.turns), BestTime(*game.best.time));
         return lines;
     }
     }
@@ -275,93 +150,122 @@ std::vector<std::string> GameLines(const GameView& game, Language language)
 
 }  // namespace
 
-std::string TitleOf(std::string_view program, const std::vector<std::string>& status, Language language)
+QStringList StatusLines(const GameView& game)
 {
-    std::string title(program);
-    for (std::size_t i = 0; i < status.size(); ++i) {
-        title += i == 0 ? std::string_view(" — ") : Phrases.lineBreak.In(language);
-        title += status[i];
-    }
-    return title;
+    QStringList lines = GameLines(game);
+    if (game.refusal) lines << RefusalOf(*game.refusal);
+    return lines;
 }
 
-std::string Announcement(const Played& played, const GameView& game, const Facelets& state, Language language)
+QString TitleOf(const QString& program, const QStringList& status)
+{
+    if (status.isEmpty()) return program;
+    QString line;
+    for (const QString& part : status)
+        line = line.isEmpty() ? part : GameWords::tr("%1　%2", "two lines of the status on one line of the title").arg(line, part);
+    return program + QStringLiteral(" — ") + line;
+}
+
+QString Announcement(const Played& played, const GameView& game, const Facelets& state)
 {
     switch (played.change) {
     case Change::Nothing:
         return {};
     case Change::Hinted:
         if (!game.hint) return {};
-        return game.hint->firstTurn ? TurnsLeft(language, *game.hint) : Said(Phrases.solved, language);
+        return game.hint->firstTurn ? TurnsLeft(*game.hint) : Solved();
     case Change::Refused:
-        return game.refusal ? RefusalOf(language, *game.refusal) : std::string();
+        return game.refusal ? RefusalOf(*game.refusal) : QString();
     case Change::Copied:
-        return CopyOf(language, game.copy);
+        return CopyOf(game.copy);
     case Change::Lettered:
-        return Said(LettersShown() ? Phrases.lettersOn : Phrases.lettersOff, language);
+        return LettersShown() ? GameWords::tr("面の文字を表示", "the letters on the facelets switched on")
+                              : GameWords::tr("面の文字を消す", "the letters on the facelets switched off");
     case Change::QuarterTurn:
     case Change::WholeCube:
         break;
     }
     const Score& score = game.score;
-    std::string news;
+    QString news;
     if (score.justSolved || (score.solvedForPlayer && played.change == Change::WholeCube))
-        news = Result(language, game);
+        news = Result(game);
     else if (score.solvedFreely)
-        news = Said(Phrases.solved, language);
+        news = Solved();
     else if (played.change == Change::WholeCube && score.stage == Stage::Playing)
-        news = LevelOf(language, score);
-    if (!news.empty()) news += Phrases.sentenceEnd.In(language);
-    const std::string cube = played.change == Change::QuarterTurn ? DescribeTurn(played.turn, state, language)
-                                                                  : DescribeCube(state, language);
-    return news + cube;
+        news = LevelOf(score);
+    const QString cube =
+        played.change == Change::QuarterTurn ? DescribeTurn(played.turn, state) : DescribeCube(state);
+    return news.isEmpty() ? cube : Then(news, cube);
 }
 
-
-std::string MoveWords(Turn turn, Language language)
+QString MoveWords(Turn turn)
 {
-    return Said(std::ranges::find(TurnNames, turn, &TurnName::turn)->name, language);
+    switch (turn) {
+    case Turn::R:
+        return GameWords::tr("右面 R", "a face turn, as its button names it");
+    case Turn::T:
+        return GameWords::tr("上面 T", "a face turn, as its button names it");
+    case Turn::F:
+        return GameWords::tr("前面 F", "a face turn, as its button names it");
+    case Turn::L:
+        return GameWords::tr("左面 L", "a face turn, as its button names it");
+    case Turn::O:
+        return GameWords::tr("下面 O", "a face turn, as its button names it");
+    case Turn::B:
+        return GameWords::tr("後面 B", "a face turn, as its button names it");
+    case Turn::X:
+        return GameWords::tr("右左一緒に", "a whole-cube turn, as its button names it");
+    case Turn::Y:
+        return GameWords::tr("上下一緒に", "a whole-cube turn, as its button names it");
+    case Turn::Z:
+        return GameWords::tr("前後一緒に", "a whole-cube turn, as its button names it");
+    }
+    return {};
 }
 
-std::string StepWords(const ReviewStep& step, Language language)
+QString StepWords(const ReviewStep& step)
 {
-    return step.turn ? MoveWords(*step.turn, language) : Said(Phrases.problemAsSet, language);
+    return step.turn ? MoveWords(*step.turn) : GameWords::tr("出題", "step 0 of a review: the problem as it was set");
 }
 
-std::string LostMark(const ReviewStep& step, Language language)
+QString LostMark(const ReviewStep& step)
 {
-    return step.lost ? Said(Phrases.lostMark, language) : std::string();
+    return step.lost ? GameWords::tr("遠回り", "a review's mark of a turn that brought the cube no nearer") : QString();
 }
 
-std::vector<std::string> ReviewCornerLines(const Review& review, int step, Language language)
+QStringList ReviewCornerLines(const Review& review, int step)
 {
     const int last = static_cast<int>(review.steps.size()) - 1;
-    return {Fill(Phrases.reviewCorner.In(language), {std::to_string(step), std::to_string(last),
-                                                      std::to_string(review.steps.at(step).distance)})};
+    return {GameWords::tr("振り返り %1/%n 手 距離 %2", "the step of the review shown, of how many, and its distance", last)
+                .arg(Number(step), Number(review.steps.at(static_cast<std::size_t>(step)).distance))};
 }
 
-std::string ReviewedCubeWords(const Review& review, int step, Language language)
+QString ReviewedCubeWords(const Review& review, int step)
 {
-    return ReviewCornerLines(review, step, language).front() + std::string(Phrases.sentenceEnd.In(language)) +
-           DescribeCube(review.steps.at(step).cube, language);
+    return Then(ReviewCornerLines(review, step).front(), DescribeCube(review.steps.at(static_cast<std::size_t>(step)).cube));
 }
 
-std::string ReviewSummary(const Review& review, const GameView& game, Language language)
+QString ReviewSummary(const Review& review, const GameView& game)
 {
-    const std::string lost = review.firstLost ? Fill(Phrases.lostTurns.In(language), {std::to_string(review.turnsLost),
-                                                                                      std::to_string(*review.firstLost)})
-                                              : Said(Phrases.noneLost, language);
-    std::string summary =
-        Fill(Phrases.reviewSummary.In(language), {Count(language, review.turnsMade), std::to_string(review.shortest), lost});
-    if (game.score.stage == Stage::Solved && game.timing.started) summary.append(" ").append(Time(game.timing));
+    const QString lost =
+        review.firstLost
+            ? GameWords::tr("ロス %n 手（最初は %1 手目）", "the turns lost, and the step that lost the first", review.turnsLost)
+                  .arg(Number(*review.firstLost))
+            : GameWords::tr("ロスなし", "no turn lost");
+    const QString summary = GameWords::tr("%1（最短 %2 手） %3", "the turns made, the shortest, the turns lost")
+                                .arg(Count(review.turnsMade), Number(review.shortest), lost);
+    if (game.score.stage == Stage::Solved && game.timing.started)
+        return GameWords::tr("%1 %2", "a review's summary, then the time").arg(summary, Time(game.timing));
     return summary;
 }
 
-std::string ReviewPlotWords(const Review& review, Language language)
+QString ReviewPlotWords(const Review& review)
 {
-    std::vector<std::string> distances;
-    for (const ReviewStep& step : review.steps) distances.push_back(std::to_string(step.distance));
-    return Fill(Phrases.reviewPlot.In(language), {Joined(distances, language), std::to_string(review.shortest)});
+    QStringList distances;
+    for (const ReviewStep& step : review.steps) distances << Number(step.distance);
+    return GameWords::tr("手ごとの距離: %1。最短なら %n 手で 0", "the distances after every step, and the shortest path's turns",
+                         review.shortest)
+        .arg(Joined(distances));
 }
 
 }  // namespace tesmar

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "ui/GameWords.h"
-#include "ui/Language.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ void TReviewPlot::SetReview(const tesmar::Review& review)
 {
     review_ = review;
     chosen_.reset();
-    setAccessibleDescription(QString::fromStdString(tesmar::ReviewPlotWords(review, WindowLanguage())));
+    setAccessibleDescription(tesmar::ReviewPlotWords(review));
     update();
 }
 
