@@ -33,6 +33,12 @@ def words_in(language):
     return (lambda text: text) if language == "ja" else form_words.translations(language).__getitem__
 
 
+def in_language(text, language):
+    """Whether the text is written in the language as far as its script tells: Japanese in its own
+    scripts, punctuation and full-width forms, all from U+3000 on, the other languages in none."""
+    return any(ord(c) >= 0x3000 for c in text) == (language == "ja")
+
+
 @pytest.mark.parametrize("locale, language", SPOKEN)
 def test_a_screen_reader_hears_the_desktops_language(start_accessible, screen_reader, scenes, locale, language):
     expected = form_words.controls(words_in(language))
@@ -44,12 +50,13 @@ def test_a_screen_reader_hears_the_desktops_language(start_accessible, screen_re
     assert heard == sorted(words for control, words in expected.items() if control != "ImageTesmar"), \
         f"under {locale} a screen reader meets {heard}"
     assert picture.name == expected["ImageTesmar"][0], f"under {locale} the picture is named {picture.name!r}"
-    assert picture.description == scenes.describe("", language=language), \
-        f"under {locale} the solved cube is described as: {picture.description}"
+    assert picture.description == scenes.describe("", language=language) and \
+        in_language(picture.description, language), f"under {locale} the solved cube is described as: {picture.description}"
     window.key("6")
     # Once the turn is announced, which a loaded machine may do late, the new description, given
     # before it, has been heard too.
-    assert (announced := application.announcement_after(0)) == scenes.announce("R", language=language), \
+    announced = application.announcement_after(0)
+    assert announced == scenes.announce("R", language=language) and in_language(announced, language), \
         f"under {locale}, after R: {announced}"
     screen_reader.listen(1)
     assert application.announced() == [announced], f"under {locale}, after R: {application.announced()}"
@@ -69,7 +76,8 @@ def test_a_problem_is_told_in_the_desktops_language(start_program, scenes, local
 
     window = start_program(**locale)
     window.click("ButtonRandom1")
-    window.expect_title(scenes.title(stage="playing", level="easy", count=0, language=language))
+    title = window.expect_title(scenes.title(stage="playing", level="easy", count=0, language=language))
+    assert in_language(title, language), f"under {locale} the title is {title!r}"
     problem = window.wait_for_rest()
     window.expect_cube_as_the_engine_draws_it(problem, corner=True)
     assert problem.area(window.status_corner) != japanese_corner, "the corner is written as in Japanese"
