@@ -239,8 +239,9 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         for (const char* name : {"TesmarP_de.qm", "TesmarP_pt_BR.qm", "TesmarP_x.qm", "TesmarP_de.qm.orig",
-                                 "TesmarP_..qm", "TesmarP_de-AT.qm", "Other_fr.qm", "TesmarP_.qm"}) {
-            QFile file(folder.filePath(QString::fromLatin1(name)));
+                                 "TesmarP_..qm", "TesmarP_de-AT.qm", "Other_fr.qm", "TesmarP_.qm", "TesmarP_d3.qm",
+                                 "TesmarP_de_A.qm", "TesmarP_de_ÄT.qm", "TesmarP_de__AT.qm"}) {
+            QFile file(folder.filePath(QString::fromUtf8(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QDir(folder.path()).mkdir(QStringLiteral("TesmarP_fr.qm"));

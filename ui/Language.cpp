@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -12,12 +12,28 @@ namespace {
 constexpr qsizetype MostDesktopLanguages = 32;
 constexpr qsizetype LongestDesktopLanguage = 64;
 
-// A catalogue's file: the program's name, then its language as Qt names locales (de, pt_BR,
-// sr_Latn), nothing that could lead out of its folder.
-const QRegularExpression& CatalogueName()
+// The language of a catalogue's file, TesmarP_LANGUAGE.qm, LANGUAGE as Qt names locales (de,
+// pt_BR, sr_Latn): letters and digits in parts joined by _, nothing that could lead out of its
+// folder. None for any other name.
+QString CatalogueLanguage(const QString& file)
 {
-    static const QRegularExpression name(QStringLiteral("^TesmarP_([A-Za-z]{2,3}(?:_[A-Za-z0-9]{2,8})*)\\.qm$"));
-    return name;
+    const QLatin1String prefix("TesmarP_");
+    const QLatin1String suffix(".qm");
+    if (!file.startsWith(prefix) || !file.endsWith(suffix)) return {};
+    const QString language = file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    const QStringList parts = language.split(QLatin1Char('_'));
+    const auto ascii = [](const QString& part, bool digits) {
+        return std::all_of(part.begin(), part.end(), [digits](QChar c) {
+            return c.unicode() < 0x80 && (c.isLetter() || (digits && c.isDigit()));
+        });
+    };
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const qsizetype length = parts[i].size();
+        const bool named = i == 0 ? ascii(parts[i], false) && length >= 2 && length <= 3
+                                  : ascii(parts[i], true) && length >= 2 && length <= 8;
+        if (!named) return {};
+    }
+    return language;
 }
 
 QString spoken = QString::fromLatin1(SourceLanguage);
@@ -49,9 +65,8 @@ QMap<QString, QString> Catalogues(const QStringList& folders)
     for (const QString& folder : folders) {
         const QDir directory(folder);
         for (const QString& file : directory.entryList({QStringLiteral("TesmarP_*.qm")}, QDir::Files | QDir::Readable)) {
-            const QRegularExpressionMatch match = CatalogueName().match(file);
-            if (match.hasMatch() && !catalogues.contains(match.captured(1)))
-                catalogues.insert(match.captured(1), directory.filePath(file));
+            const QString language = CatalogueLanguage(file);
+            if (!language.isEmpty() && !catalogues.contains(language)) catalogues.insert(language, directory.filePath(file));
         }
     }
     return catalogues;
