@@ -9,7 +9,6 @@
 #include "tests/EngineFixture.h"
 #include "tests/SolvedTurned.h"
 #include "turns/Game.h"
-#include "turns/GameWords.h"
 #include "turns/Review.h"
 
 namespace tesmar {
@@ -170,7 +169,7 @@ TEST_F(ReviewOfAProblem, OnceSolvedTheTurnsLostAreThoseBeyondTheShortest)
 }
 
 // Whole-cube turns are rows of their own but advance no count: not the steps' counts, not the
-// corner's, not the first loss the summary names, not the plot's.
+// face turns made, not the first loss.
 TEST_F(ReviewOfAProblem, WholeCubeTurnsCountForNothing)
 {
     NewProblemFrom("R U2 F' x");
@@ -180,15 +179,11 @@ TEST_F(ReviewOfAProblem, WholeCubeTurnsCountForNothing)
     ExpectRowsOf(problem, kept);
     const std::optional<Review> review = CurrentReview();
     ASSERT_TRUE(review.has_value());
-    const int start = Every().DistanceOf(problem);
-    const int after = Every().DistanceOf(CubeState);
-    EXPECT_EQ(ReviewCornerLines(*review, 3), std::vector<std::string>{"振り返り 0/1 手 距離 " + std::to_string(start)});
-    EXPECT_EQ(ReviewCornerLines(*review, 4), std::vector<std::string>{"振り返り 1/1 手 距離 " + std::to_string(after)});
-    EXPECT_EQ(ReviewSummary(*review, CurrentGame()),
-              "1 手（最短 " + std::to_string(start) + " 手） ロス " + std::to_string(1 + after - start) + " 手（最初は 1 手目）");
-    EXPECT_EQ(ReviewPlotWords(*review),
-              "手ごとの距離: " + std::to_string(start) + "、" + std::to_string(after) + "。最短なら " +
-                  std::to_string(start) + " 手で 0");
+    std::vector<int> counts;
+    for (const ReviewStep& step : review->steps) counts.push_back(step.count);
+    EXPECT_EQ(counts, (std::vector<int>{0, 0, 0, 0, 1}));
+    EXPECT_EQ(review->turnsMade, 1);
+    EXPECT_EQ(review->firstLost, 1);
 }
 
 // After a lone R, R and L alike bring the cube back one nearer, and the problem's row says so.
@@ -219,12 +214,11 @@ TEST_F(ReviewOfAProblem, TheFirstLossIsTheFirstTurnThatLostAny)
     const std::optional<Review> review = CurrentReview();
     ASSERT_TRUE(review.has_value());
     EXPECT_EQ(review->firstLost, 2);
-    EXPECT_NE(ReviewSummary(*review, CurrentGame()).find("（最初は 2 手目）"), std::string::npos);
 }
 
-// The program's solve is its own: its turns are marked so and lose nothing of the player's, and
-// the summary says, as the corner does, that the program solved it, with no time of the
-// player's. Taken back to before the problem and made again, it is still the program's.
+// The program's solve is its own: its turns are the program's and lose nothing of the player's.
+// Taken back to before the problem and made again, the problem is still the program's, not a
+// result of the player's.
 TEST_F(ReviewOfAProblem, TheProgramsSolveIsNotThePlayers)
 {
     NewProblemFrom("R U F");
@@ -241,20 +235,17 @@ TEST_F(ReviewOfAProblem, TheProgramsSolveIsNotThePlayers)
     EXPECT_EQ(review->playersTurns, 2);
     const int start = Every().DistanceOf(review->steps[0].cube);
     EXPECT_EQ(review->turnsLost, 2 - (start - Every().DistanceOf(review->steps[2].cube)));
-    const std::string summary = ReviewSummary(*review, CurrentGame());
-    const std::string helped = "解いた " + std::to_string(programs) + " 手";
-    EXPECT_EQ(summary.substr(0, summary.find(' ')), "2");
-    EXPECT_EQ(summary.substr(summary.size() - helped.size()), helped) << summary;
-    EXPECT_EQ(summary.find(':'), std::string::npos) << summary;
+    const Score solved = CurrentScore();
+    EXPECT_TRUE(solved.solvedForPlayer);
+    EXPECT_EQ(solved.solutionTurns, static_cast<int>(programs));
 
     while (UndoTurn()) {
     }
     while (RedoTurn()) {
     }
-    EXPECT_EQ(CurrentScore().stage, Stage::Solved);
-    EXPECT_TRUE(CurrentScore().solvedForPlayer);
+    EXPECT_EQ(CurrentScore(), solved);
     EXPECT_EQ(BestOf(Level::Given), Best{});
-    EXPECT_EQ(ReviewSummary(*CurrentReview(), CurrentGame()), summary);
+    EXPECT_EQ(CurrentReview(), review);
 }
 
 // Each step keeps when it was made on the problem's clock, the last time for a step taken back

@@ -10,29 +10,14 @@
 #include <algorithm>
 
 #include "model/Notation.h"
-#include "ui/Language.h"
+#include "ui/GameWords.h"
 #include "ui_Review.h"
 
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// The mark of a step the program made, in its row and in the solve copied.
-QString ProgramsMark() { return TReview::tr("プログラム"); }
-
-QString TimeOf(const tesmar::ReviewStep& step)
-{
-    return step.ended ? Text(tesmar::ResultTime(*step.ended)) : QString();
-}
-
-// The program's turns are its own; the player's face turns were one of the best there were, or
-// lost ground. Whole-cube turns are free, neither.
-QString MarkOf(const tesmar::ReviewStep& step)
-{
-    if (!step.turn || !tesmar::IsFaceTurn(*step.turn)) return {};
-    if (step.maker == tesmar::Maker::Program) return ProgramsMark();
-    return step.lost ? Text(tesmar::LostMark(step, WindowLanguage())) : TReview::tr("最善");
-}
+QString TimeOf(const tesmar::ReviewStep& step) { return step.ended ? tesmar::ResultTime(*step.ended) : QString(); }
 
 }  // namespace
 
@@ -71,7 +56,7 @@ QVariant TReviewSteps::data(const QModelIndex& index, int role) const
     case Notation:
         return Text(tesmar::NotationOf(step));
     case Move:
-        return Text(tesmar::StepWords(step, WindowLanguage()));
+        return tesmar::StepWords(step);
     case Time:
         return TimeOf(step);
     case Distance:
@@ -79,7 +64,7 @@ QVariant TReviewSteps::data(const QModelIndex& index, int role) const
     case Best:
         return Text(tesmar::FormatNotation(step.bestTurns));
     case Mark:
-        return MarkOf(step);
+        return tesmar::StepMark(step);
     default:
         return {};
     }
@@ -108,7 +93,7 @@ TReview::TReview()
     connect(ui->TableSteps, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) { Choose(index.row()); });
     connect(ui->ButtonReplay, &QPushButton::clicked, this, &TReview::ReplayAsked);
     connect(ui->ButtonCopyReview, &QPushButton::clicked, this, [this] {
-        QGuiApplication::clipboard()->setText(Reconstruction());
+        QGuiApplication::clipboard()->setText(tesmar::SolveCopied(Reviewed()));
     });
     connect(ui->ButtonCopySolution, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(solution_);
@@ -123,7 +108,6 @@ TReview::~TReview() = default;
 
 void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
 {
-    const tesmar::Language language = WindowLanguage();
     chosen_.reset();
     steps_->SetReview(review);
     // The last row is the cube as it stands, which the main window shows until a step is chosen.
@@ -132,7 +116,7 @@ void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
     // The last column keeps the rest of the table's width, so that the rows span it.
     for (int column = 0; column + 1 < TReviewSteps::ColumnCount; ++column) ui->TableSteps->resizeColumnToContents(column);
     ui->TableSteps->scrollTo(steps_->index(last, 0));
-    ui->LabelSummary->setText(Text(tesmar::ReviewSummary(review, game, language)));
+    ui->LabelSummary->setText(tesmar::ReviewSummary(review, game));
     solution_ = Text(tesmar::FormatNotation(review.solution));
     ui->LabelSolution->setText(tr("最短の解: %1").arg(solution_));
     ui->PlotDistances->SetReview(review);
@@ -141,21 +125,6 @@ void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
 }
 
 QString TReview::Summary() const { return ui->LabelSummary->text(); }
-
-QString TReview::Reconstruction() const
-{
-    const tesmar::Review& review = Reviewed();
-    QStringList lines{Text(tesmar::FormatNotation(review.scramble))};
-    for (const tesmar::ReviewStep& step : review.steps) {
-        if (!step.turn) continue;
-        QStringList facts;
-        if (step.ended) facts << TimeOf(step);
-        facts << tr("距離 %1").arg(step.distance);
-        if (step.maker == tesmar::Maker::Program) facts << ProgramsMark();
-        lines << Text(tesmar::NotationOf(step)) + QStringLiteral(" // ") + facts.join(QLatin1Char(' '));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
 
 void TReview::Follow(int step)
 {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "turns/GameWords.h"
+#include "turns/Game.h"
 #include "turns/Review.h"
 
 namespace Ui {
@@ -49,9 +49,6 @@ public:
     void Show(const tesmar::Review& review, const tesmar::GameView& game);
     const tesmar::Review& Reviewed() const { return steps_->Reviewed(); }
     QString Summary() const;
-    // The solve as text: the scramble that sets the problem, then a line a step in standard
-    // notation, with its time, its distance and the program's mark after "//".
-    QString Reconstruction() const;
 
     // The main window shows this step for the replay: its row made current and marked on the
     // plot, without its being chosen again.

@@ -28,10 +28,6 @@ LANGUAGES = [
 ]
 # Each key in the review and the step it chooses, from the last row, the cube as it stands.
 STEPPING = [("Home", 0), ("Down", 1), ("Right", 2), ("End", 4), ("Up", 3), ("Left", 2)]
-# The marks of the review's window in its own words, beside the engine's for a turn that lost
-# ground: a turn that was one of the best, and one the program made.
-BEST = "最善"
-PROGRAMS = "プログラム"
 # Where the table has each step's time, which the test cannot know before the program's clock
 # has run, and how a time reads.
 TIME_COLUMN = 3
@@ -108,21 +104,6 @@ def read_table(application):
     return headers, rows
 
 
-def expected_cells(review, english_words):
-    """The review's rows as its table shows them but for the time: a whole-cube turn has no mark,
-    a face turn the program's, the engine's mark of one that lost ground, or else a best turn's."""
-    translated = english() if english_words else {}
-
-    def mark(row):
-        if not row.notation or row.notation[0] in "xyz":
-            return ""
-        if row.program:
-            return translated.get(PROGRAMS, PROGRAMS)
-        return row.lost or translated.get(BEST, BEST)
-
-    return [[row.count, row.notation, row.words, row.distance, row.best, mark(row)] for row in review.rows]
-
-
 def without_times(rows):
     return [row[:TIME_COLUMN] + row[TIME_COLUMN + 1:] for row in rows]
 
@@ -152,7 +133,9 @@ def test_the_review_is_read_as_a_table_and_steps_through_the_cube(reviewed, xser
                                                                   environment):
     window, application, open_the_review = reviewed(english_words, environment)
     expected = scenes.review(SCRAMBLED, KEPT, english=english_words)
-    assert any(row.lost for row in expected.rows), "the turns typed make no detour to look back on"
+    distances = [int(row[3]) for row in expected.rows]
+    assert any(after > before for before, after in zip(distances, distances[1:])), \
+        "the turns typed make no detour to look back on"
     # The paste and each key were announced once, which a loaded machine may speak late.
     heard = 1 + len(TYPED)
     review = open_the_review()
@@ -176,7 +159,7 @@ def test_the_review_is_read_as_a_table_and_steps_through_the_cube(reviewed, xser
         application.reader.listen(0.05)
 
     headers, rows = read_table(application)
-    assert without_times(rows) == expected_cells(expected, english_words)
+    assert without_times(rows) == expected.rows
     expect_times(rows)
     translations = english()
     header_words = set(translations.values() if english_words else translations)
@@ -218,7 +201,7 @@ def test_an_operation_puts_the_cube_back_and_the_review_follows_it(reviewed, xse
     expect_description(application, scenes.describe(SCRAMBLED + "XY"))
     application.reader.listen(0.2)
     rows = read_table(application)[1]
-    assert without_times(rows) == expected_cells(scenes.review(SCRAMBLED, "XY"), False)
+    assert without_times(rows) == scenes.review(SCRAMBLED, "XY").rows
     # Turned before the clock started, the whole cube has no time.
     assert [row[TIME_COLUMN] for row in rows] == ["", "", ""]
 
