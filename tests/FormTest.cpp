@@ -967,10 +967,14 @@ private slots:
             QVERIFY2(Cell(steps, row, TReviewSteps::Time) == (row < times.size() ? times[row] : QStringLiteral("0:01.25")), which);
             QVERIFY2(Cell(steps, row, TReviewSteps::Distance) == QString::number(step.distance), which);
             QVERIFY2(Cell(steps, row, TReviewSteps::Best) == QString::fromStdString(FormatNotation(step.bestTurns)), which);
-            const QString mark = row < 2 ? QString() : row > 3 ? QStringLiteral("プログラム") : step.lost ? QStringLiteral("遠回り") : QStringLiteral("最善");
+            const QString mark = row < 2   ? QString()
+                                 : row > 3 ? QStringLiteral("プログラム")
+                                 : step.lost ? QStringLiteral("遠回り")
+                                             : QStringLiteral("最善");
             QVERIFY2(Cell(steps, row, TReviewSteps::Mark) == mark, which);
         }
-        QVERIFY2(review->Summary().endsWith(QStringLiteral("解いた %1 手").arg(engine.steps.size() - 4)), qPrintable(review->Summary()));
+        QVERIFY2(review->Summary().endsWith(QStringLiteral("解いた %1 手").arg(engine.steps.size() - 4)),
+                 qPrintable(review->Summary()));
     }
 
     // The rows span the table, and still do once the review has followed an operation.
@@ -1070,7 +1074,12 @@ private slots:
             for (int y = 0; y < axisY; ++y)
                 // A lost turn's mark may stand a few pixels over the end.
                 for (int x = axisEnd + 5; x < plot.width(); ++x)
-                    QVERIFY2(plot.pixel(x, y) == background, qPrintable(QStringLiteral("%1: drawn at %2, %3, beyond the axis' end at %4").arg(row.what).arg(x).arg(y).arg(axisEnd)));
+                    QVERIFY2(plot.pixel(x, y) == background,
+                             qPrintable(QStringLiteral("%1: drawn at %2, %3, beyond the axis' end at %4")
+                                            .arg(row.what)
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(axisEnd)));
             QTest::keyClick(StepsOf(review), Qt::Key_Escape);
         }
     }
@@ -1113,8 +1122,10 @@ private slots:
             return (first + last) / 2.0;
         };
         const int middle = (top + bottom) / 2;
-        QVERIFY2(std::abs(inkCentre(0, middle) - top) <= 1.0, qPrintable(QString::number(inkCentre(0, middle)) + " against " + QString::number(top)));
-        QVERIFY2(std::abs(inkCentre(middle, plot.height()) - bottom) <= 1.0, qPrintable(QString::number(inkCentre(middle, plot.height())) + " against " + QString::number(bottom)));
+        const std::pair<double, int> labels[] = {{inkCentre(0, middle), top}, {inkCentre(middle, plot.height()), bottom}};
+        for (const auto& [label, line] : labels)
+            QVERIFY2(std::abs(label - line) <= 1.0,
+                     qPrintable(QStringLiteral("a label at %1, its line at %2").arg(label).arg(line)));
     }
 
     // The step shown last is shown again when chosen again: after an operation, and with the

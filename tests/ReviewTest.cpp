@@ -288,7 +288,8 @@ TEST_F(ReviewOfAProblem, EachStepKeepsWhenItWasMade)
     }
     EXPECT_EQ(steps.back().ended, CurrentTiming().elapsed);
     const std::vector<std::int64_t> pauses{0, 0, 500 * Millisecond, LongestReplayPause};
-    for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_EQ(ReplayPause(*review, static_cast<int>(i)), pauses[i - 1]) << i;
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        EXPECT_EQ(ReplayPause(*review, static_cast<int>(i)), pauses[i - 1]) << i;
 }
 
 // Nothing to look back on outside a problem: at start, after 原形, and with the problem taken

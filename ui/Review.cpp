@@ -80,7 +80,8 @@ TReview::TReview()
     : ui(std::make_unique<Ui::TReview>())
 {
     ui->setupUi(this);
-    steps_ = new TReviewSteps(this, {tr("手"), tr("記法"), tr("操作"), tr("時間"), tr("距離"), tr("最善手"), tr("印")});
+    steps_ = new TReviewSteps(
+        this, {tr("手"), tr("記法"), tr("操作"), tr("時間"), tr("距離"), tr("最善手"), tr("印")});
     ui->TableSteps->setModel(steps_);
     ui->TableSteps->installEventFilter(this);
     ui->TableSteps->viewport()->installEventFilter(this);
@@ -114,7 +115,8 @@ void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
     const int last = steps_->rowCount() - 1;
     SetCurrentRow(last);
     // The last column keeps the rest of the table's width, so that the rows span it.
-    for (int column = 0; column + 1 < TReviewSteps::ColumnCount; ++column) ui->TableSteps->resizeColumnToContents(column);
+    for (int column = 0; column + 1 < TReviewSteps::ColumnCount; ++column)
+        ui->TableSteps->resizeColumnToContents(column);
     ui->TableSteps->scrollTo(steps_->index(last, 0));
     ui->LabelSummary->setText(tesmar::ReviewSummary(review, game));
     solution_ = Text(tesmar::FormatNotation(review.solution));
@@ -163,8 +165,9 @@ bool TReview::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the left button chooses a row; the others, pressed alone or twice quickly, do nothing.
     const QEvent::Type type = event->type();
-    if (watched == ui->TableSteps->viewport() &&
-        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease))
+    const bool mouseButton =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
+    if (watched == ui->TableSteps->viewport() && mouseButton)
         return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
     // Up and down, left and right alike, step through the rows; Home and End go to the first
     // and the last; Space plays the steps, or pauses them.

@@ -59,7 +59,9 @@ void TReviewPlot::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::Text));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.bottomLeft(), area.topLeft());
-    const auto leftOfAxisAt = [&](int y) { return QRect(0, y - halfLine, margins.left() - MarkRadius, 2 * halfLine); };
+    const auto leftOfAxisAt = [&](int y) {
+        return QRect(0, y - halfLine, margins.left() - MarkRadius, 2 * halfLine);
+    };
     painter.drawText(leftOfAxisAt(area.top()), Qt::AlignRight | Qt::AlignVCenter, QString::number(highest));
     painter.drawText(leftOfAxisAt(area.bottom()), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     const QRect belowAxis(area.left(), area.bottom() + MarkRadius, area.width(), margins.bottom());

@@ -487,7 +487,8 @@ void TFormTesmar::MarkHint(bool marked)
     hinted_->style()->polish(hinted_);
     if (!marked) return;
     // On the cube too, for a player who turns it there.
-    const auto face = std::ranges::find(tesmar::FaceTurns, *tesmar::ShownHint()->firstTurn) - tesmar::FaceTurns.begin();
+    const auto face =
+        std::ranges::find(tesmar::FaceTurns, *tesmar::ShownHint()->firstTurn) - tesmar::FaceTurns.begin();
     ui->ImageTesmar->MarkFace(TImageTesmar::Mark::Hinted, static_cast<int>(face));
 }
 
