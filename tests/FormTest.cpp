@@ -917,6 +917,27 @@ private slots:
         QCOMPARE(hinted(), 1);
     }
 
+    // The review asked for during a turn, as a screen reader may ask, opens once the turn has
+    // ended, with that turn in it.
+    void theReviewAskedForDuringATurnOpensAfterIt()
+    {
+        SetProblem();
+        bool shownDuringTheTurn = false;
+        frames = 0;
+        SetFrameHook([&] {
+            if (++frames == 5) Find<QAction>("ActionReview")->trigger();
+            for (const QWidget* window : QApplication::topLevelWidgets())
+                shownDuringTheTurn = shownDuringTheTurn || (qobject_cast<const TReview*>(window) && window->isVisible());
+        });
+        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        QVERIFY(!shownDuringTheTurn);
+        TReview* review = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<TReview*>(window); shown && shown->isVisible()) review = shown;
+        QVERIFY(review != nullptr);
+        QCOMPARE(StepsOf(review)->model()->rowCount(), 2);
+    }
+
     // Only the left button chooses a row; the right and the middle ones, clicked once or twice
     // quickly, choose none.
     void onlyTheLeftButtonChoosesARow()

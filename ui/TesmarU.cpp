@@ -246,6 +246,7 @@ void TFormTesmar::RunHeld()
         ShowPlayed();
     }
     held_.clear();
+    if (std::exchange(reviewAsked_, false)) OpenReview();
     // Input held back during the animation must run as soon as the operation is over, not when
     // some later event happens to wake the event loop. The repaint asked for above wakes it in
     // today's Qt; this makes sure of it.
@@ -311,8 +312,13 @@ void TFormTesmar::EnableActions()
 
 void TFormTesmar::OpenReview()
 {
+    // Asked for while an operation or a replay's turn runs (a screen reader may), it opens after.
+    if (busy_) {
+        reviewAsked_ = true;
+        return;
+    }
     const std::optional<tesmar::Review> review = tesmar::CurrentReview();
-    if (closing_ || busy_ || !review) return;
+    if (closing_ || !review) return;
     ShowCubeAsItStands();
     if (!review_) {
         review_ = std::make_unique<TReview>();
@@ -443,8 +449,9 @@ void TFormTesmar::PlayReplayTurn()
     busy_ = true;
     tesmar::ShowTurnOf(from, turn);
     busy_ = false;
-    // A request or a close, or the review closed, meanwhile: the replay ends with the turn.
-    if (!held_.empty() || closing_ || !review_->isVisible()) {
+    // A request or a close, the review closed or asked for again, meanwhile: the replay ends with
+    // the turn.
+    if (!held_.empty() || closing_ || reviewAsked_ || !review_->isVisible()) {
         ShowCubeAsItStands();
         RunHeld();
         return;

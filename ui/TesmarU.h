@@ -96,6 +96,8 @@ private:
     QElapsedTimer frameClock_;
     tesmar::FrameBeat frameBeat_;
     std::unique_ptr<TReview> review_;
+    // The review asked for while an operation ran, to be opened once it has ended.
+    bool reviewAsked_ = false;
     // Until the window manager has framed the review, its frame's size is not known.
     bool reviewFramed_ = false;
     // The step of the review the picture shows instead of the cube as it stands.
