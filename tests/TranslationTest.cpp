@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
@@ -352,6 +354,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QStringList cut = CutTexts(&window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // Its table's columns whole, side by side, with no need to scroll across.
+        const auto* table = window.findChild<QTableView*>(QStringLiteral("TableSteps"));
+        const int columns = table->horizontalHeader()->length();
+        QVERIFY2(columns <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("the columns take %1 of %2").arg(columns).arg(table->viewport()->width())));
     }
 
     // The picture is described in the language, at start-up and after each operation.

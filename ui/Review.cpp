@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "model/Notation.h"
@@ -117,6 +118,7 @@ void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
     // The last column keeps the rest of the table's width, so that the rows span it.
     for (int column = 0; column + 1 < TReviewSteps::ColumnCount; ++column)
         ui->TableSteps->resizeColumnToContents(column);
+    FitColumns();
     ui->TableSteps->scrollTo(steps_->index(last, 0));
     ui->LabelSummary->setText(tesmar::ReviewSummary(review, game));
     solution_ = Text(tesmar::FormatNotation(review.solution));
@@ -127,6 +129,30 @@ void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
 }
 
 QString TReview::Summary() const { return ui->LabelSummary->text(); }
+
+void TReview::FitColumns()
+{
+    QTableView* table = ui->TableSteps;
+    const QHeaderView* header = table->horizontalHeader();
+    constexpr int Last = TReviewSteps::ColumnCount - 1;
+    // The marks' column as wide as its widest cell, the grid's line beside it, as the others are,
+    // and never narrower than the header's default, below which the last column, stretched to
+    // the table's width, does not shrink.
+    int marks = std::max(header->sectionSizeHint(Last), header->defaultSectionSize());
+    for (int row = 0; row < steps_->rowCount(); ++row)
+        marks = std::max(marks, table->sizeHintForIndex(steps_->index(row, Last)).width() + (table->showGrid() ? 1 : 0));
+    int columns = marks;
+    for (int column = 0; column < Last; ++column) columns += header->sectionSize(column);
+    const QRect available = screen()->availableGeometry();
+    const QMargins margins = layout()->contentsMargins();
+    const int room = available.width() - (frameGeometry().width() - width()) - margins.left() - margins.right();
+    table->setMinimumWidth(
+        std::min(columns + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width(), room));
+    // Grown so, the window stays on the screen, frame and all.
+    layout()->activate();
+    const int beyond = frameGeometry().right() - available.right();
+    if (isVisible() && beyond > 0) move(pos() - QPoint(beyond, 0));
+}
 
 void TReview::Follow(int step)
 {

@@ -75,6 +75,9 @@ private:
     void MoveTo(int step);
     // Makes the row current without anyone choosing it.
     void SetCurrentRow(int row);
+    // The window wide enough for every column whole, as far as the screen has room; the table
+    // scrolls beyond.
+    void FitColumns();
 
     std::unique_ptr<Ui::TReview> ui;
     TReviewSteps* steps_;

@@ -320,7 +320,8 @@ void TFormTesmar::OpenReview()
     const std::optional<tesmar::Review> review = tesmar::CurrentReview();
     if (closing_ || !review) return;
     ShowCubeAsItStands();
-    if (!review_) {
+    const bool made = !review_;
+    if (made) {
         review_ = std::make_unique<TReview>();
         connect(review_.get(), &TReview::StepChosen, this, &TFormTesmar::ChooseReviewedStep);
         connect(review_.get(), &TReview::ReplayAsked, this, [this](bool play) {
@@ -330,11 +331,14 @@ void TFormTesmar::OpenReview()
                 PauseReplay();
         });
         connect(review_.get(), &TReview::Closed, this, &TFormTesmar::ShowCubeAsItStands);
+    }
+    // Filled first, so that it is placed at the size its columns ask for.
+    review_->Show(*review, tesmar::CurrentGame());
+    if (made) {
         PlaceReview();
         review_->winId();
         review_->windowHandle()->installEventFilter(this);
     }
-    review_->Show(*review, tesmar::CurrentGame());
     review_->show();
     review_->raise();
     review_->activateWindow();
