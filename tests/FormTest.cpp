@@ -1210,8 +1210,8 @@ private slots:
 
     // Space pauses a replay after the turn it is showing, on that step, and plays on from there;
     // an operation asked for during a turn stops the replay with that turn, puts the cube back
-    // and then runs.
-    void aReplayPausesOnSpaceAndStopsForAnOperation()
+    // and then runs; Esc stops it so too, closing the review.
+    void aReplayPausesOnSpaceAndStopsForAnOperationOrEsc()
     {
         SetProblem();
         for (const Qt::Key key : {Qt::Key_6, Qt::Key_8, Qt::Key_5, Qt::Key_4}) QTest::keyClick(QApplication::focusWidget(), key);
@@ -1238,6 +1238,17 @@ private slots:
         QCOMPARE(frames, 2 * int(NormalFrameCount));
         QVERIFY(!replay->isChecked());
         QCOMPARE(CubeState, testing::Turned(cube, {Turn::R}));
+        QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
+        // Esc during a turn closes the review with the turn, and the cube as it stands is back.
+        QTest::keyClick(steps, Qt::Key_Home);
+        frames = 0;
+        SetFrameHook([&] {
+            if (++frames == 5) QTest::keyClick(steps, Qt::Key_Escape);
+        });
+        QTest::keyClick(steps, Qt::Key_Space);
+        QTRY_VERIFY(!review->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(frames, int(NormalFrameCount));
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
     }
 
