@@ -303,14 +303,21 @@ std::string Announcement(const Played& played, const GameView& game, const Facel
     case Change::WholeCube:
         break;
     }
-    const Score& score = game.score;
     std::string news;
-    if (score.justSolved || (score.solvedForPlayer && played.change == Change::WholeCube))
+    switch (NewsOf(played, game.score)) {
+    case News::Solved:
         news = Result(language, game);
-    else if (score.solvedFreely)
+        break;
+    case News::SolvedAgain:
         news = Said(Phrases.solved, language);
-    else if (played.change == Change::WholeCube && score.stage == Stage::Playing)
-        news = LevelOf(language, score);
+        break;
+    case News::ProblemSet:
+        news = LevelOf(language, game.score);
+        break;
+    case News::None:
+    case News::Refused:
+        break;
+    }
     if (!news.empty()) news += Phrases.sentenceEnd.In(language);
     const std::string cube = played.change == Change::QuarterTurn ? DescribeTurn(played.turn, state, language)
                                                                   : DescribeCube(state, language);

@@ -197,6 +197,18 @@
         <source>振り返り</source>
         <translation>Review</translation>
     </message>
+    <message>
+        <source>効果音</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>効果音オン</source>
+        <translation>Sounds on</translation>
+    </message>
+    <message>
+        <source>効果音オフ</source>
+        <translation>Sounds off</translation>
+    </message>
 </context>
 <context>
     <name>TReview</name>
@@ -239,6 +251,21 @@
     <message>
         <source>最短の解: %1</source>
         <translation>A shortest solution: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSound</name>
+    <message>
+        <source>問題が出ました</source>
+        <translation>Problem set</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>受け付けません</source>
+        <translation>Not accepted</translation>
     </message>
 </context>
 </TS>
