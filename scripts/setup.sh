@@ -10,6 +10,9 @@ play=(
   # Qt's translation tools (lupdate, lrelease) and their CMake functions.
   qt6-l10n-tools qt6-tools-dev
   fonts-ipafont-gothic fonts-ipafont-mincho librsvg2-bin imagemagick
+  # The desktop's event sounds: the library, its way to the desktop's sound server, and the
+  # freedesktop sound theme (which the library brings).
+  libcanberra-dev libcanberra-pulse
   # To show the program on a machine without a display.
   xvfb xauth x11-utils xdotool
 )
@@ -20,6 +23,8 @@ tests=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pytest python3-xlib
   desktop-file-utils appstream appstream-compose lintian
   sway grim wtype jq xclip wl-clipboard
+  # A sound server of the tests' own, playing to nowhere, and the recorder of what it plays.
+  pulseaudio pulseaudio-utils sound-theme-freedesktop
   # The notation parser's fuzz target: clang with libFuzzer and the sanitizers' runtimes.
   clang libclang-rt-14-dev
   # The Debian package: built twice in a chroot of its own, checked, installed and purged in

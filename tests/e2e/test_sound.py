@@ -9,10 +9,10 @@ import pytest
 
 from sound import GAP
 
-# A sound tells of what has happened: it may begin at the earliest this long before the picture
-# was last seen to change, a screenshot showing a change a little after it. A sound played as
-# its operation starts would come a turn (some 0.3 s) or a scramble (some 1.5 s) early.
-SLACK = 0.1
+# A sound tells of what has happened, once the window has told it in its title: it may begin at
+# the earliest this long before the title was seen to change. A sound played as its operation
+# starts would come a turn (some 0.3 s) or a scramble (some 1.5 s) early.
+SLACK = 0.05
 # The menu's item, and what a screen reader hears as it is switched.
 SOUNDS = "効果音"
 SWITCHED = {False: "効果音オフ", True: "効果音オン"}
@@ -60,21 +60,32 @@ EVENTS = [
 ]
 
 
-def happen(window, xserver, event):
-    """When the event was made, and when the picture last changed for it."""
+@pytest.fixture
+def setting_words(scenes):
+    """What the title says while a problem is being set."""
+    return scenes.status(stage="setting", level="easy").split("\n")[-1]
+
+
+def happen(window, xserver, event, setting_words):
+    """When the event was made, and when the window's title was first seen to tell its end: the
+    window names the game's state as each operation ends (and as a problem's setting begins)."""
+    before = window.title()
     made = time.monotonic()
     event(window, xserver)
-    return made, made + window.watch_until_rest()[0]
+    while (title := window.title()) == before or setting_words in title:
+        assert time.monotonic() < made + 10, f"the title still reads {title!r}"
+    return made, time.monotonic()
 
 
 @pytest.mark.parametrize("before, event", EVENTS)
-def test_the_event_is_heard_once_it_has_happened(start_program, sound_server, recording, xserver, before, event):
+def test_the_event_is_heard_once_it_has_happened(start_program, sound_server, recording, xserver, setting_words,
+                                                 before, event):
     window = start_program(**sound_server.environment)
     before(window, xserver)
-    made, rested = happen(window, xserver, event)
+    made, told = happen(window, xserver, event, setting_words)
     heard = recording.expect_sound(made)
-    print(f"the sound began {heard.start - rested:+.3f} s after the picture's last change")
-    assert heard.start >= rested - SLACK, f"the sound began {rested - heard.start:.2f} s before the picture rested"
+    print(f"the sound began {heard.start - told:+.3f} s after the title told of it")
+    assert heard.start >= told - SLACK, f"the sound began {told - heard.start:.2f} s before the title told of it"
     # One sound, and nothing after it.
     recording.expect_silence(heard.end + GAP, 1.0)
 
@@ -96,18 +107,18 @@ def switch_sounds(window, application, on, heard):
     assert application.announcement_after(heard) == SWITCHED[on]
 
 
-def test_nothing_is_heard_while_the_sounds_are_off(start_accessible, sound_server, recording, xserver):
+def test_nothing_is_heard_while_the_sounds_are_off(start_accessible, sound_server, recording, xserver, setting_words):
     window, application = start_accessible(**sound_server.environment)
     switch_sounds(window, application, False, heard=0)
     # Each event is announced once, and nothing is heard.
     events = [problem, paste("R'"), key("6"), paste("R U M")]
     for heard, event in enumerate(events, start=1):
-        made, rested = happen(window, xserver, event)
+        made, told = happen(window, xserver, event, setting_words)
         application.announcement_after(heard)
-        recording.expect_silence(made, rested - made + 0.5)
+        recording.expect_silence(made, told - made + 0.5)
     # Switched on again for the rest of the run.
     switch_sounds(window, application, True, heard=len(events) + 1)
-    made, _ = happen(window, xserver, paste("R U M"))
+    made, _ = happen(window, xserver, paste("R M"), setting_words)
     recording.expect_sound(made)
 
 
