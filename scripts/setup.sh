@@ -22,7 +22,7 @@ tests=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pytest python3-xlib
   desktop-file-utils appstream appstream-compose lintian
-  sway grim wtype jq xclip wl-clipboard
+  sway grim wtype jq xclip wl-clipboard strace
   # A sound server of the tests' own, playing to nowhere, and the recorder of what it plays.
   pulseaudio pulseaudio-utils sound-theme-freedesktop
   # The notation parser's fuzz target: clang with libFuzzer and the sanitizers' runtimes.

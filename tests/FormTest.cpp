@@ -124,6 +124,12 @@ private:
     QWidget* window_;
 };
 
+// What takes a press on a face away before its release.
+enum class Interruption { RightButton, MenuKey, WindowLost, PointerGrabbed, TouchCancelled };
+
+// The faces as the table of face turns orders them.
+constexpr std::array FaceNames{"L", "R", "O", "T", "B", "F"};
+
 }  // namespace
 
 class FormTest : public QObject {
@@ -213,6 +219,51 @@ private:
         for (const PixelRun& run : Faces().Edge(*face, MarkedEdgeWidth))
             painter.fillRect(run.left, run.y, run.right - run.left, 1, form->palette().color(QPalette::Highlight));
         return picture;
+    }
+
+    // A press, a move with the left button held or a release at a point of the picture, this many
+    // milliseconds after the last, by the window system's clock, from which Qt tells a double
+    // click: the second press of a quick pair comes as one.
+    void Quick(QEvent::Type type, QPoint at, int after)
+    {
+        QWindow* window = form->windowHandle();
+        const QPointF inWindow(Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), at));
+        QTest::lastMouseTimestamp += after;
+        qt_handleMouseEvent(window, inWindow, window->mapToGlobal(inWindow),
+                            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, Qt::NoModifier,
+                            QTest::lastMouseTimestamp);
+    }
+    // So that the next press, QTest's own included, is not taken for a double click.
+    static void Pause() { QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval; }
+    void QuickClicks(QPoint at, int count, int apart)
+    {
+        constexpr int Held = 40;
+        for (int click = 0; click < count; ++click) {
+            Quick(QEvent::MouseButtonPress, at, apart - Held);
+            Quick(QEvent::MouseButtonRelease, at, Held);
+        }
+        Pause();
+    }
+
+    // A pixel of face a beside a pixel of face b, across or down: where the two faces meet.
+    static std::pair<QPoint, QPoint> Meeting(const FaceMap& faces, int a, int b)
+    {
+        for (int y = 0; y < faces.Height(); ++y)
+            for (int x = 0; x < faces.Width(); ++x)
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                    if (faces.FaceAtPixel(x, y) == a && faces.FaceAtPixel(x + step.x(), y + step.y()) == b)
+                        return {QPoint(x, y), QPoint(x, y) + step};
+        qFatal("faces %d and %d do not meet", a, b);
+    }
+
+    // The picture as the engine left it, without the window's marks and corner.
+    QImage Drawn()
+    {
+        const Picture& drawn = Find<TImageTesmar>("ImageTesmar")->Canvas();
+        return QImage(reinterpret_cast<const uchar*>(drawn.Pixels()), drawn.Width(), drawn.Height(),
+                      QImage::Format_RGB32)
+            .copy();
     }
 
     std::unique_ptr<TFormTesmar> form;
@@ -938,7 +989,6 @@ private slots:
         }
         const testing::FacePoint front = testing::PointsOf(faces, 5).front();
         QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
-        Pointer(QTest::mouseClick, QPoint(front.x, front.y));
         Pointer(QTest::mouseDClick, QPoint(front.x, front.y));
         QCOMPARE(CubeState, testing::SolvedAfter({Turn::F, Turn::F}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
@@ -1027,6 +1077,289 @@ private slots:
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(Marked(face)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(Marked(std::nullopt)));
+    }
+
+    void quickClicksOnAFaceEachTurnIt_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("apart");
+        QTest::newRow("2 clicks 120 ms apart") << 2 << 120;
+        QTest::newRow("3 clicks 150 ms apart") << 3 << 150;
+        QTest::newRow("6 clicks 150 ms apart") << 6 << 150;
+    }
+
+    // However quickly clicks on a face follow one another, each turns it, as each click on its
+    // button does.
+    void quickClicksOnAFaceEachTurnIt()
+    {
+        QFETCH(int, clicks);
+        QFETCH(int, apart);
+        const testing::FacePoint right = testing::PointsOf(Faces(), 1).front();
+        CountFrames();
+        QuickClicks(QPoint(right.x, right.y), clicks, apart);
+        QCOMPARE(frames, clicks * NormalFrameCount);
+        const Facelets clicked = CubeState;
+        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        for (int click = 0; click < clicks; ++click) QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        QCOMPARE(clicked, CubeState);
+    }
+
+    // The second press of a quick pair drags the window as any press does.
+    void aQuickSecondPressDragsTheWindow()
+    {
+        const testing::FacePoint right = testing::PointsOf(Faces(), 1).front();
+        const QPoint face(right.x, right.y);
+        const QPoint moved(0, QApplication::startDragDistance());
+        const QPoint before = form->pos();
+        Quick(QEvent::MouseButtonPress, face, 0);
+        Quick(QEvent::MouseButtonRelease, face, 40);
+        Quick(QEvent::MouseButtonPress, face, 100);
+        Quick(QEvent::MouseMove, face + moved, 20);
+        Quick(QEvent::MouseButtonRelease, face, 20);
+        Pause();
+        QCOMPARE(form->pos(), before + moved);
+        QCOMPARE(CubeState, testing::SolvedTurned(Turn::R));
+    }
+
+    void noMarkOnceThePressIsTakenAway_data()
+    {
+        QTest::addColumn<int>("interruption");
+        QTest::newRow("the right button, the menu and Esc") << int(Interruption::RightButton);
+        QTest::newRow("the menu by Shift+F10 and Esc") << int(Interruption::MenuKey);
+        QTest::newRow("the window no longer active") << int(Interruption::WindowLost);
+        QTest::newRow("the release lost to a grab elsewhere") << int(Interruption::PointerGrabbed);
+        QTest::newRow("a touch cancelled") << int(Interruption::TouchCancelled);
+    }
+
+    // Whatever takes the pointer or the window while the left button is held on a face gives the
+    // press up: its mark goes, the release turns nothing, and no move, turn or key brings the
+    // mark back before the next press.
+    void noMarkOnceThePressIsTakenAway()
+    {
+        QFETCH(int, interruption);
+        const std::vector<testing::FacePoint> points = testing::PointsOf(Faces(), 0);
+        const QPoint face(points.front().x, points.front().y);
+        const auto beside = std::ranges::find(points, std::string_view("beside"), &testing::FacePoint::kind);
+        QVERIFY(beside != points.end());
+        auto* menu = Find<QMenu>("MenuTesmar");
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        const QPoint inWindow = Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), face);
+        if (Interruption(interruption) == Interruption::TouchCancelled)
+            QTest::touchEvent(form->windowHandle(), screen.get()).press(0, inWindow);
+        else
+            Pointer(QTest::mousePress, face);
+        QTRY_COMPARE(Shown(), Marked(0));
+        switch (Interruption(interruption)) {
+        case Interruption::RightButton:
+            Pointer(QTest::mousePress, face, Qt::RightButton);
+            QTRY_VERIFY(menu->isVisible());
+            Pointer(QTest::mouseRelease, face, Qt::RightButton);
+            Pointer(QTest::mouseRelease, face);
+            QTest::keyClick(menu, Qt::Key_Escape);
+            break;
+        case Interruption::MenuKey:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+            QTRY_VERIFY(menu->isVisible());
+            Pointer(QTest::mouseRelease, face);
+            QTest::keyClick(menu, Qt::Key_Escape);
+            break;
+        case Interruption::WindowLost: {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            Pointer(QTest::mouseRelease, face);
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            break;
+        }
+        case Interruption::PointerGrabbed:
+            // The release went to whatever took the pointer, a compositor's own grab, say: the
+            // picture next hears of the pointer as it moves, with no button held.
+            QTestPrivate::qtestMouseButtons = Qt::NoButton;
+            Move(QPoint(beside->x, beside->y));
+            break;
+        case Interruption::TouchCancelled: {
+            // As Qt tells a touch cancelled by the window system: the window hears of it, then the
+            // press Qt made of the touch is released where the touch last was.
+            QTouchEvent cancel(QEvent::TouchCancel, screen.get());
+            QCoreApplication::sendEvent(form->windowHandle(), &cancel);
+            Pointer(QTest::mouseRelease, face);
+            break;
+        }
+        }
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(Shown(), Marked(std::nullopt));
+        QCOMPARE(CubeState, SolvedState);
+        Move(QPoint(beside->x, beside->y));
+        Move(face);
+        QCOMPARE(Shown(), Marked(std::nullopt));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+        QCOMPARE(CubeState, testing::SolvedTurned(Turn::T));
+        QCOMPARE(Shown(), Marked(std::nullopt));
+    }
+
+    // An operation that starts while the left button is held on a face, a key's turn here, takes
+    // the press away before its first frame: no frame shows the mark, and the release after it
+    // turns nothing.
+    void anOperationTakesThePressAway()
+    {
+        const testing::FacePoint right = testing::PointsOf(Faces(), 1).front();
+        const QPoint face(right.x, right.y);
+        Pointer(QTest::mousePress, face);
+        QCOMPARE(Shown(), Marked(1));
+        int marked = 0;
+        int drawn = 0;
+        SetFrameHook([&] {
+            ++drawn;
+            if (WithoutCorner(Shown()) != WithoutCorner(Drawn())) ++marked;
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+        QCOMPARE(drawn, int(NormalFrameCount));
+        QCOMPARE(marked, 0);
+        Pointer(QTest::mouseRelease, face);
+        QCOMPARE(CubeState, testing::SolvedTurned(Turn::T));
+        QCOMPARE(Shown(), Marked(std::nullopt));
+    }
+
+    void aPressMarksNoFaceButItsOwn_data()
+    {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("beside");
+        for (const auto& [a, b] : {std::pair{1, 5}, std::pair{3, 5}, std::pair{1, 3}}) {
+            QTest::addRow("%s to %s", FaceNames[a], FaceNames[b]) << a << b;
+            QTest::addRow("%s to %s", FaceNames[b], FaceNames[a]) << b << a;
+        }
+    }
+
+    // A press beside the edge that two faces share, moved over the other face within the drag
+    // distance, marks that face at no moment, and released there turns neither.
+    void aPressMarksNoFaceButItsOwn()
+    {
+        QFETCH(int, pressed);
+        QFETCH(int, beside);
+        const auto [from, to] = Meeting(Faces(), pressed, beside);
+        QVERIFY((to - from).manhattanLength() < QApplication::startDragDistance());
+        Pointer(QTest::mousePress, from);
+        QCOMPARE(Shown(), Marked(pressed));
+        Move(to);
+        QCOMPARE(Shown(), Marked(std::nullopt));
+        Move(from);
+        QCOMPARE(Shown(), Marked(pressed));
+        Move(to);
+        Pointer(QTest::mouseRelease, to);
+        QCOMPARE(CubeState, SolvedState);
+        QCOMPARE(Shown(), Marked(std::nullopt));
+    }
+
+    void aMoveOfTheDragDistanceIsADrag_data()
+    {
+        const int distance = QApplication::startDragDistance();
+        QTest::addColumn<QPoint>("moved");
+        QTest::addColumn<bool>("drags");
+        QTest::newRow("the distance across") << QPoint(distance, 0) << true;
+        QTest::newRow("the distance up") << QPoint(0, -distance) << true;
+        QTest::newRow("the distance slantwise") << QPoint(distance / 2, distance - distance / 2) << true;
+        QTest::newRow("a pixel less across") << QPoint(distance - 1, 0) << false;
+        QTest::newRow("a pixel less slantwise") << QPoint(-(distance / 2), distance / 2 - 1) << false;
+    }
+
+    // A press on a face and a move of the drag distance or more, in Manhattan length, drag the
+    // window and turn nothing, even back on the pressed point; any less is a click.
+    void aMoveOfTheDragDistanceIsADrag()
+    {
+        QFETCH(QPoint, moved);
+        QFETCH(bool, drags);
+        const testing::FacePoint front = testing::PointsOf(Faces(), 5).front();
+        const QPoint start(front.x, front.y);
+        const QPoint before = form->pos();
+        Pointer(QTest::mousePress, start);
+        Move(start + moved);
+        QCOMPARE(Shown(), Marked(drags ? std::nullopt : std::optional(5)));
+        QCOMPARE(form->pos(), drags ? before + moved : before);
+        // Released where the pointer stands, the window having come along with it or not.
+        Pointer(QTest::mouseRelease, start + moved - (form->pos() - before));
+        QCOMPARE(CubeState, drags ? SolvedState : testing::SolvedTurned(Turn::F));
+    }
+
+    void thePointerIsAHandOverAFace_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("hand");
+        // o a point of the face, b the background beside it; m a move there, p a press, r a release.
+        QTest::newRow("over a face") << "mb mo" << true;
+        QTest::newRow("off the cube") << "mo mb" << false;
+        QTest::newRow("released over the face") << "mo po ro" << true;
+        QTest::newRow("pressed on the face, released off the cube") << "mo po mb rb" << false;
+        QTest::newRow("pressed off the cube, released over the face") << "mb pb mo ro" << true;
+    }
+
+    // With no button held, the pointer over a face is a pointing hand and off the cube the
+    // ordinary arrow, however it came there.
+    void thePointerIsAHandOverAFace()
+    {
+        QFETCH(QString, steps);
+        QFETCH(bool, hand);
+        const std::vector<testing::FacePoint> points = testing::PointsOf(Faces(), 0);
+        const auto on = std::ranges::find(points, std::string_view("left"), &testing::FacePoint::kind);
+        const auto off = std::ranges::find(points, std::string_view("beside"), &testing::FacePoint::kind);
+        QVERIFY(on != points.end() && off != points.end());
+        for (const QString& step : steps.split(' ')) {
+            const QPoint at = step[1] == 'o' ? QPoint(on->x, on->y) : QPoint(off->x, off->y);
+            if (step[0] == 'm') Move(at);
+            if (step[0] == 'p') Pointer(QTest::mousePress, at);
+            if (step[0] == 'r') Pointer(QTest::mouseRelease, at);
+        }
+        QCOMPARE(Find<TImageTesmar>("ImageTesmar")->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+
+    // After H the hint's face stays marked through a press off the cube and the drag that
+    // follows; a press on another face marks that face alone, and when it ends in a drag or a
+    // move off that face, the mark goes back to the hint's face.
+    void aPressOnAnotherFaceLendsItTheHintsMark()
+    {
+        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        const int hinted = int(std::ranges::find(FaceTurns, *FindHint(CubeState)->firstTurn) - FaceTurns.begin());
+        const Facelets cube = CubeState;
+        const auto shows = [this](std::optional<int> face) { return WithoutCorner(Shown()) == WithoutCorner(Marked(face)); };
+        QVERIFY(shows(hinted));
+        const std::vector<testing::FacePoint> points = testing::PointsOf(Faces(), 0);
+        const auto on = std::ranges::find(points, std::string_view("left"), &testing::FacePoint::kind);
+        const auto off = std::ranges::find(points, std::string_view("beside"), &testing::FacePoint::kind);
+        QVERIFY(on != points.end() && off != points.end() && hinted != 0);
+        const QPoint face(on->x, on->y);
+        const QPoint background(off->x, off->y);
+        const QPoint far(QApplication::startDragDistance(), 0);
+
+        Pointer(QTest::mousePress, background);
+        QVERIFY(shows(hinted));
+        Pointer(QTest::mouseRelease, background);
+        QVERIFY(shows(hinted));
+        Pointer(QTest::mousePress, background);
+        Move(background + far);
+        QVERIFY(shows(hinted));
+        Pointer(QTest::mouseRelease, background + far);
+        QVERIFY(shows(hinted));
+
+        Pointer(QTest::mousePress, face);
+        QVERIFY(shows(0));
+        Move(background);
+        QVERIFY(shows(hinted));
+        Move(face);
+        QVERIFY(shows(0));
+        Move(background);
+        Pointer(QTest::mouseRelease, background);
+        QVERIFY(shows(hinted));
+
+        Pointer(QTest::mousePress, face);
+        QVERIFY(shows(0));
+        Move(face + far);
+        QVERIFY(shows(hinted));
+        Pointer(QTest::mouseRelease, face + far);
+        QVERIFY(shows(hinted));
+        QCOMPARE(CubeState, cube);
     }
 
     void spaceAndEnterClickTheFocusedButton_data()

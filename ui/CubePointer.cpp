@@ -1,23 +1,37 @@
 #include "ui/CubePointer.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 #include "ui/ImageTesmar.h"
 #include "ui/WindowDrag.h"
 
+namespace {
+
+bool IsMouseEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove ||
+           type == QEvent::MouseButtonRelease;
+}
+
+}  // namespace
+
 TCubePointer::TCubePointer(TImageTesmar* picture)
-    : QObject(picture), picture_(picture)
+    : QObject(picture), picture_(picture), watch_(this)
 {
     // Moves without a button held only set the pointer's shape: nothing is drawn for them.
     picture->setMouseTracking(true);
     picture->installEventFilter(this);
 }
 
+void TCubePointer::LetGo() { EndPress(); }
+
 bool TCubePointer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != picture_) return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) Press(On(*press), press->globalPosition().toPoint());
         break;
@@ -32,9 +46,31 @@ bool TCubePointer::eventFilter(QObject* watched, QEvent* event)
         if (release->button() == Qt::LeftButton) Release(On(*release));
         break;
     }
+    case QEvent::WindowDeactivate:
+        LetGo();
+        break;
     default:
         break;
     }
+    return false;
+}
+
+TCubePointer::Watch::Watch(TCubePointer* pointer)
+    : pointer_(pointer)
+{
+}
+
+bool TCubePointer::Watch::eventFilter(QObject* watched, QEvent* event)
+{
+    // While the button is held the picture has the pointer, and its ancestors the events it
+    // leaves them: a mouse event for any other control means that something else, a popup,
+    // took the pointer, and its release will never come to the picture. A touch cancelled is
+    // told to its window, and followed by a release where the touch was, which clicks nothing.
+    const QWidget* picture = pointer_->picture_;
+    const auto* control = qobject_cast<QWidget*>(watched);
+    const bool elsewhere = control != nullptr && control != picture && !control->isAncestorOf(picture) &&
+                           IsMouseEvent(event->type());
+    if (elsewhere || event->type() == QEvent::TouchCancel) pointer_->LetGo();
     return false;
 }
 
@@ -47,9 +83,11 @@ QPointF TCubePointer::On(const QMouseEvent& event) const
 
 void TCubePointer::Press(QPointF at, QPoint onScreen)
 {
+    EndPress();
     const std::optional<int> face = picture_->FaceAt(at);
-    pressed_.reset();
-    if (face) pressed_ = Pressed{*face, onScreen};
+    if (!face) return;
+    pressed_ = Pressed{*face, onScreen};
+    qApp->installEventFilter(&watch_);
     Mark(face);
 }
 
@@ -63,10 +101,10 @@ void TCubePointer::Move(QPointF at, QPoint onScreen, bool held)
         else
             picture_->unsetCursor();
     }
-    if (!pressed_ || !held) return;
-    if (TWindowDrag::Drags(onScreen - pressed_->onScreen)) {
-        pressed_.reset();
-        Mark(std::nullopt);
+    if (!pressed_) return;
+    // The release went elsewhere, or the pointer dragged: no click is left to make.
+    if (!held || TWindowDrag::Drags(onScreen - pressed_->onScreen)) {
+        EndPress();
         return;
     }
     Mark(face == pressed_->face ? face : std::nullopt);
@@ -74,12 +112,19 @@ void TCubePointer::Move(QPointF at, QPoint onScreen, bool held)
 
 void TCubePointer::Release(QPointF at)
 {
-    if (!pressed_) return;
+    // The mark goes before the turn begins to draw.
+    const std::optional<int> face = EndPress();
+    if (face && picture_->FaceAt(at) == face) emit FaceClicked(*face);
+}
+
+std::optional<int> TCubePointer::EndPress()
+{
+    if (!pressed_) return std::nullopt;
     const int face = pressed_->face;
     pressed_.reset();
-    // The mark goes before the turn begins to draw.
+    qApp->removeEventFilter(&watch_);
     Mark(std::nullopt);
-    if (picture_->FaceAt(at) == face) emit FaceClicked(face);
+    return face;
 }
 
 void TCubePointer::Mark(std::optional<int> face) { picture_->MarkFace(TImageTesmar::Mark::Pressed, face); }

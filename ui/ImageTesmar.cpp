@@ -115,11 +115,14 @@ void TImageTesmar::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, image);
     // The marks lie on the picture's own pixels.
     if (!corner) painter.scale(1.0 / picture_->Ratio(), 1.0 / picture_->Ratio());
+    // A press's mark stands in for the hint's while it lasts: the one face marked is the face
+    // that a release would turn.
+    const std::optional<int>& pressed = marks_[static_cast<std::size_t>(Mark::Pressed)];
+    const std::optional<int>& marked = pressed ? pressed : marks_[static_cast<std::size_t>(Mark::Hinted)];
     const QColor highlight = window()->palette().color(QPalette::Highlight);
-    for (const std::optional<int>& face : marks_)
-        if (face)
-            for (const tesmar::PixelRun& run : EdgeOf(*face))
-                painter.fillRect(run.left, run.y, run.right - run.left, 1, highlight);
+    if (marked)
+        for (const tesmar::PixelRun& run : EdgeOf(*marked))
+            painter.fillRect(run.left, run.y, run.right - run.left, 1, highlight);
     // Whatever is painted over the picture is placed in logical pixels again.
     painter.resetTransform();
     if (status_.isEmpty()) return;

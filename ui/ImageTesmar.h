@@ -36,7 +36,8 @@ public:
     void FindFaces() { Faces(); }
 
     // A face marked on the picture, its edge (MarkedEdgeWidth) in the form's highlight colour, or none: the face
-    // a press will turn, and the face the hint begins with, each a mark of its own.
+    // a press will turn, and the face the hint begins with, each a mark of its own; while a
+    // press marks a face, the hint's is not shown.
     enum class Mark : std::uint8_t { Pressed, Hinted };
     void MarkFace(Mark mark, std::optional<int> face);
 

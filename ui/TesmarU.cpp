@@ -128,7 +128,8 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     announcer_->setObjectName(QStringLiteral("Announcer"));
     new TWindowDrag(this);
     // A face clicked on the cube turns as its button does.
-    connect(new TCubePointer(ui->ImageTesmar), &TCubePointer::FaceClicked, this,
+    pointer_ = new TCubePointer(ui->ImageTesmar);
+    connect(pointer_, &TCubePointer::FaceClicked, this,
             [this](int face) { Perform(tesmar::TurnRequest{tesmar::FaceTurns[static_cast<std::size_t>(face)]}); });
 
     // The actions' shortcuts are the keys, so that keys and menu cannot disagree: undo and
@@ -247,6 +248,9 @@ void TFormTesmar::RunHeld()
             close();
             continue;
         }
+        // A press held on a face is given up before the first frame, so that its mark is never
+        // drawn over the turning pieces.
+        pointer_->LetGo();
         ShowHint(false);
         busy_ = true;
         tesmar::Play(request);

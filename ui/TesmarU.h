@@ -17,6 +17,7 @@
 class QMenu;
 class QPushButton;
 class TAnnouncer;
+class TCubePointer;
 class TReview;
 
 namespace Ui {
@@ -70,6 +71,7 @@ private:
 
     std::unique_ptr<Ui::TFormTesmar> ui;
     TAnnouncer* announcer_;
+    TCubePointer* pointer_;
     QMenu* menu_;
     // Wakes the window only to show a new second on a problem's running clock.
     QTimer clockTimer_;

@@ -15,7 +15,9 @@ bool TWindowDrag::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != window_) return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    // The second press of a quick pair comes as a double click, and drags as the first does.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) Press(press->globalPosition().toPoint());
         break;

@@ -11,6 +11,8 @@ from program import FACE_TURNS, FACELET_POINTS
 
 # How long a mark may take to show after the press that makes it.
 MARK_TIMEOUT = 5
+# How long a quick click holds the button down.
+QUICK_HOLD = 0.04
 
 
 def point(points, face, kind):
@@ -98,6 +100,84 @@ def test_a_press_marks_its_face_until_the_pointer_leaves_and_nothing_is_marked_a
     await_mark(window, expected)
     xserver.release_button()
     window.expect_scene("L")
+
+
+@pytest.mark.parametrize("clicks, apart", [(2, 0.12), (3, 0.15), (6, 0.15)],
+                         ids=["2 clicks 120 ms apart", "3 clicks 150 ms apart", "6 clicks 150 ms apart"])
+def test_quick_clicks_on_a_face_each_turn_it(start_program, xserver, scenes, clicks, apart):
+    # Qt tells the second press of a quick pair as a double click; the clicks come while the
+    # first turn is still animating, and wait their turn.
+    window = start_program()
+    xserver.move_pointer(*window.on_picture(*point(scenes.face_points(), 1, "inner")))
+    time.sleep(0.05)
+    for _ in range(clicks):
+        xserver.press_button()
+        time.sleep(QUICK_HOLD)
+        xserver.release_button()
+        time.sleep(apart - QUICK_HOLD)
+    window.expect_scene("R" * clicks)
+
+
+def wait_for_windows(window, xserver, count):
+    """Until the program shows this many windows: its own, and its menu while open."""
+    deadline = time.monotonic() + MARK_TIMEOUT
+    while len(xserver.windows_of(window.program.pid)) != count:
+        assert time.monotonic() < deadline, f"the program never showed {count} windows"
+        time.sleep(0.05)
+
+
+def test_no_mark_stays_once_the_menu_has_taken_the_release(start_program, xserver, scenes):
+    # With the left button held on a face, the right one opens the menu, which grabs the pointer:
+    # both buttons are released there, and Esc closes the menu.
+    window = start_program()
+    points = scenes.face_points()
+    face, beside = point(points, 0, "left"), point(points, None, "beside")
+    xserver.move_pointer(*window.on_picture(*face))
+    xserver.press_button()
+    await_mark(window, window.expected(""))
+    xserver.press_button(3)
+    wait_for_windows(window, xserver, 2)
+    xserver.release_button(3)
+    xserver.release_button(1)
+    xserver.key("Escape")
+    wait_for_windows(window, xserver, 1)
+    window.expect_scene("")
+    # The release clicked nothing, and neither a move nor a turn brings the mark back.
+    xserver.move_pointer(*window.on_picture(*beside))
+    xserver.move_pointer(*window.on_picture(*face))
+    window.expect_scene("")
+    window.key("8")
+    window.expect_scene("T")
+
+
+@pytest.mark.screen(width=2560, height=1600)
+@pytest.mark.parametrize("mark", ["press", "hint"])
+def test_a_mark_is_as_wide_in_logical_pixels_at_any_ratio(start_program, scenes, xserver, mark):
+    # Across the row through the middle of the marked face, whose two sides there are upright:
+    # at a device pixel ratio of 2 the band along each is twice as many device pixels wide as at 1.
+    widths = {}
+    for ratio in (1, 2):
+        window = start_program(ratio=ratio)
+        points = scenes.face_points(ratio)
+        if mark == "press":
+            face = 1
+            xserver.move_pointer(*window.on_picture(*point(points, face, "inner")))
+            xserver.press_button()
+            changed = await_mark(window, window.expected(""))
+            xserver.release_button()
+        else:
+            # After a lone R the hint begins with R or L.
+            window.key("6")
+            window.expect_scene("R")
+            window.key("h")
+            changed = await_mark(window, window.expected("R"), window.status_corner.in_device_pixels(ratio))
+            face = next(face for face in (0, 1) if point(points, face, "top") in changed)
+        _, row = point(points, face, "inner")
+        widths[ratio] = sum(1 for _, y in changed if y == row)
+        window.key("x")
+        assert window.program.wait_for_exit("X") == 0
+    assert widths[1] > 2 and widths[2] == 2 * widths[1], \
+        f"the {mark}'s mark is {widths[1]} device pixels across at ratio 1 and {widths[2]} at 2"
 
 
 def test_the_hint_marks_its_face_on_the_cube_and_a_click_there_plays_it(start_program, scenes):

@@ -1,10 +1,13 @@
 """The program on Wayland, natively, in a headless sway, as a Wayland session runs it."""
+import os
+import re
 import subprocess
 import time
 
 import pytest
 
 from pictures import save_comparison
+from wayland import join_options, split_options
 
 
 def expect_scene(sway, area, scenes, turns, timeout, failures, ratio=1, corner=None):
@@ -24,10 +27,11 @@ def expect_scene(sway, area, scenes, turns, timeout, failures, ratio=1, corner=N
         time.sleep(0.2)
 
 
-def start(setup, sway):
-    """The program started in the session, once it has a window: the process, the window's app
-    id and where its contents lie on the output, in logical pixels."""
-    program = sway.start(setup.program, "program.log")
+def start(setup, sway, through=()):
+    """The program started in the session, through the command given if any, once it has a
+    window: the process, the window's app id and where its contents lie on the output, in
+    logical pixels."""
+    program = sway.start(setup.program, "program.log", through)
     deadline = time.monotonic() + 10
     while (window := sway.window_of(program.pid)) is None:
         if program.poll() is not None:
@@ -111,3 +115,29 @@ def test_the_clipboard_takes_a_scramble_and_gives_the_turns_made(setup, sway, la
         program.kill()
         program.wait()
 
+
+def test_ends_without_closing_its_connection_to_the_compositor(setup, sway, layout, scenes, failures):
+    # Qt 6.4 can deadlock as it closes the connection at exit, and did about one exit in three on
+    # a loaded machine: the program must end without closing it, whatever the load. strace,
+    # kept out of the program's way as a grandchild of its own (-D), sees the connection made
+    # and whether it is closed before the process ends.
+    trace = sway.home / "exit.trace"
+    tracer = ["strace", "-D", "-f", "-qq", "-o", str(trace), "-e", "trace=connect,close,exit_group"]
+    if setup.sanitized:
+        # LeakSanitizer cannot stop a traced process to look for leaks.
+        options = {**split_options(os.environ.get("ASAN_OPTIONS", "")), "detect_leaks": "0"}
+        tracer = ["env", f"ASAN_OPTIONS={join_options(options)}", *tracer]
+    program, _, window_rect = start(setup, sway, tracer)
+    area = picture_area(layout, window_rect)
+    expect_scene(sway, area, scenes, "", 10, failures)
+    play_and_quit(sway, program, area, scenes, failures)
+    calls = trace.read_text()
+    # The last connection is Qt's: the program first makes sure that a compositor answers.
+    connections = list(re.finditer(r'connect\((\d+), \{sa_family=AF_UNIX, sun_path="[^"]*/wayland-\d+"\}, \d+\) = 0',
+                                   calls))
+    assert connections, f"no connection to the compositor was traced:\n{calls}"
+    connected = connections[-1]
+    ending = calls[connected.end():]
+    assert not re.search(rf"\bclose\({connected.group(1)}\b", ending), \
+        "the program closed its connection to the compositor as it ended"
+    assert "exit_group(0)" in ending, f"the program did not end with status 0:\n{ending}"

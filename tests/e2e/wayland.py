@@ -36,8 +36,8 @@ class Sway:
         if os.getuid() == 0:
             nobody = pwd.getpwnam("nobody")
             as_user = ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups"]
-        self.runtime, home, self.shots = self.work / "runtime", self.work / "home", self.work / "shots"
-        for folder in (self.runtime, home, self.shots):
+        self.runtime, self.home, self.shots = self.work / "runtime", self.work / "home", self.work / "shots"
+        for folder in (self.runtime, self.home, self.shots):
             folder.mkdir(mode=0o700)
             if as_user:
                 os.chown(folder, nobody.pw_uid, nobody.pw_gid)
@@ -45,7 +45,7 @@ class Sway:
         config.write_text(f"xwayland disable\noutput HEADLESS-1 resolution {width * scale}x{height * scale} "
                           f"scale {scale}\n")
         config.chmod(0o644)
-        self.session = [*as_user, "env", "-i", "PATH=/usr/bin:/bin", "LANG=C.UTF-8", f"HOME={home}",
+        self.session = [*as_user, "env", "-i", "PATH=/usr/bin:/bin", "LANG=C.UTF-8", f"HOME={self.home}",
                         f"XDG_RUNTIME_DIR={self.runtime}"]
         self.log = self.work / "sway.log"
         with open(self.log, "wb") as log:
@@ -84,15 +84,16 @@ class Sway:
         displays = sorted(path.name for path in self.runtime.glob("wayland-?"))
         return (ipc[0], displays[0]) if ipc and displays else None
 
-    def start(self, program, log_name):
+    def start(self, program, log_name, through=()):
         """Starts a client of the session; the program from a copy the session's user can
-        reach, since a build tree may be out of its reach."""
+        reach, since a build tree may be out of its reach; through the command given, a tracer
+        say, which must leave the program the process started."""
         copy = self.work / Path(program).name
         if not copy.exists():
             shutil.copy(program, copy)
             copy.chmod(0o755)
         with open(self.work / log_name, "wb") as log:
-            return subprocess.Popen([*self.client, *self.program_settings, str(copy)], stdout=log,
+            return subprocess.Popen([*self.client, *self.program_settings, *through, str(copy)], stdout=log,
                                     stderr=subprocess.STDOUT)
 
     def run(self, *command, **options):
