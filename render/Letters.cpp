@@ -13,7 +13,11 @@ namespace tesmar {
 namespace {
 
 // Indexed by face, as the facelet identities are: face f holds identities 4f … 4f+3.
-constexpr std::array<Words, 6> FaceLetters{{
+struct LettersOfFace {
+    std::string_view program;
+    std::string_view standard;
+};
+constexpr std::array<LettersOfFace, 6> LetterSets{{
     {"L", "L"},
     {"R", "R"},
     {"O", "D"},
@@ -163,12 +167,12 @@ static_assert(
         for (const Glyph& glyph : Glyphs)
             for (const std::string_view row : glyph.rows)
                 if (row.size() != GlyphColumns || row.find_first_not_of("#.") != std::string_view::npos) return false;
-        for (const Words& letters : FaceLetters)
-            for (const std::string_view letter : {letters.japanese, letters.english})
+        for (const LettersOfFace& letters : LetterSets)
+            for (const std::string_view letter : {letters.program, letters.standard})
                 if (letter.size() != 1 || FindGlyph(letter[0]) == nullptr) return false;
         return true;
     }(),
-    "every face needs a letter in every language, and every letter its full grid of cells");
+    "every face needs a letter in each set, and every letter its full grid of cells");
 
 constexpr Colour Black = 0x000000;
 constexpr Colour White = 0xFFFFFF;
@@ -189,9 +193,10 @@ constexpr double CellsPerPixel = 2.0;
 
 }  // namespace
 
-char FaceLetter(int face, Language language)
+char FaceLetter(int face, FaceLetters letters)
 {
-    return FaceLetters.at(static_cast<std::size_t>(face)).In(language)[0];
+    const LettersOfFace& named = LetterSets.at(static_cast<std::size_t>(face));
+    return (letters == FaceLetters::Standard ? named.standard : named.program)[0];
 }
 
 Bitmap GlyphOf(char letter)

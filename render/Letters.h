@@ -1,6 +1,7 @@
 #pragma once
 
-#include "render/Describe.h"
+#include <cstdint>
+
 #include "render/Picture.h"
 
 namespace tesmar {
@@ -12,10 +13,14 @@ namespace tesmar {
 inline constexpr int GlyphColumns = 10;
 inline constexpr int GlyphRows = 12;
 
+// The letters that name the faces: the program's own, R L T O F B, or the standard letters that
+// cubers use, R L U D F B, with U and D for the top and bottom. Which one a language uses is for
+// its catalogue to say; the engine knows no language.
+enum class FaceLetters : std::uint8_t { Program, Standard };
+
 // The letter naming the face (0 … 5, in the order of the facelet identities: left, right,
-// bottom, top, back, front) as the buttons name it in the language: R L T O F B, or in English
-// U D for the top and bottom.
-char FaceLetter(int face, Language language);
+// bottom, top, back, front) in the letters given.
+char FaceLetter(int face, FaceLetters letters);
 
 // The letter's shape on the grid, GlyphRows rows of GlyphColumns cells; for the letters
 // FaceLetter names alone.

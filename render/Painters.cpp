@@ -13,7 +13,7 @@ Picture* attachedPicture = nullptr;
 
 struct LetterSwitch {
     bool shown = false;
-    Language language = Language::Japanese;
+    FaceLetters letters = FaceLetters::Program;
 };
 LetterSwitch letters;
 
@@ -50,7 +50,7 @@ void PaintLetter(ScreenPoint centre, int identity)
     // A letter against an outline merges with it: it needs a cell of its facelet all round.
     if (!picture.FillCovers(left - scale, top - scale, left + width + scale, top + height + scale)) return;
     picture.SetPenColour(LetterColour(FaceletColours[identity]));
-    picture.Stamp(GlyphOf(FaceLetter(identity / 4, letters.language)), left, top, scale);
+    picture.Stamp(GlyphOf(FaceLetter(identity / 4, letters.letters)), left, top, scale);
 }
 
 void PaintFacelet(int position)
@@ -147,7 +147,7 @@ void DrawRestingCubeOn(Picture& picture)
     attachedPicture = attached;
 }
 
-void ShowLetters(bool on, Language language) { letters = {on, language}; }
+void ShowLetters(bool on, FaceLetters set) { letters = {on, set}; }
 
 bool LettersShown() { return letters.shown; }
 

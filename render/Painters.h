@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/Cube.h"
-#include "render/Describe.h"
+#include "render/Letters.h"
 #include "render/Geometry.h"
 #include "render/Picture.h"
 
@@ -58,11 +58,11 @@ void PaintFacelets(int first, int last);
 void PaintFaceletPair(int a, int b);
 
 // With letters shown, every facelet painted from then on carries at its centre the letter of
-// the face its colour belongs to on the solved cube, in the language's letters, in black or
+// the face its colour belongs to on the solved cube, in the letters given, in black or
 // white, whichever stands out more. A letter goes only where its facelet's fill went and keeps
 // a cell of it all round; a facelet too small or too slanted for that shows none, as a letter
 // cut short could read as another. Off, as at the start, the picture is as it always was.
-void ShowLetters(bool on, Language language = Language::Japanese);
+void ShowLetters(bool on, FaceLetters letters = FaceLetters::Program);
 bool LettersShown();
 
 // The cube at rest: the three faces turned away, pushed outwards, then the three turned

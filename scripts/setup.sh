@@ -10,6 +10,8 @@ play=(
   # Qt's translation tools (lupdate, lrelease) and their CMake functions.
   qt6-l10n-tools qt6-tools-dev
   fonts-ipafont-gothic fonts-ipafont-mincho librsvg2-bin imagemagick
+  # The fonts a catalogue names for letters the IPA fonts draw full width (Russian's).
+  fonts-dejavu-core fonts-urw-base35
   # The desktop's event sounds: the library, its way to the desktop's sound server, and the
   # freedesktop sound theme (which the library brings).
   libcanberra-dev libcanberra-pulse

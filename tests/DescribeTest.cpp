@@ -6,11 +6,16 @@
 #include <string>
 
 #include "model/Cube.h"
-#include "render/Describe.h"
+#include "render/Painters.h"
 #include "tests/SolvedTurned.h"
+#include "tests/Speaking.h"
+#include "ui/Describe.h"
 
 namespace tesmar {
 namespace {
+
+using testing::Speaking;
+using testing::U8;
 
 // "前面：左上 赤紫、右上 …。右面：…。" read back as face → corner → colour.
 using Reading = std::map<std::string, std::map<std::string, std::string>>;
@@ -25,8 +30,9 @@ struct Marks {
 const Marks Japanese{"：", "、", "。", ""};
 const Marks English{": ", ", ", ".", " "};
 
-Reading Read(const std::string& text, const Marks& marks = Japanese)
+Reading Read(const QString& words, const Marks& marks = Japanese)
 {
+    const std::string text = U8(words);
     Reading reading;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -150,7 +156,7 @@ TEST(DescribeTurn, TellsTheFaceletsTheTurnMovedAsTheWholeDescriptionDoes)
         }
     }
     EXPECT_EQ(DescribeTurn(Turn::X, testing::SolvedTurned(Turn::X)), DescribeCube(testing::SolvedTurned(Turn::X)));
-    EXPECT_EQ(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R)),
+    EXPECT_EQ(U8(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R))),
               "前面：右上 オリーブ、右下 オリーブ。右面：左上 赤、右上 赤、左下 赤、右下 赤。上面：右上 赤紫、右下 赤紫。"
               "後面：左上 青緑、左下 青緑。下面：右上 青、右下 青。");
 }
@@ -161,20 +167,28 @@ TEST(DescribeCube, EnglishTellsTheSameFaceletsInEnglishWords)
 {
     const Facelets mixed = testing::Turned(SolvedState, {Turn::T, Turn::F, Turn::L, Turn::B, Turn::Y});
     for (const Facelets& state : {SolvedState, testing::SolvedTurned(Turn::R), mixed}) {
-        const std::string english = DescribeCube(state, Language::English);
-        EXPECT_EQ(Read(english, English), Translated(Read(DescribeCube(state, Language::Japanese)))) << english;
-        EXPECT_EQ(DescribeCube(state), DescribeCube(state, Language::Japanese));
+        const QString japanese = DescribeCube(state);
+        const Speaking speaking("en");
+        const QString english = DescribeCube(state);
+        EXPECT_EQ(Read(english, English), Translated(Read(japanese))) << U8(english);
     }
     for (const Turn turn : {Turn::R, Turn::T, Turn::F, Turn::Z}) {
         const Facelets after = testing::Turned(mixed, {turn});
-        EXPECT_EQ(Read(DescribeTurn(turn, after, Language::English), English),
-                  Translated(Read(DescribeTurn(turn, after, Language::Japanese))))
-            << "turn " << static_cast<int>(turn);
+        const QString japanese = DescribeTurn(turn, after);
+        const Speaking speaking("en");
+        EXPECT_EQ(Read(DescribeTurn(turn, after), English), Translated(Read(japanese))) << "turn " << static_cast<int>(turn);
     }
-    EXPECT_EQ(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R), Language::English),
+    const Speaking speaking("en");
+    EXPECT_EQ(U8(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R))),
               "Front: top right olive, bottom right olive. Right: top left red, top right red, bottom left red, "
               "bottom right red. Up: top right magenta, bottom right magenta. Back: top left teal, bottom left teal. "
               "Down: top right blue, bottom right blue.");
+}
+
+// Every colour a facelet shows has its name.
+TEST(DescribeCube, EveryFaceletColourHasItsName)
+{
+    for (const Colour colour : FaceletColours) EXPECT_FALSE(ColourName(colour).isEmpty()) << std::hex << colour;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "model/Cube.h"
 #include "model/Solver.h"
-#include "render/Describe.h"
+#include "ui/Describe.h"
 #include "render/FaceMap.h"
 #include "render/Painters.h"
 #include "tests/FacePoints.h"
@@ -471,8 +471,8 @@ private slots:
             QTest::mouseClick(Find(row.name), Qt::LeftButton);
             QCOMPARE(listener.heard.size(), 1u);
             QCOMPARE(listener.heard[0].frames, row.frames);
-            const std::string told = row.turn ? DescribeTurn(*row.turn, CubeState) : DescribeCube(CubeState);
-            QCOMPARE(listener.heard[0].text, QString::fromUtf8(row.news) + QString::fromStdString(told));
+            const QString told = row.turn ? DescribeTurn(*row.turn, CubeState) : DescribeCube(CubeState);
+            QCOMPARE(listener.heard[0].text, QString::fromUtf8(row.news) + told);
             QCOMPARE(listener.heard[0].role, QAccessible::Notification);
         }
     }
@@ -486,9 +486,9 @@ private slots:
         QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
         const QList<TAnnouncement*> kept = announcer->findChildren<TAnnouncement*>();
         QCOMPARE(kept.size(), 2);
-        const QString right = QString::fromStdString(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R)));
+        const QString right = DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R));
         QCOMPARE(kept[0]->accessibleName(), right);
-        QCOMPARE(kept[1]->accessibleName(), QString::fromStdString(DescribeTurn(Turn::T, CubeState)));
+        QCOMPARE(kept[1]->accessibleName(), DescribeTurn(Turn::T, CubeState));
         QTest::qWait(static_cast<int>(AnnouncementLifetime.count()) / 2);
         QCOMPARE(announcer->findChildren<TAnnouncement*>().size(), 2);
         QVERIFY(QTest::qWaitFor([&] { return announcer->findChildren<TAnnouncement*>().isEmpty(); },
@@ -507,9 +507,9 @@ private slots:
         const std::vector<Heard>& heard = listener.heard;
         QCOMPARE(heard.size(), 2u);
         QCOMPARE(heard[0].frames, 18);
-        QCOMPARE(heard[0].text, QString::fromStdString(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R))));
+        QCOMPARE(heard[0].text, DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R)));
         QCOMPARE(heard[1].frames, 36);
-        QCOMPARE(heard[1].text, QString::fromStdString(DescribeTurn(Turn::F, CubeState)));
+        QCOMPARE(heard[1].text, DescribeTurn(Turn::F, CubeState));
     }
 
     // Undo and redo tell the facelets their turn moved, as the turn did; with nothing to take
@@ -527,10 +527,10 @@ private slots:
         QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
         const std::vector<Heard> undone = keys(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(undone.size(), 1u);
-        QCOMPARE(undone[0].text, QStringLiteral("完成。") + QString::fromStdString(DescribeTurn(Turn::T, SolvedState)));
+        QCOMPARE(undone[0].text, QStringLiteral("完成。") + DescribeTurn(Turn::T, SolvedState));
         const std::vector<Heard> redone = keys(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(redone.size(), 1u);
-        QCOMPARE(redone[0].text, QString::fromStdString(DescribeTurn(Turn::T, CubeState)));
+        QCOMPARE(redone[0].text, DescribeTurn(Turn::T, CubeState));
         QCOMPARE(keys(Qt::Key_Y, Qt::ControlModifier).size(), 0u);
 
         // A problem solved by the hint's turns says so, with its result, before the last turn.
@@ -542,7 +542,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(listener.heard.size(), 1u);
         QCOMPARE(listener.heard[0].text, QStringLiteral("完成 %1 手（最短 %1 手） 0:00.00 最高。").arg(shortest) +
-                                             QString::fromStdString(DescribeTurn(last, CubeState)));
+                                             DescribeTurn(last, CubeState));
     }
 
     void eachButtonRunsItsOperation()
@@ -797,7 +797,7 @@ private slots:
         QVERIFY(sounds->isChecked());
         QStringList heard;
         for (const Heard& announcement : listener.heard) heard << announcement.text;
-        QCOMPARE(heard, (QStringList{"効果音オフ", QString::fromStdString(DescribeTurn(Turn::R, CubeState)), "効果音オン"}));
+        QCOMPARE(heard, (QStringList{"効果音オフ", DescribeTurn(Turn::R, CubeState), "効果音オン"}));
     }
 
     // The review can be opened from the moment a problem is set, solved or not, until 原形; taken

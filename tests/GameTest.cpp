@@ -366,7 +366,7 @@ TEST_F(Game, EachOperationTellsItsNews)
     const auto turn = [](Turn turn) { return [turn] { PlayerTurn(turn); }; };
     const auto undo = [] { UndoTurn(); };
     const auto redo = [] { RedoTurn(); };
-    const auto letters = [] { SwitchLetters(Language::Japanese); };
+    const auto letters = [] { SwitchLetters(FaceLetters::Program); };
     const struct {
         const char* what;
         std::function<void()> operation;

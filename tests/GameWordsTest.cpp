@@ -2,12 +2,16 @@
 
 #include <span>
 
-#include "render/Describe.h"
 #include "tests/SolvedTurned.h"
-#include "turns/GameWords.h"
+#include "tests/Speaking.h"
+#include "ui/Describe.h"
+#include "ui/GameWords.h"
 
 namespace tesmar {
 namespace {
+
+using testing::Speaking;
+using testing::U8;
 
 constexpr std::int64_t Millisecond = 1'000'000;
 constexpr std::int64_t Second = 1'000 * Millisecond;
@@ -71,9 +75,9 @@ TEST(GameWords, TheStatusTellsTheGameAsItStands)
          "TesmarP — 問題（中）　完成 18 手（最短 14 手） 1:02.17　最高 15 手 0:31.00"},
     };
     for (const auto& row : rows) {
-        const std::vector<std::string> lines = StatusLines(row.game);
-        EXPECT_EQ(lines, row.lines) << row.what;
-        EXPECT_EQ(TitleOf("TesmarP", lines), row.title) << row.what;
+        const QStringList lines = StatusLines(row.game);
+        EXPECT_EQ(U8(lines), row.lines) << row.what;
+        EXPECT_EQ(U8(TitleOf("TesmarP", lines)), row.title) << row.what;
     }
 }
 
@@ -82,7 +86,7 @@ TEST(GameWords, TheStatusTellsTheGameAsItStands)
 TEST(GameWords, EachOperationIsAnnouncedInItsOwnWords)
 {
     const Facelets turned = testing::SolvedTurned(Turn::R);
-    const std::string moved = DescribeTurn(Turn::R, turned);
+    const std::string moved = U8(DescribeTurn(Turn::R, turned));
     Score solving = SolvedIn(16, true, true);
     solving.justSolved = true;
     // A problem the program solved, its last turn taken back, a reset, and the reset taken back.
@@ -100,14 +104,15 @@ TEST(GameWords, EachOperationIsAnnouncedInItsOwnWords)
          "完成 16 手（最短 14 手） 1:02.17 最高。" + moved},
         {"solved again outside a problem", {.change = Change::QuarterTurn, .turn = Turn::R},
          {.score = {.turns = 3, .solvedFreely = true}}, "完成。" + moved},
-        {"reset", {.change = Change::WholeCube}, {}, DescribeCube(turned)},
-        {"problem", {.change = Change::WholeCube}, {.score = Medium}, "問題（中）。" + DescribeCube(turned)},
-        {"problem put back unsolved", {.change = Change::WholeCube}, {.score = putBack}, "問題（中）。" + DescribeCube(turned)},
+        {"reset", {.change = Change::WholeCube}, {}, U8(DescribeCube(turned))},
+        {"problem", {.change = Change::WholeCube}, {.score = Medium}, "問題（中）。" + U8(DescribeCube(turned))},
+        {"problem put back unsolved", {.change = Change::WholeCube}, {.score = putBack},
+         "問題（中）。" + U8(DescribeCube(turned))},
         {"hint", {.change = Change::Hinted}, {.score = Medium, .hint = EightLeft}, "あと 8 手"},
         {"hint on a solved cube", {.change = Change::Hinted}, {.hint = NoneLeft}, "完成"},
         {"nothing", {.change = Change::Nothing}, {.score = Medium}, ""},
     };
-    for (const auto& row : rows) EXPECT_EQ(Announcement(row.played, row.game, turned), row.announced) << row.what;
+    for (const auto& row : rows) EXPECT_EQ(U8(Announcement(row.played, row.game, turned)), row.announced) << row.what;
 }
 
 // The problems at a distance and the given ones are named so; a cube the program solved says
@@ -144,23 +149,29 @@ TEST(GameWords, TheNewProblemsTheSolveTheRefusalAndTheCopyAreTold)
          {"記法エラー: 手順がありません"}},
         {"refused, leaves the cube solved", {.refusal = leavesSolved}, {"問題になりません: 完成した形のままです"}},
     };
-    for (const auto& row : rows) EXPECT_EQ(StatusLines(row.game), row.lines) << row.what;
-    EXPECT_EQ(StatusLines({.refusal = leavesSolved}, Language::English),
-              std::vector<std::string>{"Not a problem: the cube stays solved"});
+    for (const auto& row : rows) EXPECT_EQ(U8(StatusLines(row.game)), row.lines) << row.what;
+    {
+        const Speaking english("en");
+        EXPECT_EQ(U8(StatusLines({.refusal = leavesSolved})), std::vector<std::string>{"Not a problem: the cube stays solved"});
+    }
 
     const Facelets solved = SolvedState;
-    EXPECT_EQ(Announcement({.change = Change::Refused}, {.refusal = slice}, solved), "記法エラー: 3 文字目 'M'");
-    EXPECT_EQ(Announcement({.change = Change::Copied}, {.copy = {.notation = "R2 U'", .problem = false}}, solved),
+    EXPECT_EQ(U8(Announcement({.change = Change::Refused}, {.refusal = slice}, solved)), "記法エラー: 3 文字目 'M'");
+    EXPECT_EQ(U8(Announcement({.change = Change::Copied}, {.copy = {.notation = "R2 U'", .problem = false}}, solved)),
               "手順をコピー: R2 U'");
-    EXPECT_EQ(Announcement({.change = Change::Copied}, {.copy = {.notation = "", .problem = true}}, solved),
+    EXPECT_EQ(U8(Announcement({.change = Change::Copied}, {.copy = {.notation = "", .problem = true}}, solved)),
               "問題をコピー: （なし）");
-    EXPECT_EQ(Announcement({.change = Change::WholeCube}, {.score = helped, .timing = Stopped}, solved),
-              "解いた 7 手。" + DescribeCube(solved));
+    EXPECT_EQ(U8(Announcement({.change = Change::WholeCube}, {.score = helped, .timing = Stopped}, solved)),
+              "解いた 7 手。" + U8(DescribeCube(solved)));
+    // A character refused is shown as it is, even one that reads as a placeholder.
+    const NotationError percent{.kind = NotationError::Kind::Unknown, .position = 1, .character = "%1"};
+    EXPECT_EQ(U8(TitleOf("TesmarP", StatusLines({.refusal = percent}))), "TesmarP — 記法エラー: 1 文字目 '%1'");
 }
 
 // In English the same facts, the faces named as cubers name them.
 TEST(GameWords, EnglishTellsTheSame)
 {
+    const Speaking english("en");
     Score solving = SolvedIn(1, false, false);
     solving.justSolved = true;
     const struct {
@@ -168,17 +179,65 @@ TEST(GameWords, EnglishTellsTheSame)
         std::vector<std::string> lines;
         std::vector<std::string> expected;
     } rows[] = {
-        {"playing after a hint", StatusLines({.score = Medium, .timing = Running, .hint = EightLeft}, Language::English),
+        {"playing after a hint", U8(StatusLines({.score = Medium, .timing = Running, .hint = EightLeft})),
          {"Medium problem", "12 turns 8 to go 0:42", "Hint: Up U"}},
-        {"solved", StatusLines({.score = solving, .timing = Stopped, .best = {.turns = 1, .time = Second}}, Language::English),
+        {"solved", U8(StatusLines({.score = solving, .timing = Stopped, .best = {.turns = 1, .time = Second}})),
          {"Medium problem", "Solved in 1 turn (shortest 14) 1:02.17", "Best 1 turn 0:01.00"}},
-        {"hint outside a problem", StatusLines({.hint = NoneLeft}, Language::English), {"Solved"}},
+        {"hint outside a problem", U8(StatusLines({.hint = NoneLeft})), {"Solved"}},
     };
     for (const auto& row : rows) EXPECT_EQ(row.lines, row.expected) << row.what;
-    EXPECT_EQ(TitleOf("TesmarP", rows[0].lines, Language::English), "TesmarP — Medium problem, 12 turns 8 to go 0:42, Hint: Up U");
+    EXPECT_EQ(U8(TitleOf("TesmarP", StatusLines({.score = Medium, .timing = Running, .hint = EightLeft}))),
+              "TesmarP — Medium problem, 12 turns 8 to go 0:42, Hint: Up U");
     const Facelets turned = testing::SolvedTurned(Turn::R);
-    EXPECT_EQ(Announcement({.change = Change::WholeCube}, {.score = Medium}, turned, Language::English),
-              "Medium problem. " + DescribeCube(turned, Language::English));
+    EXPECT_EQ(U8(Announcement({.change = Change::WholeCube}, {.score = Medium}, turned)),
+              "Medium problem. " + U8(DescribeCube(turned)));
+}
+
+// In Russian a count takes the form of its number: 1 ход, 2 хода, 5 ходов, 11 ходов, 21 ход; in
+// the corner, the title, the announcement of the solving turn and the review alike.
+TEST(GameWords, RussianCountsTakeRussianPlurals)
+{
+    const Speaking russian("ru");
+    const struct {
+        int turns;
+        std::string counted;
+    } rows[] = {{1, "1 ход"}, {2, "2 хода"}, {5, "5 ходов"}, {11, "11 ходов"}, {21, "21 ход"}, {22, "22 хода"}, {111, "111 ходов"}};
+    const Facelets turned = testing::SolvedTurned(Turn::R);
+    for (const auto& row : rows) {
+        Score playing = Medium;
+        playing.turns = row.turns;
+        const QStringList lines = StatusLines({.score = playing, .timing = Running});
+        EXPECT_EQ(U8(lines), (std::vector<std::string>{"Задача (средняя)", row.counted + ", 0:42"}));
+        EXPECT_EQ(U8(TitleOf("TesmarP", lines)), "TesmarP — Задача (средняя), " + row.counted + ", 0:42");
+        Score solving = SolvedIn(row.turns, false, false);
+        solving.justSolved = true;
+        EXPECT_EQ(U8(Announcement({.change = Change::QuarterTurn, .turn = Turn::R}, {.score = solving, .timing = Stopped}, turned)),
+                  "Собран: " + row.counted + " (мин. 14) 1:02.17. " + U8(DescribeTurn(Turn::R, turned)));
+        const Review review{.steps = {{.number = 0, .turn = std::nullopt, .distance = 1, .lost = false}},
+                            .turnsMade = row.turns, .shortest = 1, .turnsLost = 0};
+        EXPECT_EQ(U8(ReviewSummary(review, {.score = Medium, .timing = Running})), row.counted + " (мин. 1), без потерь");
+    }
+    EXPECT_EQ(U8(StatusLines({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::T}})),
+              (std::vector<std::string>{"остался 1 ход", "Подсказка: Верхняя U"}));
+    EXPECT_EQ(U8(StatusLines({.hint = Hint{.turnsLeft = 5, .firstTurn = Turn::O}})),
+              (std::vector<std::string>{"осталось 5 ходов", "Подсказка: Нижняя D"}));
+}
+
+// German counts Zug and Züge, and names the faces as German cubers do.
+TEST(GameWords, GermanTellsTheSame)
+{
+    const Speaking german("de");
+    EXPECT_EQ(U8(StatusLines({.score = Medium, .timing = Running, .hint = EightLeft})),
+              (std::vector<std::string>{"Mittlere Aufgabe", "12 Züge, noch 8 Züge, 0:42", "Tipp: Oben U"}));
+    EXPECT_EQ(U8(StatusLines({.score = SolvedIn(1, true, false), .timing = Stopped, .best = {.turns = 1, .time = Second}})),
+              (std::vector<std::string>{"Mittlere Aufgabe", "Gelöst: 1 Zug (kürzeste 14) 1:02.17, Bestwert",
+                                        "Bestwert 1 Zug, 0:01.00"}));
+    EXPECT_EQ(U8(Announcement({.change = Change::Hinted}, {.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::F}}, SolvedState)),
+              "noch 1 Zug");
+    EXPECT_EQ(U8(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R))),
+              "Vorne: oben rechts oliv, unten rechts oliv. Rechts: oben links rot, oben rechts rot, unten links rot, "
+              "unten rechts rot. Oben: oben rechts magenta, unten rechts magenta. Hinten: oben links blaugrün, unten "
+              "links blaugrün. Unten: oben rechts blau, unten rechts blau.");
 }
 
 // A step's row names its turn as the button does, the problem as set at step 0, and marks a
@@ -198,30 +257,31 @@ TEST(GameWords, AReviewTellsItsStepsItsSummaryAndItsPlot)
     const GameView solved{.score = SolvedIn(5, false, false), .timing = Stopped};
     const GameView playing{.score = Medium, .timing = Running};
     const struct {
-        Language language;
+        const char* language;
         std::vector<std::string> words;
         std::string corner;
         std::string solvedSummary;
         std::string playingSummary;
         std::string plot;
     } rows[] = {
-        {Language::Japanese, {"出題", "", "右面 R", "遠回り", "右左一緒に", ""}, "振り返り 1/6 手 距離 4",
+        {"ja", {"出題", "", "右面 R", "遠回り", "右左一緒に", ""}, "振り返り 1/6 手 距離 4",
          "5 手（最短 3 手） ロス 2 手（最初は 1 手目） 1:02.17", "1 手（最短 2 手） ロスなし",
          "手ごとの距離: 3、4、4、3、2、1、0。最短なら 3 手で 0"},
-        {Language::English, {"Problem as set", "", "Right R", "away", "Right and Left", ""},
+        {"en", {"Problem as set", "", "Right R", "away", "Right and Left", ""},
          "Review 1/6 turns distance 4", "5 turns (shortest 3), 2 lost (first at step 1) 1:02.17",
          "1 turn (shortest 2), none lost", "Distance after each step: 3, 4, 4, 3, 2, 1, 0. Shortest: 0 after 3 turns"},
     };
     for (const auto& row : rows) {
+        const Speaking speaking(row.language);
         std::vector<std::string> words;
         for (const ReviewStep& shown : std::span(detour.steps).first(3))
-            words.insert(words.end(), {StepWords(shown, row.language), LostMark(shown, row.language)});
+            words.insert(words.end(), {U8(StepWords(shown)), U8(LostMark(shown))});
         EXPECT_EQ(words, row.words);
-        EXPECT_EQ(ReviewCornerLines(detour, 1, row.language), std::vector{row.corner});
-        EXPECT_EQ(ReviewedCubeWords(detour, 1, row.language).rfind(row.corner, 0), 0u);
-        EXPECT_EQ(ReviewSummary(detour, solved, row.language), row.solvedSummary);
-        EXPECT_EQ(ReviewSummary(straight, playing, row.language), row.playingSummary);
-        EXPECT_EQ(ReviewPlotWords(detour, row.language), row.plot);
+        EXPECT_EQ(U8(ReviewCornerLines(detour, 1)), std::vector{row.corner});
+        EXPECT_EQ(U8(ReviewedCubeWords(detour, 1)).rfind(row.corner, 0), 0u);
+        EXPECT_EQ(U8(ReviewSummary(detour, solved)), row.solvedSummary);
+        EXPECT_EQ(U8(ReviewSummary(straight, playing)), row.playingSummary);
+        EXPECT_EQ(U8(ReviewPlotWords(detour)), row.plot);
     }
 }
 
@@ -238,7 +298,7 @@ TEST(GameWords, TheTimeIsInMinutesAndSeconds)
         {{.started = true, .running = true, .elapsed = 3725 * Second}, "0 手 62:05"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(StatusLines({.score = {.stage = Stage::Playing}, .timing = row.timing})[1], row.shown);
+        EXPECT_EQ(U8(StatusLines({.score = {.stage = Stage::Playing}, .timing = row.timing})[1]), row.shown);
 }
 
 }  // namespace

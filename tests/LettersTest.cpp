@@ -30,12 +30,12 @@ using testing::Snapshot;
 constexpr Colour Black = 0x000000;
 constexpr Colour White = 0xFFFFFF;
 
-// What a facelet of each colour shows: the letter of its face on the solved cube, in Japanese
-// and in English, and the colour that stands out on it.
+// What a facelet of each colour shows: the letter of its face on the solved cube, in the
+// program's letters and in the standard ones, and the colour that stands out on it.
 struct FaceLook {
     Colour fill;
-    char japanese;
-    char english;
+    char program;
+    char standard;
     Colour letter;
 };
 
@@ -54,9 +54,9 @@ const FaceLook* LookOf(Colour fill)
     return look == Looks.end() ? nullptr : &*look;
 }
 
-char LetterOf(const FaceLook& look, Language language)
+char LetterOf(const FaceLook& look, FaceLetters letters)
 {
-    return language == Language::English ? look.english : look.japanese;
+    return letters == FaceLetters::Standard ? look.standard : look.program;
 }
 
 TEST(Letters, BlackOnLightColoursWhiteOnDarkOnes)
@@ -197,7 +197,7 @@ struct LetterCount {
 // a facelet's colour in the picture without, has the colour that stands out on it, and belongs
 // with the others in that part of the facelet to the letter of its face.
 LetterCount ExpectLettersInFacelets(std::span<const Pixel> without, std::span<const Pixel> with, int width, int scale,
-                                    Language language, const std::string& what)
+                                    FaceLetters letters, const std::string& what)
 {
     static std::vector<int> labels;
     Regions regions(without, width, labels);
@@ -218,7 +218,7 @@ LetterCount ExpectLettersInFacelets(std::span<const Pixel> without, std::span<co
     LetterCount count;
     for (const auto& [label, changed] : changedByRegion) {
         const FaceLook& look = *LookOf(ColourOfPixel(without[changed.front()]));
-        const char letter = LetterOf(look, language);
+        const char letter = LetterOf(look, letters);
         const Found found = MatchLetter(changed, regions, label, width, InkOf(letter, scale)).found;
         EXPECT_NE(found, Found::Nothing) << what << ": the pixels changed on " << std::hex << look.fill
                                          << " from (" << std::dec << changed.front() % width << ", "
@@ -255,9 +255,9 @@ protected:
         ShowLetters(false);
     }
 
-    std::vector<Pixel> Resting(bool letters, Language language = Language::Japanese)
+    std::vector<Pixel> Resting(bool shown, FaceLetters letters = FaceLetters::Program)
     {
-        ShowLetters(letters, language);
+        ShowLetters(shown, letters);
         ClearPicture();
         DrawRestingCube();
         return Snapshot(picture);
@@ -291,31 +291,31 @@ TEST_P(LettersAtRatio, RestingCubesShowTheLettersOfTheirColoursInsideTheFacelets
     std::vector<std::pair<std::string, Facelets>> states{{"solved", SolvedState}, {"scrambled", Scrambled}};
     for (std::size_t t = 0; t < TurnTables.size(); ++t)
         states.emplace_back("turn " + std::to_string(t), testing::SolvedTurned(static_cast<Turn>(t)));
-    for (const Language language : {Language::Japanese, Language::English})
+    for (const FaceLetters letters : {FaceLetters::Program, FaceLetters::Standard})
         for (const auto& [name, state] : states) {
             CubeState = state;
             const std::vector<Pixel> without = Resting(false);
-            const std::vector<Pixel> with = Resting(true, language);
-            LetterCount count = ExpectLettersInFacelets(without, with, picture.Width(), Cell(), language, name);
+            const std::vector<Pixel> with = Resting(true, letters);
+            LetterCount count = ExpectLettersInFacelets(without, with, picture.Width(), Cell(), letters, name);
             // Every face shows at rest, so every colour shows on at least one whole facelet.
             for (const FaceLook& look : Looks)
-                EXPECT_GT(count.wholeByLetter[LetterOf(look, language)], 0) << name << ": " << LetterOf(look, language);
+                EXPECT_GT(count.wholeByLetter[LetterOf(look, letters)], 0) << name << ": " << LetterOf(look, letters);
         }
 }
 
-TEST_P(LettersAtRatio, TheSolvedCubeSpellsItsFacesInEitherLanguage)
+TEST_P(LettersAtRatio, TheSolvedCubeSpellsItsFacesInEitherSetOfLetters)
 {
     // The front three faces show whole, four facelets each, and nothing covers them.
     struct Case {
-        Language language;
+        FaceLetters letters;
         std::string_view front;
     };
-    for (const Case& c : {Case{Language::Japanese, "RTF"}, Case{Language::English, "RUF"}}) {
+    for (const Case& c : {Case{FaceLetters::Program, "RTF"}, Case{FaceLetters::Standard, "RUF"}}) {
         const std::vector<Pixel> without = Resting(false);
-        const std::vector<Pixel> with = Resting(true, c.language);
-        LetterCount count = ExpectLettersInFacelets(without, with, picture.Width(), Cell(), c.language, "solved");
+        const std::vector<Pixel> with = Resting(true, c.letters);
+        LetterCount count = ExpectLettersInFacelets(without, with, picture.Width(), Cell(), c.letters, "solved");
         for (const char letter : c.front) EXPECT_EQ(count.wholeByLetter[letter], 4) << letter;
-        const char hidden = c.language == Language::English ? 'T' : 'U';
+        const char hidden = c.letters == FaceLetters::Standard ? 'T' : 'U';
         EXPECT_EQ(count.wholeByLetter[hidden], 0);
     }
 }
@@ -340,7 +340,7 @@ TEST_P(LettersAtRatio, LettersFollowTheFaceletsThroughEveryFrameOfEveryTurn)
                                          std::to_string(frame) + " of " + std::to_string(frames);
                 ASSERT_LT(compared, stored) << what;
                 const LetterCount count = ExpectLettersInFacelets(without[compared++], Shown(), picture.Width(), Cell(),
-                                                                  Language::Japanese, what);
+                                                                  FaceLetters::Program, what);
                 EXPECT_GT(count.whole, 0) << what;
             });
             EXPECT_EQ(compared, stored);
@@ -356,9 +356,9 @@ TEST_P(LettersAtRatio, OffAgainThePicturesAreThoseOfNoLetters)
     before.push_back(Resting(false));
     PlayFrames(Turn::F, Scrambled, NormalFrameCount, record);
 
-    ShowLetters(true, Language::English);
+    ShowLetters(true, FaceLetters::Standard);
     EXPECT_TRUE(LettersShown());
-    EXPECT_NE(Resting(true, Language::English), before.front());
+    EXPECT_NE(Resting(true, FaceLetters::Standard), before.front());
     ShowLetters(false);
     EXPECT_FALSE(LettersShown());
     std::size_t compared = 0;
@@ -504,9 +504,9 @@ TEST_P(LettersAtRatio, EachFaceletWithRoomShowsItsLetterAtItsMiddleAndNoneShowsO
             }
             ++shown;
             Regions regions(without, box.width, labels);
-            const Ink ink = InkOf(look.japanese, Cell());
+            const Ink ink = InkOf(look.program, Cell());
             const Match match = MatchLetter(changed, regions, regions.RegionAt(changed.front()), box.width, ink);
-            ASSERT_EQ(match.found, Found::Whole) << what << ": no whole " << look.japanese;
+            ASSERT_EQ(match.found, Found::Whole) << what << ": no whole " << look.program;
             EXPECT_NEAR(match.origin.x + (ink.width - 1) / 2.0, sumX / area, MostOffCentre) << what;
             EXPECT_NEAR(match.origin.y + (ink.height - 1) / 2.0, sumY / area, MostOffCentre) << what;
         }

@@ -25,9 +25,10 @@
 //                                        then "summary", "plot" and "solution", each with a tab
 //                                        and its words; then "step", a tab, the step's number, a
 //                                        tab and the picture's words while it shows that step.
-// Words are in Japanese, or in English after --english first. --letters, first or after
-// --english, puts the faces' letters on the pictures' facelets: T and O for the top and bottom,
-// or U and D after --english.
+// Words are in Japanese, or in the language of the catalogue named by --language LANGUAGE first
+// (de, en, ru: from the catalogues the build made; --english for --language en). --letters, first
+// or after the language, puts the faces' letters on the pictures' facelets, as that language's
+// catalogue says: T and O for the top and bottom in Japanese, U and D in the others.
 // With no turns, --announce tells what a reset or a problem says. The facts say what the game is
 // like, as KEY=VALUE: stage=free|setting|playing|solved, level=easy|medium|hard|distance|given,
 // distance=N (of a problem at a distance), count=N (face turns counted), shortest=N, time=MS (the
@@ -38,6 +39,8 @@
 // solved=1 (the turn just made solved the problem), again=1 (it solved the cube outside a
 // problem), record=1 (the result is the best of its level), best=N and besttime=MS (the level's
 // best), left=N (a hint's turns left, beginning with face=R|T|F; 0 on a solved cube).
+#include <QCoreApplication>
+#include <QString>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -49,14 +52,15 @@
 #include <vector>
 
 #include "PictureSize.h"
-#include "render/Describe.h"
 #include "render/FaceMap.h"
 #include "render/Painters.h"
 #include "tests/FacePoints.h"
 #include "tests/Ppm.h"
 #include "turns/Engine.h"
-#include "turns/GameWords.h"
 #include "turns/Review.h"
+#include "ui/Describe.h"
+#include "ui/GameWords.h"
+#include "ui/Language.h"
 
 namespace {
 
@@ -208,7 +212,10 @@ std::optional<Facelets> TurnedBy(Facelets state, std::string_view letters, std::
     return state;
 }
 
-int PrintReview(std::span<char*> operands, Language language)
+// Qt's words as UTF-8.
+std::string Said(const QString& words) { return words.toStdString(); }
+
+int PrintReview(std::span<char*> operands)
 {
     if (operands.size() < 2) {
         std::fputs("--review needs the problem's turns from solved and the turns made\n", stderr);
@@ -227,13 +234,13 @@ int PrintReview(std::span<char*> operands, Language language)
         return 2;
     }
     for (const ReviewStep& step : review->steps)
-        std::printf("%d\t%s\t%s\t%d\t%s\n", step.number, NotationOf(step).c_str(), StepWords(step, language).c_str(),
-                    step.distance, LostMark(step, language).c_str());
-    std::printf("summary\t%s\n", ReviewSummary(*review, game, language).c_str());
-    std::printf("plot\t%s\n", ReviewPlotWords(*review, language).c_str());
+        std::printf("%d\t%s\t%s\t%d\t%s\n", step.number, NotationOf(step).c_str(), Said(StepWords(step)).c_str(),
+                    step.distance, Said(LostMark(step)).c_str());
+    std::printf("summary\t%s\n", Said(ReviewSummary(*review, game)).c_str());
+    std::printf("plot\t%s\n", Said(ReviewPlotWords(*review)).c_str());
     std::printf("solution\t%s\n", FormatNotation(review->solution).c_str());
     for (const ReviewStep& step : review->steps)
-        std::printf("step\t%d\t%s\n", step.number, ReviewedCubeWords(*review, step.number, language).c_str());
+        std::printf("step\t%d\t%s\n", step.number, Said(ReviewedCubeWords(*review, step.number)).c_str());
     return 0;
 }
 
@@ -241,29 +248,43 @@ int PrintReview(std::span<char*> operands, Language language)
 
 int main(int argc, char* argv[])
 {
+    // Qt's own options are none of ours: it is given the program's name alone.
+    int qtArguments = 1;
+    QCoreApplication application(qtArguments, argv);
     std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
     const auto flag = [&arguments](std::string_view name) {
         const bool given = !arguments.empty() && std::string_view(arguments[0]) == name;
         if (given) arguments = arguments.subspan(1);
         return given;
     };
-    const bool english = flag("--english");
+    QString language = QString::fromLatin1(SourceLanguage);
+    if (flag("--english")) {
+        language = QStringLiteral("en");
+    } else if (flag("--language")) {
+        if (arguments.empty()) {
+            std::fputs("--language needs a catalogue's language, such as de\n", stderr);
+            return 2;
+        }
+        language = QString::fromUtf8(arguments[0]);
+        arguments = arguments.subspan(1);
+    }
+    const bool translated = language != QLatin1String(SourceLanguage);
+    if (!SpeakLanguage(language, {QStringLiteral(TESMAR_BUILT_TRANSLATIONS)})) return 2;
     const bool letters = flag("--letters");
     const std::string_view option = !arguments.empty() && arguments[0][0] == '-' ? arguments[0] : "";
     std::span<char*> operands = arguments.subspan(option.empty() ? 0 : 1);
-    const Language language = english ? Language::English : Language::Japanese;
     const bool givesPicture = option.empty() || option == "--ratio" || option == "--state" || option == "--faces";
-    if (english && givesPicture && !letters) {
-        std::fputs("--english goes with the options that give words, or with --letters\n", stderr);
+    if (translated && givesPicture && !letters) {
+        std::fputs("a language goes with the options that give words, or with --letters\n", stderr);
         return 2;
     }
     if (letters && !givesPicture && option != "--switched") {
         std::fputs("--letters goes with the options that give pictures, or with --switched\n", stderr);
         return 2;
     }
-    ShowLetters(letters, language);
+    ShowLetters(letters, WindowLetters());
     if (option == "--switched") {
-        std::printf("%s\n", Announcement({.change = Change::Lettered}, GameView{}, CubeState, language).c_str());
+        std::printf("%s\n", Said(Announcement({.change = Change::Lettered}, GameView{}, CubeState)).c_str());
         return 0;
     }
 
@@ -271,16 +292,16 @@ int main(int argc, char* argv[])
         GameView game;
         if (!ReadFacts(operands, game)) return 2;
         if (option == "--hint") {
-            std::printf("%s\n", Announcement({.change = Change::Hinted}, game, CubeState, language).c_str());
+            std::printf("%s\n", Said(Announcement({.change = Change::Hinted}, game, CubeState)).c_str());
             return 0;
         }
-        const std::vector<std::string> status = StatusLines(game, language);
-        if (option == "--title") std::printf("%s\n", TitleOf("TesmarP", status, language).c_str());
-        for (const std::string& line : option == "--status" ? status : std::vector<std::string>{})
-            std::printf("%s\n", line.c_str());
+        const QStringList status = StatusLines(game);
+        if (option == "--title") std::printf("%s\n", Said(TitleOf(QStringLiteral("TesmarP"), status)).c_str());
+        for (const QString& line : option == "--status" ? status : QStringList())
+            std::printf("%s\n", Said(line).c_str());
         return 0;
     }
-    if (option == "--review") return PrintReview(operands, language);
+    if (option == "--review") return PrintReview(operands);
     if (option == "--state") {
         Picture picture(PictureWidth, PictureHeight);
         StartEngine(picture);
@@ -332,14 +353,14 @@ int main(int argc, char* argv[])
     DrawRestingCube();
     const std::optional<Turn> last = turns.empty() ? std::nullopt : std::optional(turns.back());
     if (option == "--describe") {
-        std::printf("%s\n", DescribeCube(CubeState, language).c_str());
+        std::printf("%s\n", Said(DescribeCube(CubeState)).c_str());
         return 0;
     }
     if (option == "--announce") {
         GameView game;
         if (!ReadFacts(operands.subspan(operands.empty() ? 0 : 1), game)) return 2;
         const Played played = last ? Played{.change = Change::QuarterTurn, .turn = *last} : Played{.change = Change::WholeCube};
-        std::printf("%s\n", Announcement(played, game, CubeState, language).c_str());
+        std::printf("%s\n", Said(Announcement(played, game, CubeState)).c_str());
         return 0;
     }
     return testing::WritePpm(stdout, picture.Width(), picture.Height(), picture.Pixels()) ? 0 : 1;

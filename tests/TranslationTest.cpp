@@ -1,16 +1,30 @@
+// The form in one language, with the catalogue the build made: TESMAR_LANGUAGE names it (ja, the
+// sources' own, or a catalogue's language such as de). Every text translated, every accelerator
+// kept, every text fitting where it stands at scale 1, the cube described in that language; and
+// how the language is chosen from the desktop's.
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
+#include <cstdlib>
 
-#include "render/Describe.h"
+#include "render/Painters.h"
 #include "tests/SolvedTurned.h"
+#include "turns/Review.h"
 #include "turns/Turns.h"
+#include "ui/Describe.h"
 #include "ui/Fonts.h"
+#include "ui/GameWords.h"
 #include "ui/Language.h"
+#include "ui/Review.h"
 #include "ui/TesmarU.h"
 
 using namespace tesmar;
@@ -18,6 +32,12 @@ using namespace tesmar;
 namespace {
 
 const QStringList TranslationFolders{QStringLiteral(TESMAR_BUILT_TRANSLATIONS)};
+
+QString LanguageUnderTest()
+{
+    const char* language = std::getenv("TESMAR_LANGUAGE");
+    return QString::fromLatin1(language != nullptr ? language : "en");
+}
 
 // Every text the form shows or gives a screen reader, by control and property.
 using Texts = QMap<QString, QString>;
@@ -37,15 +57,52 @@ Texts ShownTexts(QWidget* form)
         add("accessibleName", control->accessibleName());
         add("accessibleDescription", control->accessibleDescription());
     }
+    for (const QAction* action : form->findChildren<QAction*>())
+        if (!action->text().isEmpty()) texts[action->objectName() + QStringLiteral(".text")] = action->text();
     texts[QStringLiteral("FormTesmar.windowTitle")] = form->windowTitle();
     return texts;
 }
 
 // Japanese is written in its own scripts, its punctuation and the full-width forms, all from
-// U+3000 on; English needs none of them.
+// U+3000 on; the other languages need none of them.
 bool HasJapanese(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+}
+
+// A problem's longest lines in the corner: the longest counts, times, refusals and the review's.
+QList<QStringList> LongestCorners()
+{
+    const Score playing{.stage = Stage::Playing, .level = Level::Distance, .distance = 19, .turns = 1234, .shortest = 19};
+    Score solved = playing;
+    solved.stage = Stage::Solved;
+    solved.bestTurns = solved.bestTime = true;
+    Score helped = solved;
+    helped.solvedForPlayer = true;
+    helped.solutionTurns = 19;
+    const Timing running{.started = true, .running = true, .elapsed = 5999'000'000'000};
+    const Timing stopped{.started = true, .running = false, .elapsed = 5999'990'000'000};
+    const Hint hint{.turnsLeft = 19, .firstTurn = Turn::B};
+    QList<QStringList> corners;
+    for (const Level level : {Level::Easy, Level::Medium, Level::Hard, Level::Distance, Level::Given}) {
+        Score score = playing;
+        score.level = level;
+        corners << StatusLines({.score = score, .timing = running, .hint = hint});
+        score.stage = Stage::Setting;
+        corners << StatusLines({.score = score});
+    }
+    corners << StatusLines({.score = solved, .timing = stopped, .best = {.turns = 1234, .time = stopped.elapsed}});
+    corners << StatusLines({.score = helped, .timing = stopped});
+    corners << StatusLines({.hint = hint});
+    for (const NotationError::Kind kind : {NotationError::Kind::Unknown, NotationError::Kind::Empty,
+                                           NotationError::Kind::TooLong, NotationError::Kind::TooManyMoves,
+                                           NotationError::Kind::LeavesSolved})
+        corners << StatusLines({.score = playing, .timing = running,
+                                .refusal = NotationError{.kind = kind, .position = 2001, .character = "M"}});
+    Review review{.steps = {}, .turnsMade = 300, .shortest = 19, .turnsLost = 281, .firstLost = 1};
+    for (int step = 0; step <= 300; ++step) review.steps.push_back({.number = step, .turn = Turn::R, .distance = 19, .lost = false});
+    corners << ReviewCornerLines(review, 299);
+    return corners;
 }
 
 }  // namespace
@@ -54,8 +111,11 @@ class TranslationTest : public QObject {
     Q_OBJECT
 
 private:
+    QString language = LanguageUnderTest();
     std::unique_ptr<TFormTesmar> japanese;
-    std::unique_ptr<TFormTesmar> english;
+    std::unique_ptr<TFormTesmar> translated;
+
+    bool Translated() const { return language != QLatin1String(SourceLanguage); }
 
     template <typename T = QPushButton>
     T* Find(TFormTesmar* form, const QString& name)
@@ -65,65 +125,151 @@ private:
         return widget;
     }
 
+    // The controls whose text would be cut where it stands: a button's caption beyond its
+    // contents, a label's text beyond its room (wrapped where it wraps).
+    static QStringList CutTexts(QWidget* window)
+    {
+        QStringList cut;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            QRect room;
+            QString text;
+            QSize size;
+            const QFontMetrics metrics(control->font());
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                text = button->text().remove(QLatin1Char('&'));
+                size = metrics.size(Qt::TextSingleLine, text);
+            } else if (auto* label = qobject_cast<QLabel*>(control)) {
+                room = label->contentsRect();
+                text = label->text();
+                size = label->wordWrap() ? metrics.boundingRect(room, Qt::TextWordWrap, text).size()
+                                         : metrics.size(Qt::TextSingleLine, text);
+            } else {
+                continue;
+            }
+            if (text.isEmpty() || (size.width() <= room.width() && size.height() <= room.height())) continue;
+            cut << QStringLiteral("%1 needs %2×%3 for \"%4\", and has %5×%6")
+                       .arg(control->objectName()).arg(size.width()).arg(size.height()).arg(text)
+                       .arg(room.width()).arg(room.height());
+        }
+        return cut;
+    }
+
 private slots:
     void initTestCase()
     {
         InstallFontSubstitutes();
         japanese = std::make_unique<TFormTesmar>();
-        QVERIFY(SpeakLanguage(Language::English, TranslationFolders));
-        english = std::make_unique<TFormTesmar>();
-        english->show();
-        QVERIFY(QTest::qWaitForWindowExposed(english.get()));
+        QVERIFY(SpeakLanguage(language, TranslationFolders));
+        QCOMPARE(WindowLanguage(), language);
+        // The fonts the catalogue names, as the program installs them once it speaks it.
+        InstallFontSubstitutes();
+        translated = std::make_unique<TFormTesmar>();
+        translated->show();
+        QVERIFY(QTest::qWaitForWindowExposed(translated.get()));
     }
 
     void cleanupTestCase()
     {
-        english.reset();
+        translated.reset();
         japanese.reset();
-        QVERIFY(SpeakLanguage(Language::Japanese, TranslationFolders));
+        QVERIFY(SpeakLanguage(QString::fromLatin1(SourceLanguage), TranslationFolders));
     }
 
-    // The first of the desktop's languages that the program speaks; Japanese when it speaks none.
-    void theDesktopsFirstLanguageWithATranslationIsSpoken_data()
+    // The first of the desktop's languages that has a catalogue, or is Japanese; English when
+    // none is and the desktop names a language; Japanese when it names none.
+    void theDesktopsFirstLanguageWithACatalogueIsSpoken_data()
     {
         QTest::addColumn<QStringList>("desktop");
-        QTest::addColumn<int>("spoken");
+        QTest::addColumn<QStringList>("catalogued");
+        QTest::addColumn<QString>("spoken");
+        const QStringList ours{QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("ru")};
+        const QString tooLong = QStringLiteral("de-") + QString(62, QLatin1Char('x'));
+        QStringList crowded(32, QStringLiteral("C"));
+        crowded << QStringLiteral("de");
         const struct {
             const char* name;
             QStringList desktop;
-            Language spoken;
+            QStringList catalogued;
+            const char* spoken;
         } rows[] = {
-            {"English", {"en"}, Language::English},
-            {"British English", {"en-GB", "en"}, Language::English},
-            {"German, then English", {"de-DE", "de", "en-US"}, Language::English},
-            {"Japanese, then English", {"ja-JP", "en-US"}, Language::Japanese},
-            {"German alone", {"de-DE", "de"}, Language::Japanese},
-            {"the C locale", {"C"}, Language::Japanese},
-            {"none", {}, Language::Japanese},
-            {"a name that is none", {"@@.x", "zz"}, Language::Japanese},
+            {"English", {"en"}, ours, "en"},
+            {"British English", {"en-GB", "en"}, ours, "en"},
+            {"German", {"de-DE", "de"}, ours, "de"},
+            {"Austrian German, then English", {"de-AT", "de", "en-US"}, ours, "de"},
+            {"Russian", {"ru-RU", "ru"}, ours, "ru"},
+            {"French, then German", {"fr-FR", "fr", "de-DE", "de"}, ours, "de"},
+            {"French alone", {"fr-FR", "fr"}, ours, "en"},
+            {"Chinese", {"zh-CN", "zh"}, ours, "en"},
+            {"Spanish, then Japanese", {"es-ES", "es", "ja-JP"}, ours, "ja"},
+            {"Japanese, then English", {"ja-JP", "en-US"}, ours, "ja"},
+            {"the C locale", {"C"}, ours, "ja"},
+            {"none", {}, ours, "ja"},
+            {"names that are none", {"@@.x", "zz"}, ours, "ja"},
+            {"a path, then German", {"../../x", "de"}, ours, "de"},
+            {"a path alone", {"../../../tmp/x"}, ours, "ja"},
+            {"a name too long", {tooLong}, ours, "ja"},
+            {"German beyond the names looked at", crowded, ours, "ja"},
+            {"a region's catalogue", {"pt-BR", "pt"}, {"pt_BR"}, "pt_BR"},
+            {"another region's", {"pt-PT", "pt"}, {"pt_BR"}, "en"},
+            {"a language's catalogue for its regions", {"pt-BR"}, {"pt"}, "pt"},
         };
-        for (const auto& row : rows) QTest::newRow(row.name) << row.desktop << int(row.spoken);
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.desktop << row.catalogued << QString::fromLatin1(row.spoken);
     }
 
-    void theDesktopsFirstLanguageWithATranslationIsSpoken()
+    void theDesktopsFirstLanguageWithACatalogueIsSpoken()
     {
         QFETCH(QStringList, desktop);
-        QFETCH(int, spoken);
-        QCOMPARE(int(DesktopLanguage(desktop)), spoken);
+        QFETCH(QStringList, catalogued);
+        QFETCH(QString, spoken);
+        QCOMPARE(DesktopLanguage(desktop, catalogued), spoken);
     }
 
-    // With the English translation, no text of the form's is left in Japanese, and none is
-    // lost; the window's name follows the caption.
-    void everyTextShownHasItsEnglish()
+    // The program offers every catalogue the build made, by its file's name, and nothing else
+    // that lies in the folder.
+    void everyCatalogueIsOfferedByItsName()
     {
-        QCOMPARE(WindowLanguage(), Language::English);
+        QStringList built = QStringLiteral(TESMAR_CATALOGUES).split(QLatin1Char(','));
+        built.sort();
+        QCOMPARE(Catalogues(TranslationFolders).keys(), built);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const char* name : {"TesmarP_de.qm", "TesmarP_pt_BR.qm", "TesmarP_x.qm", "TesmarP_de.qm.orig",
+                                 "TesmarP_..qm", "TesmarP_de-AT.qm", "Other_fr.qm", "TesmarP_.qm", "TesmarP_d3.qm",
+                                 "TesmarP_de_A.qm", "TesmarP_de_ÄT.qm", "TesmarP_de__AT.qm"}) {
+            QFile file(folder.filePath(QString::fromUtf8(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QDir(folder.path()).mkdir(QStringLiteral("TesmarP_fr.qm"));
+        QCOMPARE(Catalogues({folder.path()}).keys(), QStringList({QStringLiteral("de"), QStringLiteral("pt_BR")}));
+    }
+
+    // A language without its catalogue is not spoken: one line says so.
+    void aMissingCatalogueLeavesJapanese()
+    {
+        QVERIFY(!SpeakLanguage(QStringLiteral("fr"), TranslationFolders));
+        QCOMPARE(WindowLanguage(), QString::fromLatin1(SourceLanguage));
+        QVERIFY(SpeakLanguage(language, TranslationFolders));
+    }
+
+    // In a translated language no text of the form's is left in Japanese, and none is lost.
+    void everyTextShownIsTranslated()
+    {
+        if (!Translated()) QSKIP("Japanese is the sources' own");
         const Texts inJapanese = ShownTexts(japanese.get());
-        const Texts inEnglish = ShownTexts(english.get());
-        QCOMPARE(inEnglish.keys(), inJapanese.keys());
-        for (auto text = inEnglish.begin(); text != inEnglish.end(); ++text)
+        const Texts inLanguage = ShownTexts(translated.get());
+        QCOMPARE(inLanguage.keys(), inJapanese.keys());
+        for (auto text = inLanguage.begin(); text != inLanguage.end(); ++text)
             QVERIFY2(!HasJapanese(text.value()), qPrintable(text.key() + QStringLiteral(" is ") + text.value()));
-        QCOMPARE(QAccessible::queryAccessibleInterface(english.get())->text(QAccessible::Name),
-                 QStringLiteral("Tesmar Cube"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(translated.get())->text(QAccessible::Name),
+                 translated->windowTitle().trimmed());
+        QVERIFY(!HasJapanese(translated->findChild<QMenu*>(QStringLiteral("MenuDistances"))->title()));
+        for (const QAction* action : translated->findChild<QMenu*>(QStringLiteral("MenuDistances"))->actions())
+            QVERIFY2(!HasJapanese(action->text()), qPrintable(action->text()));
     }
 
     // The keys stay where they are: each caption keeps its accelerator character, and that key
@@ -132,48 +278,92 @@ private slots:
     {
         for (QPushButton* button : japanese->findChildren<QPushButton*>()) {
             const QKeySequence key = QKeySequence::mnemonic(button->text());
-            QPushButton* translated = Find(english.get(), button->objectName());
-            QCOMPARE(QKeySequence::mnemonic(translated->text()), key);
-            if (!key.isEmpty())
-                QCOMPARE(english->AcceleratorButton(key[0].key(), Qt::NoModifier), translated);
+            QPushButton* inLanguage = Find(translated.get(), button->objectName());
+            QCOMPARE(QKeySequence::mnemonic(inLanguage->text()), key);
+            if (!key.isEmpty()) QCOMPARE(translated->AcceleratorButton(key[0].key(), Qt::NoModifier), inLanguage);
         }
     }
 
-    // Each caption fits its control in the form's own font, nothing of it clipped.
-    void captionsFitTheirControls()
+    // Every caption and label fits its control in the form's own fonts at scale 1, nothing of it
+    // cut; the window keeps its size.
+    void captionsAndLabelsFitTheirControls()
     {
-        for (QWidget* control : english->findChildren<QWidget*>()) {
-            QRect room;
-            QString caption;
-            if (auto* button = qobject_cast<QPushButton*>(control)) {
-                QStyleOptionButton option;
-                option.initFrom(button);
-                room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-                caption = button->text().remove(QLatin1Char('&'));
-            } else if (auto* label = qobject_cast<QLabel*>(control)) {
-                room = label->contentsRect();
-                caption = label->text();
-            } else {
-                continue;
-            }
-            const QSize size = QFontMetrics(control->font()).size(Qt::TextSingleLine, caption);
-            QVERIFY2(size.width() <= room.width() && size.height() <= room.height(),
-                     qPrintable(QStringLiteral("%1 needs %2×%3 for \"%4\", and has %5×%6")
-                                    .arg(control->objectName()).arg(size.width()).arg(size.height()).arg(caption)
+        QCOMPARE(translated->size(), japanese->size());
+        const QStringList cut = CutTexts(translated.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The corner's lines fit it, wrapped where a line is longer than the corner is wide, with no
+    // word wider than the corner, for the longest counts, times and refusals.
+    void theCornerFitsItsLongestLines()
+    {
+        const PictureArea& area = StatusCorner;
+        // As the picture draws them: inside a margin of 6 pixels, in the form's font.
+        const QRect room(0, 0, area.width - 12, area.height - 12);
+        const QFontMetrics metrics(translated->font());
+        for (const QStringList& lines : LongestCorners()) {
+            const QString text = lines.join(QLatin1Char('\n'));
+            const QRect needed = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+            QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                     qPrintable(QStringLiteral("the corner needs %1×%2 for \"%3\", and has %4×%5")
+                                    .arg(needed.width()).arg(needed.height()).arg(text)
                                     .arg(room.width()).arg(room.height())));
         }
     }
 
-    // The picture is described in English, at start-up and after each operation.
-    void theCubeIsDescribedInEnglish()
+    // The context menu and its problems at a distance, and every hint, are shown whole: none is
+    // wider than the window they belong to.
+    void menusAndHintsAreShownWhole()
     {
-        auto* picture = english->findChild<QWidget*>(QStringLiteral("ImageTesmar"));
-        QCOMPARE(picture->accessibleDescription(), QString::fromStdString(DescribeCube(CubeState, Language::English)));
+        auto* menu = translated->findChild<QMenu*>(QStringLiteral("MenuTesmar"));
+        auto* distances = translated->findChild<QMenu*>(QStringLiteral("MenuDistances"));
+        for (QMenu* shown : {menu, distances})
+            QVERIFY2(shown->sizeHint().width() <= translated->width(),
+                     qPrintable(QStringLiteral("%1 is %2 wide").arg(shown->objectName()).arg(shown->sizeHint().width())));
+        const QFontMetrics metrics(QToolTip::font());
+        for (QWidget* control : translated->findChildren<QWidget*>()) {
+            if (control->toolTip().isEmpty()) continue;
+            const int width = metrics.horizontalAdvance(control->toolTip());
+            QVERIFY2(width <= translated->width(), qPrintable(QStringLiteral("%1's hint is %2 wide: %3")
+                                                                  .arg(control->objectName()).arg(width)
+                                                                  .arg(control->toolTip())));
+        }
+    }
+
+    // The review's window keeps its captions and labels whole too, for a long problem.
+    void theReviewFitsItsWords()
+    {
+        ProblemHistory history{.problem = testing::Turned(SolvedState, {Turn::R, Turn::T, Turn::F, Turn::L, Turn::B}),
+                               .turns = {}};
+        for (int turn = 0; turn < 300; ++turn) history.turns.push_back(turn % 2 == 0 ? Turn::R : Turn::X);
+        const std::optional<Review> review = ReviewOf(history);
+        QVERIFY(review);
+        TReview window;
+        Score score{.stage = Stage::Solved, .level = Level::Hard, .turns = 150, .shortest = 19};
+        window.Show(*review, {.score = score, .timing = {.started = true, .running = false, .elapsed = 5999'990'000'000}});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList cut = CutTexts(&window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The picture is described in the language, at start-up and after each operation.
+    void theCubeIsDescribedInTheLanguage()
+    {
+        auto* picture = translated->findChild<QWidget*>(QStringLiteral("ImageTesmar"));
+        QCOMPARE(picture->accessibleDescription(), DescribeCube(CubeState));
+        QCOMPARE(HasJapanese(picture->accessibleDescription()), !Translated());
         SetFrameHook([] {});
-        QTest::mouseClick(Find(english.get(), QStringLiteral("ButtonXp")), Qt::LeftButton);
+        QTest::mouseClick(Find(translated.get(), QStringLiteral("ButtonXp")), Qt::LeftButton);
         SetFrameHook(nullptr);
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::R));
-        QCOMPARE(picture->accessibleDescription(), QString::fromStdString(DescribeCube(CubeState, Language::English)));
+        QCOMPARE(picture->accessibleDescription(), DescribeCube(CubeState));
+    }
+
+    // Every language but Japanese writes the standard letters on the facelets.
+    void theLettersAreTheLanguages()
+    {
+        QCOMPARE(WindowLetters(), Translated() ? FaceLetters::Standard : FaceLetters::Program);
     }
 };
 

@@ -38,8 +38,11 @@ mapfile -t icon_sizes <"$top/ui/icon-sizes.txt"
 # What the build installs where, relative to its prefix; the package adds its copyright and
 # changelog.
 files=(games/TesmarP share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-       share/icons/hicolor/scalable/apps/$id.svg share/man/man6/TesmarP.6.gz
-       share/TesmarP/translations/TesmarP_en.qm)
+       share/icons/hicolor/scalable/apps/$id.svg share/man/man6/TesmarP.6.gz)
+# A catalogue for every translation file the sources hold.
+for catalogue in "$top"/ui/translations/TesmarP_*.ts; do
+  files+=("share/TesmarP/translations/$(basename "${catalogue%.ts}").qm")
+done
 for size in "${icon_sizes[@]}"; do files+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 
 # Usage: expect_installed ROOT [FILE...]: every file above and those named are there, and
@@ -130,7 +133,7 @@ blhc --debian --all "$results/one.log" || fail "blhc finds flags missing from th
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic \
-  fonts-ipafont-mincho; do
+  fonts-ipafont-mincho fonts-dejavu-core fonts-urw-base35; do
   case ", $depends," in *", $needed"[\ ,]*) ;; *) fail "Depends lacks $needed: $depends" ;; esac
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

@@ -291,10 +291,10 @@ void SolveForPlayer()
     played = {.change = Change::WholeCube};
 }
 
-void SwitchLetters(Language language)
+void SwitchLetters(FaceLetters letters)
 {
     Begin();
-    ShowLetters(!LettersShown(), language);
+    ShowLetters(!LettersShown(), letters);
     ClearPicture();
     DrawRestingCube();
     played = {.change = Change::Lettered};
@@ -399,5 +399,16 @@ void StartGame()
 }
 
 void SetGameClock(std::function<std::int64_t()> clock) { now = clock ? std::move(clock) : SteadyNow; }
+
+GameView CurrentGame()
+{
+    const Score& score = CurrentScore();
+    return {.score = score,
+            .timing = CurrentTiming(),
+            .best = BestOf(score.level, score.distance),
+            .hint = ShownHint(),
+            .refusal = Refusal(),
+            .copy = LastCopy()};
+}
 
 }  // namespace tesmar

@@ -10,7 +10,7 @@
 #include "model/Cube.h"
 #include "model/Notation.h"
 #include "model/Solver.h"
-#include "render/Describe.h"
+#include "render/Letters.h"
 
 namespace tesmar {
 
@@ -122,6 +122,20 @@ struct Copy {
 };
 const Copy& LastCopy();
 
+// What the player is told of the game, as facts for the window to put into words: the
+// problem's count, time and hint, and its result.
+struct GameView {
+    Score score = {};
+    Timing timing = {};
+    // Of the problem's level.
+    Best best = {};
+    std::optional<Hint> hint = std::nullopt;
+    std::optional<NotationError> refusal = std::nullopt;
+    Copy copy = {};
+    friend bool operator==(const GameView&, const GameView&) = default;
+};
+GameView CurrentGame();
+
 // Whether there is a step to take back, or one taken back to make again.
 bool CanUndo();
 bool CanRedo();
@@ -140,9 +154,9 @@ void AskForHint();
 // program's, not the player's.
 void SolveForPlayer();
 
-// Letters on the facelets, in the language given, switched on if they were off and off if on;
-// the cube is drawn again with them or without.
-void SwitchLetters(Language language);
+// Letters on the facelets, from the set given, switched on if they were off and off if on; the
+// cube is drawn again with them or without.
+void SwitchLetters(FaceLetters letters);
 
 // Back to the solved cube, with nothing counted.
 void NewGame();

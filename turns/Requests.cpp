@@ -41,7 +41,7 @@ void Play(const Request& request)
                        else
                            CopyTurns();
                    },
-                   [](LettersRequest letters) { SwitchLetters(letters.language); },
+                   [](LettersRequest letters) { SwitchLetters(letters.letters); },
                    [](CloseRequest) {},
                },
                request);

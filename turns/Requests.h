@@ -45,9 +45,9 @@ struct CopyRequest {
     bool problem = false;
     friend bool operator==(const CopyRequest&, const CopyRequest&) = default;
 };
-// The letters on the facelets switched, in the language the window speaks.
+// The letters on the facelets switched, in the set of the language the window speaks.
 struct LettersRequest {
-    Language language = Language::Japanese;
+    FaceLetters letters = FaceLetters::Program;
     friend bool operator==(const LettersRequest&, const LettersRequest&) = default;
 };
 // Ends the program; the window carries it out, after whatever came before it.

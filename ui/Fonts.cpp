@@ -1,5 +1,6 @@
 #include "ui/Fonts.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QString>
@@ -13,21 +14,43 @@ struct FontSubstitute {
     const char* family;
     const char* installed;
     const char* package;
+    // The family drawn instead in the language spoken, as its catalogue names it: the installed
+    // one unless the language's letters want another.
+    struct {
+        const char* source;
+        const char* comment;
+    } spoken;
 };
 
+// Each font's family in the catalogues, for a translator: the font the captions are drawn in, as
+// fontconfig names it. A catalogue keeps the IPA font where it draws the language's letters at
+// their own width; else it names a family that does, from a Debian package the program depends
+// on (fonts-urw-base35: Nimbus Sans, Nimbus Sans Narrow, Nimbus Roman).
 constexpr std::array<FontSubstitute, 4> FontSubstitutes{{
-    {"ＭＳ Ｐゴシック", "IPAPGothic", "fonts-ipafont-gothic"},
-    {"ＭＳ ゴシック", "IPAGothic", "fonts-ipafont-gothic"},
-    {"ＭＳ 明朝", "IPAMincho", "fonts-ipafont-mincho"},
-    {"ＭＳ Ｐ明朝", "IPAPMincho", "fonts-ipafont-mincho"},
+    //: The font of the form, its labels and the corner (ＭＳ Ｐゴシック, proportional): as fontconfig names it.
+    {"ＭＳ Ｐゴシック", "IPAPGothic", "fonts-ipafont-gothic", QT_TRANSLATE_NOOP3("Fonts", "IPAPGothic", "the form's font")},
+    //: The font of the exit button (ＭＳ ゴシック): as fontconfig names it.
+    {"ＭＳ ゴシック", "IPAGothic", "fonts-ipafont-gothic", QT_TRANSLATE_NOOP3("Fonts", "IPAGothic", "the exit's font")},
+    //: The font of the turns' buttons and 原形 (ＭＳ 明朝): as fontconfig names it.
+    {"ＭＳ 明朝", "IPAMincho", "fonts-ipafont-mincho", QT_TRANSLATE_NOOP3("Fonts", "IPAMincho", "the buttons' font")},
+    //: The font of the problems' buttons (ＭＳ Ｐ明朝, proportional): as fontconfig names it.
+    {"ＭＳ Ｐ明朝", "IPAPMincho", "fonts-ipafont-mincho", QT_TRANSLATE_NOOP3("Fonts", "IPAPMincho", "the problems' font")},
 }};
+
+QString SpokenFamily(const FontSubstitute& substitute)
+{
+    return QCoreApplication::translate("Fonts", substitute.spoken.source, substitute.spoken.comment);
+}
 
 }  // namespace
 
 void InstallFontSubstitutes()
 {
-    for (const FontSubstitute& substitute : FontSubstitutes)
-        QFont::insertSubstitution(QString::fromUtf8(substitute.family), QString::fromUtf8(substitute.installed));
+    for (const FontSubstitute& substitute : FontSubstitutes) {
+        const QString family = QString::fromUtf8(substitute.family);
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitutions(family, {SpokenFamily(substitute), QString::fromUtf8(substitute.installed)});
+    }
 }
 
 void WarnOfMissingFonts()
@@ -38,6 +61,10 @@ void WarnOfMissingFonts()
         if (QFontDatabase::hasFamily(QString::fromUtf8(substitute.installed))) continue;
         fonts << QString::fromUtf8(substitute.installed);
         if (!packages.contains(QString::fromUtf8(substitute.package))) packages << QString::fromUtf8(substitute.package);
+    }
+    for (const FontSubstitute& substitute : FontSubstitutes) {
+        const QString spoken = SpokenFamily(substitute);
+        if (!QFontDatabase::hasFamily(spoken) && !fonts.contains(spoken)) fonts << spoken;
     }
     if (fonts.isEmpty()) return;
     std::fprintf(stderr, "TesmarP: the fonts %s are missing, so the captions may not show (install the Debian packages %s)\n",

@@ -1,32 +1,42 @@
 #include "ui/Language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QTranslator>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 
 namespace {
 
-struct Translation {
-    tesmar::Language language;
-    QLocale::Language locale;
-    // The translation file's name without its .qm; none for the language the sources are in.
-    const char* file;
-};
+constexpr qsizetype MostDesktopLanguages = 32;
+constexpr qsizetype LongestDesktopLanguage = 64;
 
-constexpr std::array<Translation, 2> Translations{{
-    {tesmar::Language::Japanese, QLocale::Japanese, nullptr},
-    {tesmar::Language::English, QLocale::English, "TesmarP_en"},
-}};
-
-const Translation& TranslationOf(tesmar::Language language)
+// The language of a catalogue's file, TesmarP_LANGUAGE.qm, LANGUAGE as Qt names locales (de,
+// pt_BR, sr_Latn): letters and digits in parts joined by _, nothing that could lead out of its
+// folder. None for any other name.
+QString CatalogueLanguage(const QString& file)
 {
-    return *std::ranges::find(Translations, language, &Translation::language);
+    const QLatin1String prefix("TesmarP_");
+    const QLatin1String suffix(".qm");
+    if (!file.startsWith(prefix) || !file.endsWith(suffix)) return {};
+    const QString language = file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    const QStringList parts = language.split(QLatin1Char('_'));
+    const auto ascii = [](const QString& part, bool digits) {
+        return std::all_of(part.begin(), part.end(), [digits](QChar c) {
+            return c.unicode() < 0x80 && (c.isLetter() || (digits && c.isDigit()));
+        });
+    };
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const qsizetype length = parts[i].size();
+        const bool named = i == 0 ? ascii(parts[i], false) && length >= 2 && length <= 3
+                                  : ascii(parts[i], true) && length >= 2 && length <= 8;
+        if (!named) return {};
+    }
+    return language;
 }
 
-tesmar::Language spoken = tesmar::Language::Japanese;
+QString spoken = QString::fromLatin1(SourceLanguage);
 
 QTranslator& Translator()
 {
@@ -34,36 +44,75 @@ QTranslator& Translator()
     return translator;
 }
 
-}  // namespace
-
-tesmar::Language DesktopLanguage(const QStringList& languages)
+// The names a desktop's language may be catalogued under, the fullest first: with its territory
+// or script where the desktop's name gives one (Qt reads pt alone as Brazil's), then alone.
+QStringList CatalogueNamesOf(const QString& name, const QLocale& locale)
 {
-    // Only Qt's reading of each name is used: a name it cannot read is the C locale's, which
-    // no translation has.
-    for (const QString& name : languages) {
-        const QLocale::Language wanted = QLocale(name).language();
-        const auto found = std::ranges::find(Translations, wanted, &Translation::locale);
-        if (found != Translations.end()) return found->language;
-    }
-    return tesmar::Language::Japanese;
+    const QString language = QLocale::languageToCode(locale.language());
+    QStringList names;
+    if (name.contains(QLatin1Char('_')) || name.contains(QLatin1Char('-')))
+        names << locale.name() << language + QLatin1Char('_') + QLocale::scriptToCode(locale.script());
+    names << language;
+    names.removeDuplicates();
+    return names;
 }
 
-bool SpeakLanguage(tesmar::Language language, const QStringList& folders)
+}  // namespace
+
+QMap<QString, QString> Catalogues(const QStringList& folders)
+{
+    QMap<QString, QString> catalogues;
+    for (const QString& folder : folders) {
+        const QDir directory(folder);
+        for (const QString& file : directory.entryList({QStringLiteral("TesmarP_*.qm")}, QDir::Files | QDir::Readable)) {
+            const QString language = CatalogueLanguage(file);
+            if (!language.isEmpty() && !catalogues.contains(language)) catalogues.insert(language, directory.filePath(file));
+        }
+    }
+    return catalogues;
+}
+
+QString DesktopLanguage(const QStringList& desktop, const QStringList& catalogued)
+{
+    bool namesALanguage = false;
+    for (const QString& name : desktop.mid(0, MostDesktopLanguages)) {
+        if (name.size() > LongestDesktopLanguage) continue;
+        // Only Qt's reading of each name is used: a name it cannot read is the C locale's.
+        const QLocale locale(name);
+        if (locale.language() == QLocale::C) continue;
+        namesALanguage = true;
+        for (const QString& candidate : CatalogueNamesOf(name, locale))
+            for (const QString& catalogue : catalogued)
+                if (catalogue.compare(candidate, Qt::CaseInsensitive) == 0) return catalogue;
+        if (locale.language() == QLocale::Japanese) return QString::fromLatin1(SourceLanguage);
+    }
+    return QString::fromLatin1(namesALanguage ? FallbackLanguage : SourceLanguage);
+}
+
+bool SpeakLanguage(const QString& language, const QStringList& folders)
 {
     QCoreApplication::removeTranslator(&Translator());
-    spoken = tesmar::Language::Japanese;
-    const Translation& translation = TranslationOf(language);
-    if (translation.file == nullptr) return true;
-    const QString file = QString::fromLatin1(translation.file);
-    for (const QString& folder : folders) {
-        if (!Translator().load(file, folder)) continue;
+    spoken = QString::fromLatin1(SourceLanguage);
+    const QMap<QString, QString> catalogues = Catalogues(folders);
+    const auto catalogue = catalogues.find(language);
+    if (catalogue == catalogues.end() && language == QLatin1String(SourceLanguage)) return true;
+    if (catalogue != catalogues.end() && Translator().load(catalogue.value())) {
         QCoreApplication::installTranslator(&Translator());
-        spoken = language;
+        spoken = catalogue.key();
         return true;
     }
-    std::fprintf(stderr, "TesmarP: the %s translation %s.qm is missing, so the window speaks Japanese\n",
-                 qPrintable(QLocale::languageToString(translation.locale)), translation.file);
+    std::fprintf(stderr, "TesmarP: the %s translation TesmarP_%s.qm is missing, so the window speaks Japanese\n",
+                 qPrintable(QLocale::languageToString(QLocale(language).language())),
+                 qPrintable(language.left(LongestDesktopLanguage)));
     return false;
 }
 
-tesmar::Language WindowLanguage() { return spoken; }
+QString WindowLanguage() { return spoken; }
+
+tesmar::FaceLetters WindowLetters()
+{
+    //: The letters on the facelets of the top and bottom faces: T O, the program's own (with R L F B), or U D,
+    //: the standard letters of cube notation (R L U D F B). Nothing else.
+    const QString letters = QCoreApplication::translate("Letters", "T O", "the facelets' letters");
+    return letters == QLatin1String("U D") ? tesmar::FaceLetters::Standard : tesmar::FaceLetters::Program;
+}

@@ -1,18 +1,37 @@
 #pragma once
 
+#include <QMap>
+#include <QString>
 #include <QStringList>
 
-#include "render/Describe.h"
+#include "render/Letters.h"
 
-// The first of the user's languages, most wanted first as QLocale::system().uiLanguages() gives
-// them (from LANGUAGE, LC_ALL, LC_MESSAGES and LANG), that the program speaks; Japanese, the
-// captions' own, when it speaks none of them, and for the C locale.
-tesmar::Language DesktopLanguage(const QStringList& languages);
+// The language the sources are written in, spoken without a catalogue; and the one a desktop
+// that asks for none the program has gets.
+inline constexpr char SourceLanguage[] = "ja";
+inline constexpr char FallbackLanguage[] = "en";
 
-// From now on the window speaks this language: the form's texts from its translation, loaded
-// from the first of the folders that has it, and the engine's words in the same language.
-// Without the translation it warns in one line, speaks Japanese and gives false.
-bool SpeakLanguage(tesmar::Language language, const QStringList& folders);
+// The catalogues in the folders, by language: each TesmarP_LANGUAGE.qm found there (LANGUAGE such
+// as de, ru or pt_BR), the first folder's where two have the same. A file of any other name is
+// no catalogue.
+QMap<QString, QString> Catalogues(const QStringList& folders);
 
-// The language the window speaks; Japanese until another is chosen.
-tesmar::Language WindowLanguage();
+// The language to speak for the desktop's, most wanted first as QLocale::system().uiLanguages()
+// gives them (from LANGUAGE, LC_ALL, LC_MESSAGES and LANG): the first that is Japanese or has a
+// catalogue among those given, by its full name (pt_BR) or its language alone (pt); else the
+// fallback, English, when the desktop names any language, and Japanese when it names none (the
+// C and POSIX locales, and names Qt cannot read). Only the first 32 names, of at most 64
+// characters each, are looked at; a name is only ever compared with the catalogues' names.
+QString DesktopLanguage(const QStringList& desktop, const QStringList& catalogued);
+
+// From now on the window speaks this language: its catalogue, loaded from the first of the
+// folders that has it, gives the form's texts and the game's words. Japanese, the sources' own,
+// needs none. Without the catalogue it warns in one line, speaks Japanese and gives false.
+bool SpeakLanguage(const QString& language, const QStringList& folders);
+
+// The language the window speaks, as its catalogue is named; Japanese until another is chosen.
+QString WindowLanguage();
+
+// The letters that name the faces on the facelets in the language the window speaks, as its
+// catalogue says: the program's own (T and O for the top and bottom) or the standard ones.
+tesmar::FaceLetters WindowLetters();

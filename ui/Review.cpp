@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "model/Notation.h"
-#include "ui/Language.h"
+#include "ui/GameWords.h"
 #include "ui_Review.h"
 
 namespace {
@@ -45,18 +45,17 @@ QVariant TReviewSteps::data(const QModelIndex& index, int role) const
                                                                       : QVariant();
     if (role != Qt::DisplayRole) return {};
     const tesmar::ReviewStep& step = review_->steps.at(static_cast<std::size_t>(index.row()));
-    const tesmar::Language language = WindowLanguage();
     switch (index.column()) {
     case Number:
         return step.number;
     case Notation:
         return Text(tesmar::NotationOf(step));
     case Move:
-        return Text(tesmar::StepWords(step, language));
+        return tesmar::StepWords(step);
     case Distance:
         return step.distance;
     case Mark:
-        return Text(tesmar::LostMark(step, language));
+        return tesmar::LostMark(step);
     default:
         return {};
     }
@@ -95,7 +94,6 @@ TReview::~TReview() = default;
 
 void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
 {
-    const tesmar::Language language = WindowLanguage();
     refilling_ = true;
     chosen_.reset();
     steps_->SetReview(review);
@@ -106,7 +104,7 @@ void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
     refilling_ = false;
     ui->TableSteps->resizeColumnsToContents();
     ui->TableSteps->scrollTo(last);
-    ui->LabelSummary->setText(Text(tesmar::ReviewSummary(review, game, language)));
+    ui->LabelSummary->setText(tesmar::ReviewSummary(review, game));
     solution_ = Text(tesmar::FormatNotation(review.solution));
     ui->LabelSolution->setText(tr("最短の解: %1").arg(solution_));
     ui->PlotDistances->SetReview(review);

@@ -4,8 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "turns/GameWords.h"
-#include "ui/Language.h"
+#include "ui/GameWords.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ void TReviewPlot::SetReview(const tesmar::Review& review)
 {
     review_ = review;
     chosen_.reset();
-    setAccessibleDescription(QString::fromStdString(tesmar::ReviewPlotWords(review, WindowLanguage())));
+    setAccessibleDescription(tesmar::ReviewPlotWords(review));
     update();
 }
 

@@ -12,17 +12,25 @@ namespace {
 // Each piece of news that is heard, by its name in the freedesktop sound naming: the names fall
 // back from the most particular, so a theme without "bell-window-system" plays its "bell". The
 // description is what the sound server lists while the sound plays.
+struct Described {
+    const char* source;
+    const char* comment;
+};
 struct NewsSound {
     tesmar::News news;
     const char* event;
-    const char* description;
+    Described description;
 };
 constexpr std::array<NewsSound, 4> NewsSounds{{
-    {tesmar::News::ProblemSet, "dialog-information", QT_TRANSLATE_NOOP("TSound", "問題が出ました")},
-    {tesmar::News::Solved, "complete", QT_TRANSLATE_NOOP("TSound", "完成")},
-    {tesmar::News::SolvedAgain, "complete", QT_TRANSLATE_NOOP("TSound", "完成")},
+    {tesmar::News::ProblemSet, "dialog-information",
+     QT_TRANSLATE_NOOP3("TSound", "問題が出ました", "the sound server's name for the sound of a problem set")},
+    {tesmar::News::Solved, "complete",
+     QT_TRANSLATE_NOOP3("TSound", "完成", "the sound server's name for the sound of the cube solved")},
+    {tesmar::News::SolvedAgain, "complete",
+     QT_TRANSLATE_NOOP3("TSound", "完成", "the sound server's name for the sound of the cube solved")},
     // The desktop's own sound for input it does not take.
-    {tesmar::News::Refused, "bell-window-system", QT_TRANSLATE_NOOP("TSound", "受け付けません")},
+    {tesmar::News::Refused, "bell-window-system",
+     QT_TRANSLATE_NOOP3("TSound", "受け付けません", "the sound server's name for the sound of a scramble refused")},
 }};
 
 // The sounds are played a few times in a run: the server may keep them a while, but need not.
@@ -57,7 +65,8 @@ void TSound::Tell(tesmar::News news)
     {
         const std::lock_guard lock(player_->mutex);
         player_->queued.push_back(
-            {sound->event, QCoreApplication::translate("TSound", sound->description).toStdString()});
+            {sound->event,
+             QCoreApplication::translate("TSound", sound->description.source, sound->description.comment).toStdString()});
     }
     player_->changed.notify_all();
     if (!thread_.joinable())

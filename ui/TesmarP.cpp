@@ -101,9 +101,10 @@ int main(int argc, char* argv[])
     application.setWindowIcon(QIcon(QStringLiteral(":/org.tesmar.TesmarP.ico")));
     // Given to Wayland as the app id: the desktop finds the window's entry and icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tesmar.TesmarP"));
+    const QStringList folders = TranslationFolders();
+    SpeakLanguage(DesktopLanguage(QLocale::system().uiLanguages(), Catalogues(folders).keys()), folders);
     WarnOfMissingFonts();
     InstallFontSubstitutes();
-    SpeakLanguage(DesktopLanguage(QLocale::system().uiLanguages()), TranslationFolders());
 
     TFormTesmar form;
     form.show();

@@ -19,17 +19,17 @@
 #include <utility>
 #include <xcb/xcb.h>
 
-#include "render/Describe.h"
 #include "render/Painters.h"
 #include "turns/Engine.h"
 #include "turns/Game.h"
-#include "turns/GameWords.h"
 #include "turns/Pacing.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/Announcer.h"
 #include "ui/CubePointer.h"
+#include "ui/Describe.h"
+#include "ui/GameWords.h"
 #include "ui/Language.h"
 #include "ui/Review.h"
 #include "ui/WindowDrag.h"
@@ -110,13 +110,6 @@ QList<QKeySequence> WithDesktopKeys(QList<QKeySequence> keys, QKeySequence::Stan
     return keys;
 }
 
-QStringList Lines(const std::vector<std::string>& lines)
-{
-    QStringList list;
-    for (const std::string& line : lines) list << QString::fromStdString(line);
-    return list;
-}
-
 }  // namespace
 
 TFormTesmar::TFormTesmar(QWidget* parent)
@@ -157,7 +150,7 @@ TFormTesmar::TFormTesmar(QWidget* parent)
             if (std::holds_alternative<tesmar::PasteRequest>(entry.request))
                 Perform(tesmar::PasteRequest{ClipboardText()});
             else if (std::holds_alternative<tesmar::LettersRequest>(entry.request))
-                Perform(tesmar::LettersRequest{WindowLanguage()});
+                Perform(tesmar::LettersRequest{WindowLetters()});
             else
                 Perform(entry.request);
         });
@@ -169,7 +162,8 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     connect(ui->ActionSounds, &QAction::triggered, this, [this](bool on) {
         menu_->hide();
         sound_.SwitchOn(on);
-        announcer_->Announce(on ? tr("効果音オン") : tr("効果音オフ"));
+        announcer_->Announce(on ? tr("効果音オン", "the desktop's sounds switched on, as a screen reader hears it")
+                                : tr("効果音オフ", "the desktop's sounds switched off, as a screen reader hears it"));
     });
     menu_->addSeparator();
     menu_->addAction(ui->ActionReview);
@@ -219,8 +213,8 @@ TFormTesmar::~TFormTesmar() { tesmar::SetFrameHook(nullptr); }
 void TFormTesmar::FormCreate()
 {
     tesmar::SeedRandom();
-    // The letters start off, and speak the window's language once switched on.
-    tesmar::ShowLetters(false, WindowLanguage());
+    // The letters start off, and are the window's language's once switched on.
+    tesmar::ShowLetters(false, WindowLetters());
     tesmar::StartEngine(ui->ImageTesmar->Canvas());
     DescribeCube();
     ShowStatus();
@@ -293,8 +287,8 @@ void TFormTesmar::ShowPlayed()
     sound_.Tell(tesmar::NewsOf(played, tesmar::CurrentScore()));
     // Each operation is announced when it ends, in the order they ran. One that follows cuts
     // the last one's words short, but each tells only what its own operation did.
-    const std::string words = tesmar::Announcement(played, tesmar::CurrentGame(), tesmar::CubeState, WindowLanguage());
-    if (!words.empty()) announcer_->Announce(QString::fromStdString(words));
+    const QString words = tesmar::Announcement(played, tesmar::CurrentGame(), tesmar::CubeState);
+    if (!words.isEmpty()) announcer_->Announce(words);
 }
 
 void TFormTesmar::AddDistanceMenu()
@@ -366,8 +360,7 @@ void TFormTesmar::ShowReviewedStep(int step)
     const tesmar::Review& review = review_->Reviewed();
     ui->ImageTesmar->FindFaces();
     tesmar::DrawRestingState(review.steps.at(static_cast<std::size_t>(step)).cube);
-    ui->ImageTesmar->setAccessibleDescription(
-        QString::fromStdString(tesmar::ReviewedCubeWords(review, step, WindowLanguage())));
+    ui->ImageTesmar->setAccessibleDescription(tesmar::ReviewedCubeWords(review, step));
     ui->ImageTesmar->update();
     ShowStatus();
 }
@@ -406,8 +399,7 @@ void TFormTesmar::ShowHint(bool shown)
 
 void TFormTesmar::DescribeCube()
 {
-    ui->ImageTesmar->setAccessibleDescription(
-        QString::fromStdString(tesmar::DescribeCube(tesmar::CubeState, WindowLanguage())));
+    ui->ImageTesmar->setAccessibleDescription(tesmar::DescribeCube(tesmar::CubeState));
 }
 
 void TFormTesmar::ShowStatus()
@@ -415,12 +407,9 @@ void TFormTesmar::ShowStatus()
     // The corner and the task bar say the same; the form keeps its own caption, which is shown
     // nowhere.
     const tesmar::GameView game = tesmar::CurrentGame();
-    const std::vector<std::string> lines = tesmar::StatusLines(game, WindowLanguage());
-    ui->ImageTesmar->SetStatus(reviewedStep_ ? Lines(tesmar::ReviewCornerLines(review_->Reviewed(), *reviewedStep_,
-                                                                                WindowLanguage()))
-                                             : Lines(lines));
-    if (QWindow* window = windowHandle())
-        window->setTitle(QString::fromStdString(tesmar::TitleOf(QCoreApplication::applicationName().toStdString(), lines, WindowLanguage())));
+    const QStringList lines = tesmar::StatusLines(game);
+    ui->ImageTesmar->SetStatus(reviewedStep_ ? tesmar::ReviewCornerLines(review_->Reviewed(), *reviewedStep_) : lines);
+    if (QWindow* window = windowHandle()) window->setTitle(tesmar::TitleOf(QCoreApplication::applicationName(), lines));
     // A running clock is shown to the second: the window wakes when the next one begins.
     if (game.timing.running) {
         const std::int64_t milliseconds = game.timing.elapsed / NanosecondsPerMillisecond;

@@ -1,11 +1,13 @@
-# The window's texts in each language but Japanese, the sources' own: a Qt translation file each,
-# translations/TesmarP_LANGUAGE.ts. `cmake --build build --target update_translations` brings them
-# up to date with the sources, for a translator to finish; the build makes the .qm files that the
-# program loads.
+# Every word the program shows, speaks or copies, in each language but Japanese, the sources' own:
+# one Qt translation file (catalogue) a language, translations/TesmarP_LANGUAGE.ts, every one of
+# them found here. `cmake --build build --target update_translations` brings them up to date with
+# the sources, for a translator to finish; the build makes the .qm files that the program loads,
+# and offers every language it finds one for.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
-set(translations ${CMAKE_CURRENT_SOURCE_DIR}/translations/TesmarP_en.ts)
-list(TRANSFORM window_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE translated_sources)
-list(APPEND translated_sources ${CMAKE_CURRENT_SOURCE_DIR}/TesmarP.cpp)
+file(GLOB translations CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/TesmarP_*.ts)
+# Every source of ui/ is read for its words: a new file's are found without a word here.
+file(GLOB translated_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+     ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
 # Without line numbers, a change to the code alone leaves the files as they are; a text the
 # sources no longer have is dropped from them.
 set(lupdate_options -source-language ja -locations none -no-obsolete)

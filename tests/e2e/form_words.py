@@ -1,19 +1,26 @@
 """The form's words as a screen reader is told them: each control's name and hint, in Japanese
-from the form itself and in English from its translation file."""
+from the form itself and in another language from its catalogue (translation file)."""
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 FORM = REPOSITORY / "ui" / "TesmarU.ui"
-ENGLISH = REPOSITORY / "ui" / "translations" / "TesmarP_en.ts"
+CATALOGUES = REPOSITORY / "ui" / "translations"
+# The catalogues' contexts of the window's own texts, the form's and the review's.
+WINDOWS = ("TFormTesmar", "TReview")
+
+
+def translations(language):
+    """Each of the windows' texts, as the form has it, and its words in the language; the texts
+    the form tells apart by a comment (the menu's) are not its controls'."""
+    root = ElementTree.parse(CATALOGUES / f"TesmarP_{language}.ts").getroot()
+    return {message.findtext("source"): message.findtext("translation")
+            for context in root.iter("context") if context.findtext("name") in WINDOWS
+            for message in context.iter("message") if message.find("comment") is None}
 
 
 def english():
-    """Each of the form's controls' texts, as the form has it, and its English; the texts the
-    form tells apart by a comment (the menu's) are not its controls'."""
-    root = ElementTree.parse(ENGLISH).getroot()
-    return {message.findtext("source"): message.findtext("translation") for message in root.iter("message")
-            if message.find("comment") is None}
+    return translations("en")
 
 
 def controls(translated=lambda text: text):

@@ -42,12 +42,12 @@ class Scenes:
         self._pictures = {}
 
     def picture(self, turns, ratio=1, letters=None):
-        """In device pixels, on a screen of the given device pixel ratio; with letters="ja" or
-        "en", the faces' letters on the facelets in that language."""
+        """In device pixels, on a screen of the given device pixel ratio; with letters="ja", "en"
+        or another catalogue's language, the faces' letters on the facelets in that language."""
         key = turns, ratio, letters
         if key not in self._pictures:
             scaled = ["--ratio", str(ratio)] if ratio != 1 else []
-            lettered = {None: [], "ja": ["--letters"], "en": ["--english", "--letters"]}[letters]
+            lettered = [] if letters is None else ["--letters"] if letters == "ja" else ["--language", letters, "--letters"]
             ppm = subprocess.run([self.tool, *lettered, *scaled, turns], check=True, stdout=subprocess.PIPE).stdout
             self._pictures[key] = Picture.from_ppm(ppm)
         return self._pictures[key]
@@ -61,9 +61,9 @@ class Scenes:
         return [(None if face == "none" else int(face), kind, int(x), int(y))
                 for face, kind, x, y in (line.split() for line in lines)]
 
-    def switched(self, on, english=False):
+    def switched(self, on, english=False, language=None):
         """What is announced when the letters are switched on, or off."""
-        return self._words(*(["--letters"] if on else []), "--switched", english=english)
+        return self._words(*(["--letters"] if on else []), "--switched", english=english, language=language)
 
     def picture_of_state(self, state):
         """The engine's resting picture of the cube whose positions hold these identities."""
@@ -71,48 +71,50 @@ class Scenes:
                              stdout=subprocess.PIPE).stdout
         return Picture.from_ppm(ppm)
 
-    def describe(self, turns, english=False):
-        return self._words("--describe", turns, english=english)
+    def describe(self, turns, english=False, language=None):
+        return self._words("--describe", turns, english=english, language=language)
 
-    def announce(self, turns, english=False, **game):
+    def announce(self, turns, english=False, language=None, **game):
         """What is announced after the last of these turns: the facelets it moved, after what the
         game's facts (see status) make of them."""
-        return self._words("--announce", turns, *facts(game), english=english)
+        return self._words("--announce", turns, *facts(game), english=english, language=language)
 
-    def status(self, english=False, **game):
+    def status(self, english=False, language=None, **game):
         """The game's state in words, a line each, from its facts: stage="free", "setting",
         "playing" or "solved", level="easy", "medium" or "hard", count=N face turns counted,
         time=MS on the clock, solved=1 when the turn just made solved the problem, left=N after
         a hint (see the scene dumper)."""
-        return self._words("--status", *facts(game), english=english)
+        return self._words("--status", *facts(game), english=english, language=language)
 
-    def hint(self, english=False, **game):
+    def hint(self, english=False, language=None, **game):
         """What is announced after a hint."""
-        return self._words("--hint", *facts(game), english=english)
+        return self._words("--hint", *facts(game), english=english, language=language)
 
-    def title(self, english=False, **game):
+    def title(self, english=False, language=None, **game):
         """The window's title with the game in that state."""
-        return self._words("--title", *facts(game), english=english)
+        return self._words("--title", *facts(game), english=english, language=language)
 
-    def title_at_any_time(self, **game):
+    def title_at_any_time(self, language=None, **game):
         """A pattern of the window's title with the game in that state, whatever its clock
         shows: the test cannot know the second the program's clock is at."""
-        fixed = re.escape(self.title(time=0, **game))
+        fixed = re.escape(self.title(time=0, language=language, **game))
         return re.compile(fixed.replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d").replace(re.escape("0:00"), r"\d+:\d\d"))
 
-    def review(self, problem, turns, english=False, **game):
+    def review(self, problem, turns, english=False, language=None, **game):
         """The review of the turns made on the problem these turns set from solved: its rows as
         (number, notation, words, distance, mark), its summary, plot and solution in words, and
         the picture's words while it shows each step."""
-        lines = self._words("--review", problem, turns, *facts(game), english=english).split("\n")
+        lines = self._words("--review", problem, turns, *facts(game), english=english, language=language).split("\n")
         fields = [line.split("\t") for line in lines]
         named = {row[0]: row[1] for row in fields if row[0] in ("summary", "plot", "solution")}
         return Review(rows=[row for row in fields if row[0].isdigit()], summary=named["summary"], plot=named["plot"],
                       solution=named["solution"], steps=[row[2] for row in fields if row[0] == "step"])
 
-    def _words(self, *options, english=False):
-        language = ["--english"] if english else []
-        return subprocess.run([self.tool, *language, *options], check=True, stdout=subprocess.PIPE,
+    def _words(self, *options, english=False, language=None):
+        """In Japanese, or in English, or in the language of the catalogue named (de, ru, …)."""
+        language = "en" if english else language
+        chosen = ["--language", language] if language and language != "ja" else []
+        return subprocess.run([self.tool, *chosen, *options], check=True, stdout=subprocess.PIPE,
                               text=True).stdout.rstrip("\n")
 
 

@@ -1,24 +1,47 @@
-"""The program speaks the desktop's language, as a screen reader hears it: English where the
-desktop asks for English before any other language the program has, else Japanese, its own.
-Every control's name and hint, the picture's description and the announcement after a turn."""
+"""The program speaks the desktop's language, as a player and a screen reader meet it: the first
+of the desktop's languages that it has a catalogue for (German, Russian, English) or Japanese,
+its own; English where the desktop names only languages it has none for; Japanese in the C
+locale. Every control's name and hint, the picture's description, the announcement after a
+turn, the corner and the title of a problem, and Russian counts in Russian plurals."""
 import pytest
 
 import form_words
 
 SPOKEN = [
-    pytest.param({"LANGUAGE": "en"}, "English", id="LANGUAGE=en"),
-    pytest.param({"LANG": "en_GB.UTF-8"}, "English", id="LANG=en_GB"),
-    pytest.param({"LANGUAGE": "de:en_US"}, "English", id="LANGUAGE=de:en_US"),
-    pytest.param({"LANG": "C"}, "Japanese", id="LANG=C"),
-    pytest.param({"LANGUAGE": "de"}, "Japanese", id="LANGUAGE=de"),
-    pytest.param({"LANGUAGE": "ja"}, "Japanese", id="LANGUAGE=ja"),
+    pytest.param({"LANGUAGE": "en"}, "en", id="LANGUAGE=en"),
+    pytest.param({"LANG": "en_GB.UTF-8"}, "en", id="LANG=en_GB"),
+    pytest.param({"LANG": "de_DE.UTF-8"}, "de", id="LANG=de_DE"),
+    pytest.param({"LANGUAGE": "de:en_US"}, "de", id="LANGUAGE=de:en_US"),
+    pytest.param({"LANG": "ru_RU.UTF-8"}, "ru", id="LANG=ru_RU"),
+    pytest.param({"LANGUAGE": "fr:ru"}, "ru", id="LANGUAGE=fr:ru"),
+    pytest.param({"LANG": "fr_FR.UTF-8"}, "en", id="LANG=fr_FR"),
+    pytest.param({"LANGUAGE": "zh_CN:es"}, "en", id="LANGUAGE=zh_CN:es"),
+    pytest.param({"LANG": "C"}, "ja", id="LANG=C"),
+    pytest.param({"LANG": "POSIX"}, "ja", id="LANG=POSIX"),
+    pytest.param({"LANGUAGE": "ja"}, "ja", id="LANGUAGE=ja"),
 ]
+
+# A desktop of each language, and one of a language the program has no catalogue for.
+PLAYED = [
+    pytest.param({"LANG": "de_DE.UTF-8"}, "de", id="German"),
+    pytest.param({"LANG": "ru_RU.UTF-8"}, "ru", id="Russian"),
+    pytest.param({"LANG": "fr_FR.UTF-8"}, "en", id="French"),
+]
+
+
+def words_in(language):
+    return (lambda text: text) if language == "ja" else form_words.translations(language).__getitem__
+
+
+def in_language(text, language):
+    """Whether the text is written in the language as far as its script tells: Japanese in its own
+    scripts, punctuation and full-width forms, all from U+3000 on, the other languages in none."""
+    return any(ord(c) >= 0x3000 for c in text) == (language == "ja")
 
 
 @pytest.mark.parametrize("locale, language", SPOKEN)
 def test_a_screen_reader_hears_the_desktops_language(start_accessible, screen_reader, scenes, locale, language):
-    english = language == "English"
-    expected = form_words.controls(form_words.english().__getitem__ if english else lambda text: text)
+    expected = form_words.controls(words_in(language))
     window, application = start_accessible(**locale)
     picture = application.picture
     # The picture's description is the cube's, and the notification says nothing yet.
@@ -27,15 +50,59 @@ def test_a_screen_reader_hears_the_desktops_language(start_accessible, screen_re
     assert heard == sorted(words for control, words in expected.items() if control != "ImageTesmar"), \
         f"under {locale} a screen reader meets {heard}"
     assert picture.name == expected["ImageTesmar"][0], f"under {locale} the picture is named {picture.name!r}"
-    assert picture.description == scenes.describe("", english=english), \
-        f"under {locale} the solved cube is described as: {picture.description}"
+    assert picture.description == scenes.describe("", language=language) and \
+        in_language(picture.description, language), f"under {locale} the solved cube is described as: {picture.description}"
     window.key("6")
     # Once the turn is announced, which a loaded machine may do late, the new description, given
     # before it, has been heard too.
-    assert (announced := application.announcement_after(0)) == scenes.announce("R", english=english), \
+    announced = application.announcement_after(0)
+    assert announced == scenes.announce("R", language=language) and in_language(announced, language), \
         f"under {locale}, after R: {announced}"
     screen_reader.listen(1)
     assert application.announced() == [announced], f"under {locale}, after R: {application.announced()}"
-    assert application.described() == [scenes.describe("R", english=english)], \
+    assert application.described() == [scenes.describe("R", language=language)], \
         f"under {locale}, after R the cube is described as {application.described()}"
     assert not [line for line in window.program.messages() if "translation" in line], window.program.messages()
+
+
+@pytest.mark.parametrize("locale, language", PLAYED)
+def test_a_problem_is_told_in_the_desktops_language(start_program, scenes, locale, language):
+    """The buttons the player presses are the language's, the problem's corner and title are
+    in it, and the corner is not the Japanese one."""
+    japanese = start_program()
+    japanese.click("ButtonRandom1")
+    japanese_corner = japanese.wait_for_rest().area(japanese.status_corner)
+    japanese.program.stop()
+
+    window = start_program(**locale)
+    window.click("ButtonRandom1")
+    title = window.expect_title(scenes.title(stage="playing", level="easy", count=0, language=language))
+    assert in_language(title, language), f"under {locale} the title is {title!r}"
+    problem = window.wait_for_rest()
+    window.expect_cube_as_the_engine_draws_it(problem, corner=True)
+    assert problem.area(window.status_corner) != japanese_corner, "the corner is written as in Japanese"
+    # A button pressed by its accelerator, the same key in every language.
+    window.key("6")
+    window.expect_title(scenes.title_at_any_time(stage="playing", level="easy", count=1, language=language))
+    window.key("0")
+    window.expect_scene("")
+    window.expect_title(scenes.title(language=language))
+    assert not [line for line in window.program.messages() if "translation" in line], window.program.messages()
+
+
+def test_russian_counts_take_russian_plurals(start_program, scenes):
+    """1 ход, 2 хода, 5 ходов, 11 ходов, 21 ход: the title, as the corner, counts each turn in
+    the form its number takes."""
+    window = start_program(LANG="ru_RU.UTF-8")
+    window.click("ButtonRandom1")
+    window.expect_title(scenes.title(stage="playing", level="easy", count=0, language="ru"))
+    window.wait_for_rest()
+    counted = {}
+    for turn in range(1, 22):
+        # The right and top faces by turns: no easy problem is solved by them so soon.
+        window.key("6" if turn % 2 else "8")
+        if turn in (1, 2, 5, 11, 21):
+            shown = window.expect_title(scenes.title_at_any_time(stage="playing", level="easy", count=turn,
+                                                                 language="ru"), timeout=10)
+            counted[turn] = shown.split(", ")[1]
+    assert counted == {1: "1 ход", 2: "2 хода", 5: "5 ходов", 11: "11 ходов", 21: "21 ход"}, counted

@@ -175,3 +175,16 @@ def test_the_hint_is_heard_as_its_button_and_the_turns_left(speech, game, progra
     since = speech.hear([f"notification {scenes.announce('R')}"], since=since)
     type_keys(program, "h")
     speech.hear(["6 右面 R push button.", "右面を時計回りに90゜回す.", "notification あと 3 手."], since=since)
+
+
+# On a German desktop Orca reads the window, its buttons and the announcements in German.
+def test_on_a_german_desktop_orca_speaks_german(speech, start, desktop, run_program, layout, scenes, failures):
+    server, session = desktop
+    program = Window(run_program(**session, LANG="de_DE.UTF-8"), server, layout, scenes, failures)
+    since = speech.hear(["Tesmar-Würfel frame.", " X Beenden push button.", "Tesmar-Würfel beenden."], since=start)
+    type_keys(program, "6")
+    since = speech.hear([f"notification {scenes.announce('R', language='de')}"], since=since)
+    type_keys(program, "h")
+    speech.hear([re.compile(r"\d Rechts R push button\.|\d (Oben|Vorne|Links|Unten|Hinten) [UFLDB] push button\."),
+                 re.compile(r".*Seite um 90° im Uhrzeigersinn drehen\."),
+                 re.compile(r"notification noch \d+ Züge?\.")], since=since)

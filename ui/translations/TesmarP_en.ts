@@ -2,6 +2,396 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Describe</name>
+    <message>
+        <source>左面</source>
+        <comment>a face</comment>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右面</source>
+        <comment>a face</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>下面</source>
+        <comment>a face</comment>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>上面</source>
+        <comment>a face</comment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>後面</source>
+        <comment>a face</comment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>前面</source>
+        <comment>a face</comment>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>top left</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>top right</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>bottom left</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>bottom right</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a facelet: where it lies, then its colour</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>a face&apos;s facelets, one more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1：%2。</source>
+        <comment>a face: its name, then its facelets</comment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>one face&apos;s sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <comment>a facelet&apos;s colour, green (#00FF00)</comment>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <comment>a facelet&apos;s colour, red (#FF0000)</comment>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>オリーブ</source>
+        <comment>a facelet&apos;s colour, olive (#808000)</comment>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>青緑</source>
+        <comment>a facelet&apos;s colour, teal (#008080)</comment>
+        <translation>teal</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <comment>a facelet&apos;s colour, blue (#0000FF)</comment>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>赤紫</source>
+        <comment>a facelet&apos;s colour, magenta (#FF00FF)</comment>
+        <translation>magenta</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>IPAPGothic</source>
+        <comment>the form&apos;s font</comment>
+        <extracomment>The font of the form, its labels and the corner (ＭＳ Ｐゴシック, proportional): as fontconfig names it.</extracomment>
+        <translation>IPAPGothic</translation>
+    </message>
+    <message>
+        <source>IPAGothic</source>
+        <comment>the exit&apos;s font</comment>
+        <extracomment>The font of the exit button (ＭＳ ゴシック): as fontconfig names it.</extracomment>
+        <translation>IPAGothic</translation>
+    </message>
+    <message>
+        <source>IPAMincho</source>
+        <comment>the buttons&apos; font</comment>
+        <extracomment>The font of the turns&apos; buttons and 原形 (ＭＳ 明朝): as fontconfig names it.</extracomment>
+        <translation>IPAMincho</translation>
+    </message>
+    <message>
+        <source>IPAPMincho</source>
+        <comment>the problems&apos; font</comment>
+        <extracomment>The font of the problems&apos; buttons (ＭＳ Ｐ明朝, proportional): as fontconfig names it.</extracomment>
+        <translation>IPAPMincho</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message numerus="yes">
+        <source>%n 手</source>
+        <comment>face turns made</comment>
+        <translation>
+            <numerusform>%n turn</numerusform>
+            <numerusform>%n turns</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <comment>the level of a problem</comment>
+        <translation>Easy problem</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <comment>the level of a problem</comment>
+        <translation>Medium problem</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <comment>the level of a problem</comment>
+        <translation>Hard problem</translation>
+    </message>
+    <message numerus="yes">
+        <source>距離 %n の問題</source>
+        <comment>a problem this many turns from solved</comment>
+        <translation>
+            <numerusform>Problem %n turns away</numerusform>
+            <numerusform>Problem %n turns away</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>貼り付けた問題</source>
+        <comment>a problem pasted in standard notation</comment>
+        <translation>Pasted problem</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the cube solved</comment>
+        <translation>Solved</translation>
+    </message>
+    <message numerus="yes">
+        <source>あと %n 手</source>
+        <comment>a hint&apos;s turns left</comment>
+        <translation>
+            <numerusform>%n to go</numerusform>
+            <numerusform>%n to go</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ヒント %1</source>
+        <comment>a hint: the move that begins it</comment>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>解いた %1</source>
+        <comment>the program solved the cube in these turns</comment>
+        <translation>Solved by the program in %1</translation>
+    </message>
+    <message>
+        <source>完成 %1（最短 %2 手） %3</source>
+        <comment>the turns made, the shortest, the time</comment>
+        <translation>Solved in %1 (shortest %2) %3</translation>
+    </message>
+    <message>
+        <source>%1 最高</source>
+        <comment>a result that is the best of its level</comment>
+        <translation>%1, best</translation>
+    </message>
+    <message>
+        <source>記法エラー: 手順がありません</source>
+        <comment>a scramble refused</comment>
+        <translation>Notation error: no moves</translation>
+    </message>
+    <message>
+        <source>記法エラー: %1 文字目から先は長すぎます</source>
+        <comment>a scramble refused at this character</comment>
+        <translation>Notation error: too long from character %1</translation>
+    </message>
+    <message>
+        <source>記法エラー: %1 文字目から先は手数が多すぎます</source>
+        <comment>a scramble refused at this character</comment>
+        <translation>Notation error: too many moves from character %1</translation>
+    </message>
+    <message>
+        <source>問題になりません: 完成した形のままです</source>
+        <comment>a scramble refused</comment>
+        <translation>Not a problem: the cube stays solved</translation>
+    </message>
+    <message>
+        <source>記法エラー: %1 文字目 &apos;%2&apos;</source>
+        <comment>a scramble refused at this character, which is shown</comment>
+        <translation>Notation error: character %1 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <comment>nothing was copied</comment>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>問題をコピー: %1</source>
+        <comment>what went to the clipboard</comment>
+        <translation>Copied the problem: %1</translation>
+    </message>
+    <message>
+        <source>手順をコピー: %1</source>
+        <comment>what went to the clipboard</comment>
+        <translation>Copied the turns: %1</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>a list, one item more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <comment>a sentence, then the cube in words</comment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>出題中</source>
+        <comment>a problem&apos;s scramble being played</comment>
+        <translation>Setting the problem</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>the turns made, the hint&apos;s turns left, the time</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the turns made, the time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>最高 %1 %2</source>
+        <comment>the best turns and time of the level</comment>
+        <translation>Best %1 %2</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <comment>two lines of the status on one line of the title</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>面の文字を表示</source>
+        <comment>the letters on the facelets switched on</comment>
+        <translation>Letters on the facelets</translation>
+    </message>
+    <message>
+        <source>面の文字を消す</source>
+        <comment>the letters on the facelets switched off</comment>
+        <translation>No letters on the facelets</translation>
+    </message>
+    <message>
+        <source>右面 R</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Right R</translation>
+    </message>
+    <message>
+        <source>上面 T</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Up U</translation>
+    </message>
+    <message>
+        <source>前面 F</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Front F</translation>
+    </message>
+    <message>
+        <source>左面 L</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Left L</translation>
+    </message>
+    <message>
+        <source>下面 O</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Down D</translation>
+    </message>
+    <message>
+        <source>後面 B</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Back B</translation>
+    </message>
+    <message>
+        <source>右左一緒に</source>
+        <comment>a whole-cube turn, as its button names it</comment>
+        <translation>Right and Left</translation>
+    </message>
+    <message>
+        <source>上下一緒に</source>
+        <comment>a whole-cube turn, as its button names it</comment>
+        <translation>Up and Down</translation>
+    </message>
+    <message>
+        <source>前後一緒に</source>
+        <comment>a whole-cube turn, as its button names it</comment>
+        <translation>Front and Back</translation>
+    </message>
+    <message>
+        <source>出題</source>
+        <comment>step 0 of a review: the problem as it was set</comment>
+        <translation>Problem as set</translation>
+    </message>
+    <message>
+        <source>遠回り</source>
+        <comment>a review&apos;s mark of a turn that brought the cube no nearer</comment>
+        <translation>away</translation>
+    </message>
+    <message numerus="yes">
+        <source>振り返り %1/%n 手 距離 %2</source>
+        <comment>the step of the review shown, of how many, and its distance</comment>
+        <translation>
+            <numerusform>Review %1/%n turns distance %2</numerusform>
+            <numerusform>Review %1/%n turns distance %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ロス %n 手（最初は %1 手目）</source>
+        <comment>the turns lost, and the step that lost the first</comment>
+        <translation>
+            <numerusform>%n lost (first at step %1)</numerusform>
+            <numerusform>%n lost (first at step %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ロスなし</source>
+        <comment>no turn lost</comment>
+        <translation>none lost</translation>
+    </message>
+    <message>
+        <source>%1（最短 %2 手） %3</source>
+        <comment>the turns made, the shortest, the turns lost</comment>
+        <translation>%1 (shortest %2), %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a review&apos;s summary, then the time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>手ごとの距離: %1。最短なら %n 手で 0</source>
+        <comment>the distances after every step, and the shortest path&apos;s turns</comment>
+        <translation>
+            <numerusform>Distance after each step: %1. Shortest: 0 after %n turns</numerusform>
+            <numerusform>Distance after each step: %1. Shortest: 0 after %n turns</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Letters</name>
+    <message>
+        <source>T O</source>
+        <comment>the facelets&apos; letters</comment>
+        <extracomment>The letters on the facelets of the top and bottom faces: T O, the program&apos;s own (with R L F B), or U D, the standard letters of cube notation (R L U D F B). Nothing else.</extracomment>
+        <translation>U D</translation>
+    </message>
+</context>
+<context>
     <name>TFormTesmar</name>
     <message>
         <source>&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;テスマルキューブ</source>
@@ -203,10 +593,12 @@
     </message>
     <message>
         <source>効果音オン</source>
+        <comment>the desktop&apos;s sounds switched on, as a screen reader hears it</comment>
         <translation>Sounds on</translation>
     </message>
     <message>
         <source>効果音オフ</source>
+        <comment>the desktop&apos;s sounds switched off, as a screen reader hears it</comment>
         <translation>Sounds off</translation>
     </message>
 </context>
@@ -257,14 +649,17 @@
     <name>TSound</name>
     <message>
         <source>問題が出ました</source>
+        <comment>the sound server&apos;s name for the sound of a problem set</comment>
         <translation>Problem set</translation>
     </message>
     <message>
         <source>完成</source>
+        <comment>the sound server&apos;s name for the sound of the cube solved</comment>
         <translation>Solved</translation>
     </message>
     <message>
         <source>受け付けません</source>
+        <comment>the sound server&apos;s name for the sound of a scramble refused</comment>
         <translation>Not accepted</translation>
     </message>
 </context>
