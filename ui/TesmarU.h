@@ -12,6 +12,7 @@
 
 #include "turns/Pacing.h"
 #include "turns/Requests.h"
+#include "ui/Sound.h"
 
 class QMenu;
 class QPushButton;
@@ -86,6 +87,7 @@ private:
     QElapsedTimer frameClock_;
     tesmar::FrameBeat frameBeat_;
     std::unique_ptr<TReview> review_;
+    TSound sound_;
     // The step of the review the picture shows instead of the cube as it stands.
     std::optional<int> reviewedStep_;
 };
