@@ -12,6 +12,9 @@ play=(
   fonts-ipafont-gothic fonts-ipafont-mincho librsvg2-bin imagemagick
   # The fonts a catalogue names for letters the IPA fonts draw full width (Russian's).
   fonts-dejavu-core fonts-urw-base35
+  # The desktop's event sounds: the library, its way to the desktop's sound server, and the
+  # freedesktop sound theme (which the library brings).
+  libcanberra-dev libcanberra-pulse
   # To show the program on a machine without a display.
   xvfb xauth x11-utils xdotool
 )
@@ -22,6 +25,8 @@ tests=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pytest python3-xlib
   desktop-file-utils appstream appstream-compose lintian
   sway grim wtype jq xclip wl-clipboard strace
+  # A sound server of the tests' own, playing to nowhere, and the recorder of what it plays.
+  pulseaudio pulseaudio-utils sound-theme-freedesktop
   # The notation parser's fuzz target: clang with libFuzzer and the sanitizers' runtimes.
   clang libclang-rt-14-dev
   # The Debian package: built twice in a chroot of its own, checked, installed and purged in

@@ -808,7 +808,7 @@ private slots:
         QCOMPARE(items, (QStringList{"元に戻す\tCtrl+Z", "やり直す\tCtrl+Shift+Z", "ヒント\tH", "解く\tShift+H",
                                      "問題（易）\t", "問題（中）\t", "問題（難）\t", "距離を選んだ問題\t",
                                      "問題を貼り付け\tCtrl+V", "手順をコピー\tCtrl+C", "問題をコピー\tCtrl+Shift+C",
-                                     "面に文字\tC", "振り返り\tCtrl+R"}));
+                                     "面に文字\tC", "効果音\t", "振り返り\tCtrl+R"}));
         QStringList distances;
         for (const QAction* action : Find<QMenu>("MenuDistances")->actions()) distances << action->text();
         QCOMPARE(distances.size(), FarthestDistance);
@@ -834,6 +834,23 @@ private slots:
         QCOMPARE(frames, int(NormalFrameCount));
         QVERIFY(!undo->isEnabled() && redo->isEnabled());
         menu->hide();
+    }
+
+    // The desktop's sounds are on at start; the menu's item switches them off and on at once,
+    // and a screen reader hears each switch.
+    void theSoundsAreSwitchedFromTheMenu()
+    {
+        Listener listener(Find<TAnnouncer>("Announcer"));
+        auto* sounds = Find<QAction>("ActionSounds");
+        QVERIFY(sounds->isCheckable() && sounds->isChecked());
+        sounds->trigger();
+        QVERIFY(!sounds->isChecked());
+        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        sounds->trigger();
+        QVERIFY(sounds->isChecked());
+        QStringList heard;
+        for (const Heard& announcement : listener.heard) heard << announcement.text;
+        QCOMPARE(heard, (QStringList{"効果音オフ", DescribeTurn(Turn::R, CubeState), "効果音オン"}));
     }
 
     // The review can be opened from the moment a problem is set, solved or not, until 原形; taken

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/EngineFixture.h"
@@ -354,6 +355,62 @@ TEST_F(Game, TheCopiedProblemAndTurnsReadBack)
         EXPECT_EQ(CubeState, problem) << scramble;
         const auto turns = std::get<std::vector<Move>>(ParseNotation("R2 y B x'"));
         EXPECT_EQ(Moved(CubeState, turns), now);
+    }
+}
+
+// What each operation tells of the game before what it did to the cube, step by step through a
+// run: a problem set, or put back; the cube solved by the player's turn, by the program, or again
+// outside a problem; a scramble refused; and nothing for any other turn or operation.
+TEST_F(Game, EachOperationTellsItsNews)
+{
+    const auto turn = [](Turn turn) { return [turn] { PlayerTurn(turn); }; };
+    const auto undo = [] { UndoTurn(); };
+    const auto redo = [] { RedoTurn(); };
+    const auto letters = [] { SwitchLetters(FaceLetters::Program); };
+    const struct {
+        const char* what;
+        std::function<void()> operation;
+        News news;
+    } steps[] = {
+        {"nothing to take back", undo, News::None},
+        {"a turn", turn(Turn::R), News::None},
+        {"a whole-cube turn", turn(Turn::X), News::None},
+        {"a hint", AskForHint, News::None},
+        {"the letters on", letters, News::None},
+        {"the letters off", letters, News::None},
+        {"the turns copied", CopyTurns, News::None},
+        {"the whole-cube turn taken back", undo, News::None},
+        {"the cube back at solved", undo, News::SolvedAgain},
+        {"a notation error", [] { NewProblemFrom("R M"); }, News::Refused},
+        {"a scramble that leaves the cube solved", [] { NewProblemFrom("R R'"); }, News::Refused},
+        {"a problem", [] { NewProblem(Level::Easy, TurnedRight); }, News::ProblemSet},
+        {"a turn of the problem", turn(Turn::R), News::None},
+        {"its second turn", turn(Turn::R), News::None},
+        {"the solving turn", turn(Turn::R), News::Solved},
+        {"the solving turn taken back", undo, News::None},
+        {"the solving turn made again", redo, News::Solved},
+        {"a reset", NewGame, News::None},
+        {"the reset taken back, the problem solved", undo, News::None},
+        {"the reset made again", redo, News::None},
+        {"the reset taken back again", undo, News::None},
+        {"a turn off the solved cube", turn(Turn::F), News::None},
+        {"the problem taken back with its turns", [] { while (CurrentScore().stage != Stage::Free) UndoTurn(); },
+         News::None},
+        {"the problem made again", redo, News::ProblemSet},
+        {"the program's solve", SolveForPlayer, News::Solved},
+        {"the program's last turn taken back", undo, News::None},
+        {"a reset after it", NewGame, News::None},
+        // The problem is back, one turn from solved, whoever solved it before.
+        {"that reset taken back", undo, News::ProblemSet},
+        {"the program's solve outside a problem", [] {
+             NewGame();
+             PlayerTurn(Turn::T);
+             SolveForPlayer();
+         }, News::Solved},
+    };
+    for (const auto& step : steps) {
+        step.operation();
+        EXPECT_EQ(NewsOf(LastPlayed(), CurrentScore()), step.news) << step.what;
     }
 }
 

@@ -89,6 +89,10 @@ TEST(GameWords, EachOperationIsAnnouncedInItsOwnWords)
     const std::string moved = U8(DescribeTurn(Turn::R, turned));
     Score solving = SolvedIn(16, true, true);
     solving.justSolved = true;
+    // A problem the program solved, its last turn taken back, a reset, and the reset taken back.
+    Score putBack = Medium;
+    putBack.solvedForPlayer = true;
+    putBack.solutionTurns = 14;
     const struct {
         const char* what;
         Played played;
@@ -102,6 +106,8 @@ TEST(GameWords, EachOperationIsAnnouncedInItsOwnWords)
          {.score = {.turns = 3, .solvedFreely = true}}, "完成。" + moved},
         {"reset", {.change = Change::WholeCube}, {}, U8(DescribeCube(turned))},
         {"problem", {.change = Change::WholeCube}, {.score = Medium}, "問題（中）。" + U8(DescribeCube(turned))},
+        {"problem put back unsolved", {.change = Change::WholeCube}, {.score = putBack},
+         "問題（中）。" + U8(DescribeCube(turned))},
         {"hint", {.change = Change::Hinted}, {.score = Medium, .hint = EightLeft}, "あと 8 手"},
         {"hint on a solved cube", {.change = Change::Hinted}, {.hint = NoneLeft}, "完成"},
         {"nothing", {.change = Change::Nothing}, {.score = Medium}, ""},

@@ -132,10 +132,12 @@ TMPDIR="$work" lintian --pedantic -I -E --fail-on error,warning,info,pedantic,ex
 blhc --debian --all "$results/one.log" || fail "blhc finds flags missing from the build"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic fonts-ipafont-mincho \
-  fonts-dejavu-core fonts-urw-base35; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic \
+  fonts-ipafont-mincho fonts-dejavu-core fonts-urw-base35; do
   case ", $depends," in *", $needed"[\ ,]*) ;; *) fail "Depends lacks $needed: $depends" ;; esac
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+case ", $recommends," in *", libcanberra-pulse"[\ ,]*) ;; *) fail "Recommends lacks libcanberra-pulse: $recommends" ;; esac
 
 dpkg-deb -x "$deb" "$work/root"
 expect_installed "$work/root/usr" share/doc/tesmar-cube/copyright share/doc/tesmar-cube/changelog.gz

@@ -249,6 +249,30 @@ const Best& BestOf(Level level, int distance) { return BestFor(level, distance);
 
 const Played& LastPlayed() { return played; }
 
+News NewsOf(const Played& played, const Score& score)
+{
+    switch (played.change) {
+    case Change::Refused:
+        return News::Refused;
+    case Change::QuarterTurn:
+    case Change::WholeCube:
+        break;
+    case Change::Nothing:
+    case Change::Hinted:
+    case Change::Copied:
+    case Change::Lettered:
+        return News::None;
+    }
+    // A problem the program solved stays the program's when its turns are taken back, but it is
+    // solved only while it stands solved.
+    const bool solvedByProgram =
+        score.solvedForPlayer && played.change == Change::WholeCube && score.stage != Stage::Playing;
+    if (score.justSolved || solvedByProgram) return News::Solved;
+    if (score.solvedFreely) return News::SolvedAgain;
+    if (played.change == Change::WholeCube && score.stage == Stage::Playing) return News::ProblemSet;
+    return News::None;
+}
+
 const std::optional<Hint>& ShownHint() { return shownHint; }
 
 const std::optional<NotationError>& Refusal() { return refusal; }

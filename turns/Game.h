@@ -101,6 +101,12 @@ struct Played {
 };
 const Played& LastPlayed();
 
+// What the operation just played tells of the game, before what it did to the cube: a problem
+// set and ready (or put back), the cube solved (a problem, by the player or by the program for
+// them), the cube solved again outside a problem, or a scramble given refused.
+enum class News : std::uint8_t { None, ProblemSet, Solved, SolvedAgain, Refused };
+News NewsOf(const Played& played, const Score& score);
+
 // The hint asked for since the last operation, until the next; none when not asked for.
 const std::optional<Hint>& ShownHint();
 

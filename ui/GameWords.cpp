@@ -186,14 +186,21 @@ QString Announcement(const Played& played, const GameView& game, const Facelets&
     case Change::WholeCube:
         break;
     }
-    const Score& score = game.score;
     QString news;
-    if (score.justSolved || (score.solvedForPlayer && played.change == Change::WholeCube))
+    switch (NewsOf(played, game.score)) {
+    case News::Solved:
         news = Result(game);
-    else if (score.solvedFreely)
+        break;
+    case News::SolvedAgain:
         news = Solved();
-    else if (played.change == Change::WholeCube && score.stage == Stage::Playing)
-        news = LevelOf(score);
+        break;
+    case News::ProblemSet:
+        news = LevelOf(game.score);
+        break;
+    case News::None:
+    case News::Refused:
+        break;
+    }
     const QString cube =
         played.change == Change::QuarterTurn ? DescribeTurn(played.turn, state) : DescribeCube(state);
     return news.isEmpty() ? cube : Then(news, cube);

@@ -155,6 +155,16 @@ TFormTesmar::TFormTesmar(QWidget* parent)
                 Perform(entry.request);
         });
     }
+    // Beside the letters, a switch of the window's own: the engine knows nothing of sound, and
+    // the switch waits for no operation, so that sounds switched off while one runs stay silent
+    // at its end.
+    menu_->addAction(ui->ActionSounds);
+    connect(ui->ActionSounds, &QAction::triggered, this, [this](bool on) {
+        menu_->hide();
+        sound_.SwitchOn(on);
+        announcer_->Announce(on ? tr("効果音オン", "the desktop's sounds switched on, as a screen reader hears it")
+                                : tr("効果音オフ", "the desktop's sounds switched off, as a screen reader hears it"));
+    });
     menu_->addSeparator();
     menu_->addAction(ui->ActionReview);
     connect(ui->ActionReview, &QAction::triggered, this, [this] {
@@ -279,6 +289,7 @@ void TFormTesmar::ShowPlayed()
     ShowStatus();
     EnableActions();
     FollowReview();
+    sound_.Tell(tesmar::NewsOf(played, tesmar::CurrentScore()));
     // Each operation is announced when it ends, in the order they ran. One that follows cuts
     // the last one's words short, but each tells only what its own operation did.
     const QString words = tesmar::Announcement(played, tesmar::CurrentGame(), tesmar::CubeState);

@@ -12,6 +12,7 @@
 
 #include "turns/Pacing.h"
 #include "turns/Requests.h"
+#include "ui/Sound.h"
 
 class QMenu;
 class QPushButton;
@@ -100,6 +101,7 @@ private:
     bool reviewAsked_ = false;
     // Until the window manager has framed the review, its frame's size is not known.
     bool reviewFramed_ = false;
+    TSound sound_;
     // The step of the review the picture shows instead of the cube as it stands.
     std::optional<int> reviewedStep_;
     // Wakes the replay for its next turn.

@@ -1,6 +1,7 @@
 """Fixtures for the end-to-end tests: the program under test and the helper tools, a private
-X server of a given size and depth, a window manager, an accessibility bus, a headless sway,
-and the program started with its window found.
+X server of a given size and depth, a window manager, an accessibility bus, a headless sway, a
+sound server of the tests' own with what it plays recorded, and the program started with its
+window found.
 
 The program and the tools come from a build tree (--build-dir, default build/ at the top of
 the repository); --program names another program, and --installed the one a Debian package
@@ -19,6 +20,7 @@ import pytest
 
 from accessibility import AccessibilityBus, ScreenReader
 from program import Program, Scenes, Window, layout_from_json, sanitizer_settings
+from sound import SoundServer
 from wayland import Sway
 from x11 import WindowManager, XServer
 
@@ -141,12 +143,13 @@ def runtime_dir(work):
 @pytest.fixture
 def environment(runtime_dir):
     """The program's environment: nothing of a desktop the tests may be run from, whose screen
-    reader, say, would see the program and change how it takes keys, and whose language would
-    change its words; it speaks Japanese, as in the C locale, unless a test says otherwise."""
+    reader, say, would see the program and change how it takes keys, whose language would
+    change its words, and whose sound server would play its sounds; it speaks Japanese, as in
+    the C locale, unless a test says otherwise."""
     environment = {key: value for key, value in STARTING_ENVIRONMENT.items()
                    if key not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
                                   "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "LANGUAGE", "LC_ALL",
-                                  "LC_MESSAGES")}
+                                  "LC_MESSAGES", "PULSE_SERVER")}
     environment["XDG_RUNTIME_DIR"] = str(runtime_dir)
     environment["LANG"] = "C.UTF-8"
     return environment
@@ -169,6 +172,23 @@ def run_program(setup, environment, work):
     reports = [report for program in runs if (report := program.sanitizer_report())]
     if reports:
         pytest.fail("the sanitizers reported:\n" + "\n".join(reports))
+
+
+@pytest.fixture
+def sound_server(work):
+    """PulseAudio with a sink that plays to nowhere; the program reaches it through the
+    environment it gives."""
+    server = SoundServer(work / "sound")
+    yield server
+    server.stop()
+
+
+@pytest.fixture
+def recording(sound_server):
+    """What the sound server plays from now on."""
+    recording = sound_server.record()
+    yield recording
+    recording.stop()
 
 
 @pytest.fixture

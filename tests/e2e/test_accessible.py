@@ -111,7 +111,8 @@ def as_turns(text, scenes, candidates):
 
 MENU = [("元に戻す", "Ctrl+Z"), ("やり直す", "Ctrl+Shift+Z"), ("ヒント", "H"), ("解く", "Shift+H"), ("問題（易）", ""),
         ("問題（中）", ""), ("問題（難）", ""), ("距離を選んだ問題", ""), ("問題を貼り付け", "Ctrl+V"),
-        ("手順をコピー", "Ctrl+C"), ("問題をコピー", "Ctrl+Shift+C"), ("面に文字", "C"), ("振り返り", "Ctrl+R")]
+        ("手順をコピー", "Ctrl+C"), ("問題をコピー", "Ctrl+Shift+C"), ("面に文字", "C"), ("効果音", ""),
+        ("振り返り", "Ctrl+R")]
 
 
 # The menu is read as menus are: its items with their keys, an item with nothing to do not
@@ -128,7 +129,7 @@ def test_the_context_menu_is_read_as_a_menu_and_runs_its_items(start_accessible,
     items = application.menu_items()
     assert [(item.name, shortcut) for item, shortcut, _ in items] == MENU, items
     assert [sensitive for _, _, sensitive in items] == [True, False, True, True, True, True, True, True, True, True,
-                                                        False, True, False], items
+                                                        False, True, True, False], items
     items[0][0].queryAction().doAction(0)
     # Back at the solved cube, which the corner says.
     window.expect_scene("", corner=True)

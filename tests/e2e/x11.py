@@ -21,6 +21,8 @@ from pictures import Picture, widen
 MODIFIER_KEYS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}
 POINTER_REST = 0.05
 CLICK_HOLD = 0.08
+# The longest window name read, in 32-bit units: far beyond any title of the program's.
+TITLE_LONGS = 4096
 
 
 @dataclass(frozen=True)
@@ -144,8 +146,9 @@ class XServer:
         return found
 
     def title(self, window):
-        """The window's name as a task bar shows it (_NET_WM_NAME, in UTF-8)."""
-        name = window.get_full_property(self.atom("_NET_WM_NAME"), self.atom("UTF8_STRING"))
+        """The window's name as a task bar shows it (_NET_WM_NAME, in UTF-8), read in one request:
+        read in parts, a name the program changes meanwhile could be read half old, half new."""
+        name = window.get_property(self.atom("_NET_WM_NAME"), self.atom("UTF8_STRING"), 0, TITLE_LONGS)
         return name.value.decode() if name is not None else None
 
     def geometry(self, window):

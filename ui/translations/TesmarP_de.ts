@@ -607,6 +607,20 @@
         <source>振り返り</source>
         <translation>Rückblick</translation>
     </message>
+    <message>
+        <source>効果音</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>効果音オン</source>
+        <comment>the desktop&apos;s sounds switched on, as a screen reader hears it</comment>
+        <translation>Klänge an</translation>
+    </message>
+    <message>
+        <source>効果音オフ</source>
+        <comment>the desktop&apos;s sounds switched off, as a screen reader hears it</comment>
+        <translation>Klänge aus</translation>
+    </message>
 </context>
 <context>
     <name>TReview</name>
@@ -665,6 +679,24 @@
     <message>
         <source>最善手</source>
         <translation>Beste Züge</translation>
+    </message>
+</context>
+<context>
+    <name>TSound</name>
+    <message>
+        <source>問題が出ました</source>
+        <comment>the sound server&apos;s name for the sound of a problem set</comment>
+        <translation>Aufgabe gestellt</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the sound server&apos;s name for the sound of the cube solved</comment>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>受け付けません</source>
+        <comment>the sound server&apos;s name for the sound of a scramble refused</comment>
+        <translation>Nicht angenommen</translation>
     </message>
 </context>
 </TS>

@@ -607,6 +607,20 @@
         <source>振り返り</source>
         <translation>Review</translation>
     </message>
+    <message>
+        <source>効果音</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>効果音オン</source>
+        <comment>the desktop&apos;s sounds switched on, as a screen reader hears it</comment>
+        <translation>Sounds on</translation>
+    </message>
+    <message>
+        <source>効果音オフ</source>
+        <comment>the desktop&apos;s sounds switched off, as a screen reader hears it</comment>
+        <translation>Sounds off</translation>
+    </message>
 </context>
 <context>
     <name>TReview</name>
@@ -665,6 +679,24 @@
     <message>
         <source>最善手</source>
         <translation>Best</translation>
+    </message>
+</context>
+<context>
+    <name>TSound</name>
+    <message>
+        <source>問題が出ました</source>
+        <comment>the sound server&apos;s name for the sound of a problem set</comment>
+        <translation>Problem set</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the sound server&apos;s name for the sound of the cube solved</comment>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>受け付けません</source>
+        <comment>the sound server&apos;s name for the sound of a scramble refused</comment>
+        <translation>Not accepted</translation>
     </message>
 </context>
 </TS>

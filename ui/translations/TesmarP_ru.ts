@@ -614,6 +614,20 @@
         <source>振り返り</source>
         <translation>Разбор</translation>
     </message>
+    <message>
+        <source>効果音</source>
+        <translation>Звуки</translation>
+    </message>
+    <message>
+        <source>効果音オン</source>
+        <comment>the desktop&apos;s sounds switched on, as a screen reader hears it</comment>
+        <translation>Звуки включены</translation>
+    </message>
+    <message>
+        <source>効果音オフ</source>
+        <comment>the desktop&apos;s sounds switched off, as a screen reader hears it</comment>
+        <translation>Звуки выключены</translation>
+    </message>
 </context>
 <context>
     <name>TReview</name>
@@ -672,6 +686,24 @@
     <message>
         <source>最善手</source>
         <translation>Лучшие ходы</translation>
+    </message>
+</context>
+<context>
+    <name>TSound</name>
+    <message>
+        <source>問題が出ました</source>
+        <comment>the sound server&apos;s name for the sound of a problem set</comment>
+        <translation>Задача поставлена</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the sound server&apos;s name for the sound of the cube solved</comment>
+        <translation>Собран</translation>
+    </message>
+    <message>
+        <source>受け付けません</source>
+        <comment>the sound server&apos;s name for the sound of a scramble refused</comment>
+        <translation>Не принято</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,153 @@
+"""The desktop's event sounds, as a player hears them through a sound server: one once a problem
+is set and ready, one once the cube is solved, one once an input is refused; none at rest or for
+a turn, and none while 効果音 is off. Without a sound server the program plays as ever, says
+nothing about it and never waits for one."""
+import socket
+import time
+
+import pytest
+
+from sound import GAP
+
+# A sound tells of what has happened, once the window has told it in its title: it may begin at
+# the earliest this long before the title was seen to change. A sound played as its operation
+# starts would come a turn (some 0.3 s) or a scramble (some 1.5 s) early.
+SLACK = 0.05
+# The menu's item, and what a screen reader hears as it is switched.
+SOUNDS = "効果音"
+SWITCHED = {False: "効果音オフ", True: "効果音オン"}
+
+
+def key(name):
+    return lambda window, xserver: window.key(name)
+
+
+def paste(text):
+    def pasted(window, xserver):
+        xserver.offer_clipboard(text)
+        window.key("ctrl+v")
+
+    return pasted
+
+
+def problem(window, xserver):
+    window.click("ButtonRandom1")
+
+
+def one_turn_from_solved(window, xserver):
+    """A problem that the right face's turn solves."""
+    paste("R'")(window, xserver)
+    window.expect_scene("RRR", corner=True)
+
+
+def three_right_turns(window, xserver):
+    window.key("6", "6", "6")
+    window.expect_scene("RRR")
+
+
+def nothing(window, xserver):
+    pass
+
+
+# What comes first, in silence or not, and then what is heard.
+EVENTS = [
+    pytest.param(nothing, problem, id="a-problem-set"),
+    pytest.param(one_turn_from_solved, key("6"), id="solved-by-the-player"),
+    pytest.param(one_turn_from_solved, key("shift+h"), id="solved-by-the-program"),
+    pytest.param(three_right_turns, key("6"), id="solved-again-outside-a-problem"),
+    pytest.param(nothing, paste("R U M"), id="a-notation-error"),
+    pytest.param(nothing, paste("R R'"), id="a-scramble-that-leaves-the-cube-solved"),
+]
+
+
+@pytest.fixture
+def setting_words(scenes):
+    """What the title says while a problem is being set."""
+    return scenes.status(stage="setting", level="easy").split("\n")[-1]
+
+
+def happen(window, xserver, event, setting_words):
+    """When the event was made, and when the window's title was first seen to tell its end: the
+    window names the game's state as each operation ends (and as a problem's setting begins)."""
+    before = window.title()
+    made = time.monotonic()
+    event(window, xserver)
+    while (title := window.title()) == before or setting_words in title:
+        assert time.monotonic() < made + 10, f"the title still reads {title!r}"
+    return made, time.monotonic()
+
+
+@pytest.mark.parametrize("before, event", EVENTS)
+def test_the_event_is_heard_once_it_has_happened(start_program, sound_server, recording, xserver, setting_words,
+                                                 before, event):
+    window = start_program(**sound_server.environment)
+    before(window, xserver)
+    made, told = happen(window, xserver, event, setting_words)
+    heard = recording.expect_sound(made)
+    print(f"the sound began {heard.start - told:+.3f} s after the title told of it")
+    assert heard.start >= told - SLACK, f"the sound began {told - heard.start:.2f} s before the title told of it"
+    # One sound, and nothing after it.
+    recording.expect_silence(heard.end + GAP, 1.0)
+
+
+def test_nothing_is_heard_at_rest_or_after_a_turn(start_program, sound_server, recording, xserver):
+    window = start_program(**sound_server.environment)
+    recording.expect_silence(time.monotonic())
+    for turn, scene in [("6", "R"), ("asterisk", "RX"), ("8", "RXT")]:
+        window.key(turn)
+        window.expect_scene(scene)
+        recording.expect_silence(time.monotonic(), 0.5)
+
+
+def switch_sounds(window, application, on, heard):
+    """Switches the sounds from the menu, after the announcements heard so far."""
+    window.key("shift+F10")
+    item = [item for item, _, _ in application.menu_items() if item.name == SOUNDS][0]
+    item.queryAction().doAction(0)
+    assert application.announcement_after(heard) == SWITCHED[on]
+
+
+def test_nothing_is_heard_while_the_sounds_are_off(start_accessible, sound_server, recording, xserver, setting_words):
+    window, application = start_accessible(**sound_server.environment)
+    switch_sounds(window, application, False, heard=0)
+    # Each event is announced once, and nothing is heard.
+    events = [problem, paste("R'"), key("6"), paste("R U M")]
+    for heard, event in enumerate(events, start=1):
+        made, told = happen(window, xserver, event, setting_words)
+        application.announcement_after(heard)
+        recording.expect_silence(made, told - made + 0.5)
+    # Switched on again for the rest of the run.
+    switch_sounds(window, application, True, heard=len(events) + 1)
+    made, _ = happen(window, xserver, paste("R M"), setting_words)
+    recording.expect_sound(made)
+
+
+@pytest.fixture(params=["none", "none-at-the-address", "one-that-never-answers"])
+def missing_sound_server(request, work):
+    """What the program is given for a sound server: none at all (nothing in its environment and
+    nothing where one is looked for), an address where there is none, or a socket that takes the
+    connection and never answers."""
+    if request.param == "none":
+        yield {}
+    elif request.param == "none-at-the-address":
+        yield {"PULSE_SERVER": f"unix:{work / 'no-sound-server'}"}
+    else:
+        listener = socket.socket(socket.AF_UNIX)
+        listener.bind(str(work / "silent"))
+        listener.listen()
+        yield {"PULSE_SERVER": f"unix:{work / 'silent'}"}
+        listener.close()
+
+
+def test_without_a_sound_server_the_program_plays_as_ever_and_says_nothing(start_program, xserver, missing_sound_server):
+    window = start_program(**missing_sound_server)
+    paste("R'")(window, xserver)
+    window.expect_scene("RRR", corner=True)
+    window.key("6")
+    window.expect_scene("", corner=True)
+    paste("R U M")(window, xserver)
+    window.key("8")
+    window.expect_scene("T", corner=True)
+    window.key("x")
+    assert window.program.wait_for_exit("X") == 0
+    assert window.program.messages() == []
