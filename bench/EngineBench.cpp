@@ -78,6 +78,32 @@ void RestingDraw(benchmark::State& state)
 }
 BENCHMARK(RestingDraw)->Apply(AtEachRatioWithLetters);
 
+// Two whole turns, their frames and then their cube at rest: as the game plays them, there and back
+// so that its cube stays the same, and as a replay shows a turn again, of facelets the game does
+// not hold.
+void GameTurn(benchmark::State& state)
+{
+    Prepared(RatioOf(state));
+    for (auto _ : state) {
+        PlayTurn(Turn::R);
+        PlayTurn(Turn::R, Direction::Backward);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(GameTurn)->Apply(AtEachRatio)->Unit(benchmark::kMillisecond);
+
+void ReplayTurn(benchmark::State& state)
+{
+    Prepared(RatioOf(state));
+    const Facelets shown = Moved(SolvedState, TableOf(Turn::F));
+    for (auto _ : state) {
+        ShowTurnOf(shown, Turn::R);
+        ShowTurnOf(shown, Turn::R);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(ReplayTurn)->Apply(AtEachRatio)->Unit(benchmark::kMillisecond);
+
 // The map of the faces, made once, at the first press or the first move over the picture.
 void FaceMapMade(benchmark::State& state)
 {

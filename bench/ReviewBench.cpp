@@ -26,7 +26,7 @@ const ProblemHistory& LongHistory()
         ProblemHistory made{.problem = SolvedState, .turns = {}};
         for (int i = 0; i < ScrambleTurns; ++i)
             made.problem = Moved(made.problem, TableOf(FaceTurns[anyFaceTurn(generator)]));
-        for (int i = 0; i < HistorySteps; ++i) made.turns.push_back(AllTurns[anyTurn(generator)]);
+        for (int i = 0; i < HistorySteps; ++i) made.turns.push_back({.turn = AllTurns[anyTurn(generator)]});
         return made;
     }();
     return history;

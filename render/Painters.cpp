@@ -10,6 +10,8 @@ namespace tesmar {
 namespace {
 
 Picture* attachedPicture = nullptr;
+// The facelets the painters draw: the cube's, unless a PaintedFacelets says otherwise.
+const Facelets* paintedFacelets = &CubeState;
 
 struct LetterSwitch {
     bool shown = false;
@@ -56,7 +58,7 @@ void PaintLetter(ScreenPoint centre, int identity)
 void PaintFacelet(int position)
 {
     CurrentPicture().SetTraceMark(static_cast<std::uint8_t>(position / 4));
-    const int identity = CubeState[position];
+    const int identity = (*paintedFacelets)[position];
     const ScreenPoint centre = PaintQuad(FaceletQuads.at(static_cast<std::size_t>(position)), FaceletColours[identity]);
     if (letters.shown) PaintLetter(centre, identity);
 }
@@ -126,13 +128,19 @@ void DrawRestingCube()
         PaintFace(Facing(face.axis) > 0 ? face.negativeFace : face.negativeFace + 1);
 }
 
+PaintedFacelets::PaintedFacelets(const Facelets& state)
+    : before_(paintedFacelets)
+{
+    paintedFacelets = &state;
+}
+
+PaintedFacelets::~PaintedFacelets() { paintedFacelets = before_; }
+
 void DrawRestingState(const Facelets& state)
 {
-    const Facelets standing = CubeState;
-    CubeState = state;
+    const PaintedFacelets painted(state);
     ClearPicture();
     DrawRestingCube();
-    CubeState = standing;
 }
 
 void DrawRestingCubeOn(Picture& picture)

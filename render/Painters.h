@@ -69,6 +69,19 @@ bool LettersShown();
 // towards the viewer. Does not clear first; leaves the View as it found it.
 void DrawRestingCube();
 
+// While one of these lives the painters draw these facelets instead of the cube's, which are
+// left as they stand: pictures of a cube the game does not hold, at rest or turning.
+class PaintedFacelets {
+public:
+    explicit PaintedFacelets(const Facelets& state);
+    ~PaintedFacelets();
+    PaintedFacelets(const PaintedFacelets&) = delete;
+    PaintedFacelets& operator=(const PaintedFacelets&) = delete;
+
+private:
+    const Facelets* before_;
+};
+
 // The picture cleared and these facelets drawn at rest as DrawRestingCube draws the cube's,
 // which are left as they stand: a picture of a cube the game does not hold.
 void DrawRestingState(const Facelets& state);

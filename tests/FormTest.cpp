@@ -1,5 +1,7 @@
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -22,6 +24,7 @@
 #include "ui/Fonts.h"
 #include "ui/ImageTesmar.h"
 #include "ui/Review.h"
+#include "ui/ReviewPlot.h"
 #include "ui/TesmarU.h"
 
 using namespace tesmar;
@@ -174,14 +177,14 @@ private:
         return turn;
     }
 
-    // The resting picture of the cube as it stands, drawn by the engine alone.
-    QImage EnginePicture()
+    // The resting picture of the cube as it stands, or of other facelets, drawn by the engine alone.
+    QImage EnginePicture() { return EnginePictureOf(CubeState); }
+    QImage EnginePictureOf(const Facelets& cube)
     {
         Picture& shown = Find<TImageTesmar>("ImageTesmar")->Canvas();
         Picture expected(shown.Width(), shown.Height());
         AttachPicture(expected);
-        ClearPicture();
-        DrawRestingCube();
+        DrawRestingState(cube);
         AttachPicture(shown);
         return QImage(reinterpret_cast<const uchar*>(expected.Pixels()), expected.Width(), expected.Height(),
                       QImage::Format_RGB32)
@@ -219,6 +222,56 @@ private:
         for (const PixelRun& run : Faces().Edge(*face, MarkedEdgeWidth))
             painter.fillRect(run.left, run.y, run.right - run.left, 1, form->palette().color(QPalette::Highlight));
         return picture;
+    }
+
+    // A scramble on the clipboard, pasted as the player pastes it into the main window.
+    void Paste(const QString& scramble)
+    {
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get())) qFatal("the main window is not active");
+        QGuiApplication::clipboard()->setText(scramble);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // Ctrl+R on the main window; the review, once it is the active window.
+    TReview* OpenReview()
+    {
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get())) qFatal("the main window is not active");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        TReview* review = nullptr;
+        if (!QTest::qWaitFor([&] { return (review = qobject_cast<TReview*>(QApplication::activeWindow())) != nullptr; }))
+            qFatal("the review did not open");
+        return review;
+    }
+    static QTableView* StepsOf(TReview* review) { return review->findChild<QTableView*>("TableSteps"); }
+    static QString Cell(QTableView* steps, int row, int column)
+    {
+        return steps->model()->index(row, column).data().toString();
+    }
+    // A click on the row, in the middle of its first cell.
+    static void ClickRow(QTableView* steps, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(steps->viewport(), button, Qt::NoModifier, steps->visualRect(steps->model()->index(row, 0)).center());
+    }
+    // The picture shown, its corner blanked, and the engine's picture of a step's cube.
+    QImage ShownStep() { return WithoutCorner(Shown()); }
+    QImage StepPicture(int step)
+    {
+        return WithoutCorner(EnginePictureOf(CurrentReview()->steps.at(std::size_t(step)).cube));
+    }
+    // The plot as painted, and the columns of it that hold the colour.
+    static QImage PlotOf(TReview* review) { return review->findChild<TReviewPlot*>("PlotDistances")->grab().toImage(); }
+    static QList<int> ColumnsWith(const QImage& plot, QColor colour)
+    {
+        QList<int> columns;
+        for (int x = 0; x < plot.width(); ++x)
+            for (int y = 0; y < plot.height(); ++y)
+                if (plot.pixelColor(x, y) == colour) {
+                    columns << x;
+                    break;
+                }
+        return columns;
     }
 
     // A press, a move with the left button held or a release at a point of the picture, this many
@@ -855,6 +908,396 @@ private slots:
         QVERIFY(problem != WithoutCorner(EnginePicture()));
         Move(QPoint(front.x - 10, front.y - 10));
         QCOMPARE(WithoutCorner(Shown()), problem);
+    }
+
+    // A step shown carries no mark of the present: the hint's face on the cube and its button
+    // stand out again only with the cube as it stands.
+    void aStepShownCarriesNoMarkOfTheHint()
+    {
+        Paste(QStringLiteral("R"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        const int face = int(std::ranges::find(FaceTurns, *FindHint(CubeState)->firstTurn) - FaceTurns.begin());
+        const auto hinted = [this] {
+            int standing = 0;
+            for (const QPushButton* button : form->findChildren<QPushButton*>()) standing += button->property("hinted").toBool();
+            return standing;
+        };
+        QCOMPARE(hinted(), 1);
+        QTableView* steps = StepsOf(OpenReview());
+        QTest::keyClick(steps, Qt::Key_Home);
+        QCOMPARE(ShownStep(), StepPicture(0));
+        QCOMPARE(hinted(), 0);
+        QTest::keyClick(steps, Qt::Key_Escape);
+        QCOMPARE(WithoutCorner(Shown()), WithoutCorner(Marked(face)));
+        QCOMPARE(hinted(), 1);
+    }
+
+    // The review asked for during a turn, as a screen reader may ask, opens once the turn has
+    // ended, with that turn in it.
+    void theReviewAskedForDuringATurnOpensAfterIt()
+    {
+        SetProblem();
+        bool shownDuringTheTurn = false;
+        frames = 0;
+        SetFrameHook([&] {
+            if (++frames == 5) Find<QAction>("ActionReview")->trigger();
+            for (const QWidget* window : QApplication::topLevelWidgets())
+                shownDuringTheTurn = shownDuringTheTurn || (qobject_cast<const TReview*>(window) && window->isVisible());
+        });
+        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        QVERIFY(!shownDuringTheTurn);
+        TReview* review = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<TReview*>(window); shown && shown->isVisible()) review = shown;
+        QVERIFY(review != nullptr);
+        QCOMPARE(StepsOf(review)->model()->rowCount(), 2);
+    }
+
+    // Only the left button chooses a row; the right and the middle ones, clicked once or twice
+    // quickly, choose none.
+    void onlyTheLeftButtonChoosesARow()
+    {
+        SetProblem();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        TReview* review = OpenReview();
+        QTableView* steps = StepsOf(review);
+        QSignalSpy chosen(review, &TReview::StepChosen);
+        const QImage standing = ShownStep();
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            ClickRow(steps, 0, button);
+            QTest::mouseDClick(steps->viewport(), button, Qt::NoModifier, steps->visualRect(steps->model()->index(0, 0)).center());
+            QCOMPARE(chosen.count(), 0);
+            QCOMPARE(ShownStep(), standing);
+        }
+        ClickRow(steps, 0);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(ShownStep(), StepPicture(0));
+    }
+
+    // Each row tells its step: the face turns made up to it (a whole-cube turn shows the count of
+    // the row before, as it adds none), its move, its time on the problem's clock (none before
+    // the clock started), its distance, the best turns there were before it, and whether it was
+    // one of them or lost ground, or the program's.
+    void eachRowTellsItsCountTimeDistanceBestTurnsAndMark()
+    {
+        Paste(QStringLiteral("R U F"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Asterisk);
+        clockAt = 2'000'000'000;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        clockAt = 3'250'000'000;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier);
+        TReview* review = OpenReview();
+        QTableView* steps = StepsOf(review);
+        const Review engine = *CurrentReview();
+        QCOMPARE(steps->model()->rowCount(), int(engine.steps.size()));
+        const QStringList headers{"手", "記法", "操作", "時間", "距離", "最善手", "印"};
+        for (int column = 0; column < headers.size(); ++column)
+            QCOMPARE(steps->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
+        const QStringList times{"", "", "0:00.00", "0:01.25"};
+        for (int row = 0; row < steps->model()->rowCount(); ++row) {
+            const ReviewStep& step = engine.steps[std::size_t(row)];
+            const QByteArray which = "row " + QByteArray::number(row);
+            QVERIFY2(Cell(steps, row, TReviewSteps::Number) == QString::number(row == 1 ? 0 : std::max(0, row - 1)), which);
+            QVERIFY2(Cell(steps, row, TReviewSteps::Notation) == QString::fromStdString(NotationOf(step)), which);
+            QVERIFY2(Cell(steps, row, TReviewSteps::Time) == (row < times.size() ? times[row] : QStringLiteral("0:01.25")), which);
+            QVERIFY2(Cell(steps, row, TReviewSteps::Distance) == QString::number(step.distance), which);
+            QVERIFY2(Cell(steps, row, TReviewSteps::Best) == QString::fromStdString(FormatNotation(step.bestTurns)), which);
+            const QString mark = row < 2   ? QString()
+                                 : row > 3 ? QStringLiteral("プログラム")
+                                 : step.lost ? QStringLiteral("遠回り")
+                                             : QStringLiteral("最善");
+            QVERIFY2(Cell(steps, row, TReviewSteps::Mark) == mark, which);
+        }
+        QVERIFY2(review->Summary().endsWith(QStringLiteral("解いた %1 手").arg(engine.steps.size() - 4)),
+                 qPrintable(review->Summary()));
+    }
+
+    // The rows span the table, and still do once the review has followed an operation.
+    void theRowsSpanTheTableAfterAnOperation()
+    {
+        SetProblem();
+        QTableView* steps = StepsOf(OpenReview());
+        const auto spanned = [steps] {
+            const QHeaderView* header = steps->horizontalHeader();
+            return header->sectionViewportPosition(TReviewSteps::Mark) + header->sectionSize(TReviewSteps::Mark);
+        };
+        QCOMPARE(spanned(), steps->viewport()->width());
+        QTest::keyClick(form.get(), Qt::Key_6);
+        QCOMPARE(steps->model()->rowCount(), 2);
+        QCOMPARE(spanned(), steps->viewport()->width());
+    }
+
+    // A click on a button of the review leaves the keys to the table: the first arrow steps.
+    void aClickOnAReviewButtonLeavesTheArrowsToTheTable()
+    {
+        SetProblem();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        TReview* review = OpenReview();
+        QTableView* steps = StepsOf(review);
+        QTest::keyClick(steps, Qt::Key_Home);
+        QSignalSpy chosen(review, &TReview::StepChosen);
+        for (const char* name : {"ButtonCopySolution", "ButtonCopyReview"}) {
+            QTest::mouseClick(review->findChild<QPushButton*>(name), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        }
+        QCOMPARE(chosen.count(), 4);
+        QCOMPARE(ShownStep(), StepPicture(0));
+    }
+
+    // The plot marks the step chosen, and none but the one chosen now: after an operation, or
+    // with the review closed and opened again, none at all.
+    void thePlotMarksOnlyTheStepChosenNow()
+    {
+        SetProblem();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        TReview* review = OpenReview();
+        QTableView* steps = StepsOf(review);
+        const QColor chosen = review->findChild<TReviewPlot*>("PlotDistances")->palette().color(QPalette::Highlight);
+        QCOMPARE(ColumnsWith(PlotOf(review), chosen).size(), 0);
+        ClickRow(steps, 1);
+        const QList<int> first = ColumnsWith(PlotOf(review), chosen);
+        QCOMPARE(first.size(), 1);
+        QTest::keyClick(form.get(), Qt::Key_6);
+        QCOMPARE(ColumnsWith(PlotOf(review), chosen).size(), 0);
+        ClickRow(steps, 2);
+        const QList<int> second = ColumnsWith(PlotOf(review), chosen);
+        QCOMPARE(second.size(), 1);
+        QVERIFY(second.front() > first.front());
+        QTest::keyClick(steps, Qt::Key_Escape);
+        review = OpenReview();
+        QCOMPARE(ColumnsWith(PlotOf(review), chosen).size(), 0);
+    }
+
+    // The plot's axis runs as far as the longer of the face turns made and the shortest
+    // solution: nothing is drawn to the right of its end, whichever is longer.
+    void thePlotsAxisReachesTheLongerOfTheTurnsAndTheShortest()
+    {
+        const struct {
+            const char* what;
+            const char* problem;
+            std::vector<Qt::Key> keys;
+        } rows[] = {
+            {"turns longer", "R", {Qt::Key_5, Qt::Key_5, Qt::Key_5, Qt::Key_5, Qt::Key_Asterisk, Qt::Key_Plus}},
+            {"shortest longer", "R U F", {Qt::Key_Asterisk, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_6}},
+        };
+        for (const auto& row : rows) {
+            Paste(QString::fromLatin1(row.problem));
+            for (const Qt::Key key : row.keys) QTest::keyClick(form.get(), key);
+            TReview* review = OpenReview();
+            const QImage plot = PlotOf(review).convertToFormat(QImage::Format_RGB32);
+            const QRgb axis = review->palette().color(QPalette::Text).rgb();
+            const QRgb background = review->palette().color(QPalette::Base).rgb();
+            // The x axis: the row with the longest run of the axis' colour, and where it ends.
+            int axisY = 0;
+            int axisEnd = 0;
+            for (int y = 0; y < plot.height(); ++y) {
+                int last = -1;
+                int count = 0;
+                for (int x = 0; x < plot.width(); ++x)
+                    if (plot.pixel(x, y) == axis) {
+                        last = x;
+                        ++count;
+                    }
+                if (count > plot.width() / 2) {
+                    axisY = y;
+                    axisEnd = last;
+                }
+            }
+            QVERIFY2(axisEnd > 0, row.what);
+            for (int y = 0; y < axisY; ++y)
+                // A lost turn's mark may stand a few pixels over the end.
+                for (int x = axisEnd + 5; x < plot.width(); ++x)
+                    QVERIFY2(plot.pixel(x, y) == background,
+                             qPrintable(QStringLiteral("%1: drawn at %2, %3, beyond the axis' end at %4")
+                                            .arg(row.what)
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(axisEnd)));
+            QTest::keyClick(StepsOf(review), Qt::Key_Escape);
+        }
+    }
+
+    // The axis' numbers stand each on its line: the highest distance beside the top of the axis,
+    // 0 beside its bottom.
+    void thePlotsLabelsStandOnTheirLines()
+    {
+        Paste(QStringLiteral("R U F"));
+        TReview* review = OpenReview();
+        const QImage plot = PlotOf(review).convertToFormat(QImage::Format_RGB32);
+        const QRgb axis = review->palette().color(QPalette::Text).rgb();
+        const QRgb background = review->palette().color(QPalette::Base).rgb();
+        // The y axis: the first column with a long run of the axis' colour, from its top to its
+        // bottom; the labels are the ink left of it.
+        int axisX = -1;
+        int top = 0;
+        int bottom = 0;
+        for (int x = 0; x < plot.width() && axisX < 0; ++x) {
+            QList<int> rows;
+            for (int y = 0; y < plot.height(); ++y)
+                if (plot.pixel(x, y) == axis) rows << y;
+            if (rows.size() > plot.height() / 2) {
+                axisX = x;
+                top = rows.front();
+                bottom = rows.back();
+            }
+        }
+        QVERIFY(axisX > 0);
+        const auto inkCentre = [&](int from, int to) {
+            int first = -1;
+            int last = -1;
+            for (int y = from; y < to; ++y)
+                for (int x = 0; x < axisX - 1; ++x)
+                    if (plot.pixel(x, y) != background) {
+                        if (first < 0) first = y;
+                        last = y;
+                        break;
+                    }
+            return (first + last) / 2.0;
+        };
+        const int middle = (top + bottom) / 2;
+        const std::pair<double, int> labels[] = {{inkCentre(0, middle), top}, {inkCentre(middle, plot.height()), bottom}};
+        for (const auto& [label, line] : labels)
+            QVERIFY2(std::abs(label - line) <= 1.0,
+                     qPrintable(QStringLiteral("a label at %1, its line at %2").arg(label).arg(line)));
+    }
+
+    // The step shown last is shown again when chosen again: after an operation, and with the
+    // review closed and opened again.
+    void theStepShownLastIsShownAgainWhenChosenAgain()
+    {
+        SetProblem();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        TReview* review = OpenReview();
+        ClickRow(StepsOf(review), 1);
+        QCOMPARE(ShownStep(), StepPicture(1));
+        QTest::keyClick(form.get(), Qt::Key_Asterisk);
+        QCOMPARE(ShownStep(), WithoutCorner(EnginePicture()));
+        ClickRow(StepsOf(review), 1);
+        QCOMPARE(ShownStep(), StepPicture(1));
+        QTest::keyClick(StepsOf(review), Qt::Key_Escape);
+        QCOMPARE(ShownStep(), WithoutCorner(EnginePicture()));
+        review = OpenReview();
+        ClickRow(StepsOf(review), 1);
+        QCOMPARE(ShownStep(), StepPicture(1));
+    }
+
+    // 再生, or Space, plays the steps from the problem to the last on the main picture, each turn
+    // in the game's frames, the table following; the game is as it was, and Esc puts the cube
+    // as it stands back.
+    void aReplayPlaysTheStepsOnThePictureAndLeavesTheGame()
+    {
+        SetProblem();
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_Asterisk, Qt::Key_8}) QTest::keyClick(QApplication::focusWidget(), key);
+        TReview* review = OpenReview();
+        QTableView* steps = StepsOf(review);
+        const Facelets cube = CubeState;
+        const Score score = CurrentScore();
+        const Timing timing = CurrentTiming();
+        const std::optional<ProblemHistory> history = CurrentHistory();
+        // Each row the table follows to, and the picture then: the step before, whose turn is
+        // about to be played.
+        QList<int> rows;
+        QList<QImage> pictures;
+        connect(steps->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [&](const QModelIndex& row) {
+            rows << row.row();
+            pictures << WithoutCorner(Drawn());
+        });
+        CountFrames();
+        QTest::keyClick(steps, Qt::Key_Space);
+        auto* replay = review->findChild<QPushButton*>("ButtonReplay");
+        QTRY_VERIFY(!replay->isChecked());
+        QCOMPARE(rows, (QList<int>{0, 1, 2, 3}));
+        for (int row = 0; row < rows.size(); ++row) QCOMPARE(pictures[row], StepPicture(std::max(0, row - 1)));
+        QCOMPARE(frames, 3 * int(NormalFrameCount));
+        QCOMPARE(ShownStep(), StepPicture(3));
+        QVERIFY(Find<TImageTesmar>("ImageTesmar")->Status().value(0).startsWith(QStringLiteral("振り返り 2/2 手")));
+        QCOMPARE(CubeState, cube);
+        QCOMPARE(CurrentScore(), score);
+        QCOMPARE(CurrentTiming(), timing);
+        QCOMPARE(CurrentHistory(), history);
+        QTest::keyClick(steps, Qt::Key_Escape);
+        QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
+    }
+
+    // Space pauses a replay after the turn it is showing, on that step, and plays on from there;
+    // an operation asked for during a turn stops the replay with that turn, puts the cube back
+    // and then runs; Esc stops it so too, closing the review.
+    void aReplayPausesOnSpaceAndStopsForAnOperationOrEsc()
+    {
+        SetProblem();
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8, Qt::Key_5, Qt::Key_4}) QTest::keyClick(QApplication::focusWidget(), key);
+        TReview* review = OpenReview();
+        QTableView* steps = StepsOf(review);
+        auto* replay = review->findChild<QPushButton*>("ButtonReplay");
+        QTest::keyClick(steps, Qt::Key_Home);
+        frames = 0;
+        SetFrameHook([&] {
+            if (++frames == NormalFrameCount + 5) QTest::keyClick(steps, Qt::Key_Space);
+        });
+        QTest::keyClick(steps, Qt::Key_Space);
+        QTRY_VERIFY(!replay->isChecked());
+        QCOMPARE(frames, 2 * int(NormalFrameCount));
+        QCOMPARE(ShownStep(), StepPicture(2));
+        const Facelets cube = CubeState;
+        frames = 0;
+        SetFrameHook([&] {
+            if (++frames == 5) Find("ButtonXp")->click();
+        });
+        QTest::mouseClick(replay, Qt::LeftButton);
+        QTRY_COMPARE(frames, 2 * int(NormalFrameCount));
+        QTest::qWait(50);
+        QCOMPARE(frames, 2 * int(NormalFrameCount));
+        QVERIFY(!replay->isChecked());
+        QCOMPARE(CubeState, testing::Turned(cube, {Turn::R}));
+        QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
+        // Esc during a turn closes the review with the turn, and the cube as it stands is back.
+        QTest::keyClick(steps, Qt::Key_Home);
+        frames = 0;
+        SetFrameHook([&] {
+            if (++frames == 5) QTest::keyClick(steps, Qt::Key_Escape);
+        });
+        QTest::keyClick(steps, Qt::Key_Space);
+        QTRY_VERIFY(!review->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(frames, int(NormalFrameCount));
+        QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
+    }
+
+    // 振り返りをコピー puts the solve on the clipboard: first the scramble that 問題をコピー gives,
+    // which pasted sets the same problem again, then a line a step with its time, its distance and
+    // the program's mark.
+    void theSolveCopiedSetsTheSameProblemAgain()
+    {
+        Paste(QStringLiteral("R U F"));
+        const Facelets problem = CubeState;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Asterisk);
+        clockAt = 1'500'000'000;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier);
+        Find<QAction>("ActionCopyProblem")->trigger();
+        const QString scramble = QGuiApplication::clipboard()->text();
+        TReview* review = OpenReview();
+        QTest::mouseClick(review->findChild<QPushButton*>("ButtonCopyReview"), Qt::LeftButton);
+        const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+        const Review engine = *CurrentReview();
+        QCOMPARE(lines.size(), int(engine.steps.size()));
+        QCOMPARE(lines[0], scramble);
+        QCOMPARE(lines[1], QStringLiteral("x // 距離 %1").arg(engine.steps[1].distance));
+        QCOMPARE(lines[2], QStringLiteral("R // 0:00.00 距離 %1").arg(engine.steps[2].distance));
+        for (std::size_t step = 3; step < engine.steps.size(); ++step)
+            QCOMPARE(lines[int(step)], QStringLiteral("%1 // 0:00.00 距離 %2 プログラム")
+                                           .arg(QString::fromStdString(NotationOf(engine.steps[step])))
+                                           .arg(engine.steps[step].distance));
+        QTest::keyClick(StepsOf(review), Qt::Key_Escape);
+        Paste(lines[0]);
+        QCOMPARE(CubeState, problem);
+        QCOMPARE(CurrentScore().stage, Stage::Playing);
     }
 
     // A stray 原形 or problem loses nothing: Ctrl+Z brings back the cube and the game as they

@@ -214,7 +214,7 @@ TEST(GameWords, RussianCountsTakeRussianPlurals)
         EXPECT_EQ(U8(Announcement({.change = Change::QuarterTurn, .turn = Turn::R}, {.score = solving, .timing = Stopped}, turned)),
                   "Собран: " + row.counted + " (мин. 14) 1:02.17. " + U8(DescribeTurn(Turn::R, turned)));
         const Review review{.steps = {{.number = 0, .turn = std::nullopt, .distance = 1, .lost = false}},
-                            .turnsMade = row.turns, .shortest = 1, .turnsLost = 0};
+                            .turnsMade = row.turns, .playersTurns = row.turns, .shortest = 1, .turnsLost = 0};
         EXPECT_EQ(U8(ReviewSummary(review, {.score = Medium, .timing = Running})), row.counted + " (мин. 1), без потерь");
     }
     EXPECT_EQ(U8(StatusLines({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::T}})),
@@ -240,48 +240,91 @@ TEST(GameWords, GermanTellsTheSame)
               "links blaugrün. Unten: oben rechts blau, unten rechts blau.");
 }
 
-// A step's row names its turn as the button does, the problem as set at step 0, and marks a
-// turn that lost ground; the corner says which step of how many and its distance; the summary
-// the turns made, the shortest, those lost and where the first was, and once solved the time;
-// the plot the distances in words.
+// A step's row names its turn as the button does, the problem as set at step 0, and marks a face
+// turn that lost ground, one that was among the best, and one the program made; the corner says how many face turns the step shown comes after, of how
+// many, and its distance; the summary the player's turns, the shortest, those lost and the face
+// turn that first lost any, and once solved the time, or that the program solved it; the plot the
+// distance after each face turn in words. A whole-cube turn counts for nothing anywhere.
 TEST(GameWords, AReviewTellsItsStepsItsSummaryAndItsPlot)
 {
-    const auto step = [](int number, std::optional<Turn> turn, int distance, bool lost = false) {
-        return ReviewStep{.number = number, .turn = turn, .distance = distance, .lost = lost};
+    const auto step = [](int number, int count, std::optional<Turn> turn, int distance, bool lost = false,
+                         Maker maker = Maker::Player) {
+        return ReviewStep{.number = number, .count = count, .turn = turn, .maker = maker, .distance = distance, .lost = lost};
     };
-    const Review detour{.steps = {step(0, std::nullopt, 3), step(1, Turn::R, 4, true), step(2, Turn::X, 4),
-                                  step(3, Turn::F, 3), step(4, Turn::T, 2), step(5, Turn::B, 1), step(6, Turn::L, 0)},
-                        .turnsMade = 5, .shortest = 3, .turnsLost = 2, .firstLost = 1};
-    const Review straight{.steps = {step(0, std::nullopt, 2), step(1, Turn::Y, 2), step(2, Turn::O, 1)},
-                          .turnsMade = 1, .shortest = 2, .turnsLost = 0};
+    const Review detour{.steps = {step(0, 0, std::nullopt, 3), step(1, 1, Turn::R, 4, true), step(2, 1, Turn::X, 4),
+                                  step(3, 2, Turn::F, 3), step(4, 3, Turn::T, 2), step(5, 4, Turn::B, 1),
+                                  step(6, 5, Turn::L, 0)},
+                        .turnsMade = 5, .playersTurns = 5, .shortest = 3, .turnsLost = 2, .firstLost = 1};
+    const Review straight{.steps = {step(0, 0, std::nullopt, 2), step(1, 0, Turn::Y, 2), step(2, 1, Turn::O, 1)},
+                          .turnsMade = 1, .playersTurns = 1, .shortest = 2, .turnsLost = 0};
+    // One turn of the player's away, then the program's four back to solved.
+    const Review helped{.steps = {step(0, 0, std::nullopt, 3), step(1, 1, Turn::R, 4, true), step(2, 2, Turn::F, 3, false, Maker::Program),
+                                  step(3, 3, Turn::T, 2, false, Maker::Program), step(4, 4, Turn::R, 1, false, Maker::Program),
+                                  step(5, 5, Turn::F, 0, false, Maker::Program)},
+                        .turnsMade = 5, .playersTurns = 1, .shortest = 3, .turnsLost = 2, .firstLost = 1};
     const GameView solved{.score = SolvedIn(5, false, false), .timing = Stopped};
+    Score solvedByProgram = SolvedIn(5, false, false);
+    solvedByProgram.solvedForPlayer = true;
+    solvedByProgram.solutionTurns = 4;
+    const GameView programs{.score = solvedByProgram, .timing = Stopped};
     const GameView playing{.score = Medium, .timing = Running};
     const struct {
         const char* language;
         std::vector<std::string> words;
+        // Of a best turn the player made, and of the program's.
+        std::vector<std::string> marks;
         std::string corner;
         std::string solvedSummary;
         std::string playingSummary;
+        std::string helpedSummary;
         std::string plot;
     } rows[] = {
-        {"ja", {"出題", "", "右面 R", "遠回り", "右左一緒に", ""}, "振り返り 1/6 手 距離 4",
+        {"ja", {"出題", "", "右面 R", "遠回り", "右左一緒に", ""}, {"最善", "プログラム"}, "振り返り 1/5 手 距離 4",
          "5 手（最短 3 手） ロス 2 手（最初は 1 手目） 1:02.17", "1 手（最短 2 手） ロスなし",
-         "手ごとの距離: 3、4、4、3、2、1、0。最短なら 3 手で 0"},
-        {"en", {"Problem as set", "", "Right R", "away", "Right and Left", ""},
-         "Review 1/6 turns distance 4", "5 turns (shortest 3), 2 lost (first at step 1) 1:02.17",
-         "1 turn (shortest 2), none lost", "Distance after each step: 3, 4, 4, 3, 2, 1, 0. Shortest: 0 after 3 turns"},
+         "1 手（最短 3 手） ロス 2 手（最初は 1 手目） 解いた 4 手", "手ごとの距離: 3、4、3、2、1、0。最短なら 3 手で 0"},
+        {"en", {"Problem as set", "", "Right R", "away", "Right and Left", ""}, {"best", "program"},
+         "Review 1/5 turns distance 4", "5 turns (shortest 3), 2 lost (first at step 1) 1:02.17",
+         "1 turn (shortest 2), none lost", "1 turn (shortest 3), 2 lost (first at step 1) Solved by the program in 4 turns",
+         "Distance after each step: 3, 4, 3, 2, 1, 0. Shortest: 0 after 3 turns"},
     };
     for (const auto& row : rows) {
         const Speaking speaking(row.language);
         std::vector<std::string> words;
         for (const ReviewStep& shown : std::span(detour.steps).first(3))
-            words.insert(words.end(), {U8(StepWords(shown)), U8(LostMark(shown))});
+            words.insert(words.end(), {U8(StepWords(shown)), U8(StepMark(shown))});
         EXPECT_EQ(words, row.words);
+        EXPECT_EQ((std::vector{U8(StepMark(detour.steps[3])), U8(StepMark(helped.steps[2]))}), row.marks);
+        // Step 2 is a whole-cube turn after step 1: the same count, the same distance.
         EXPECT_EQ(U8(ReviewCornerLines(detour, 1)), std::vector{row.corner});
+        EXPECT_EQ(U8(ReviewCornerLines(detour, 2)), std::vector{row.corner});
         EXPECT_EQ(U8(ReviewedCubeWords(detour, 1)).rfind(row.corner, 0), 0u);
         EXPECT_EQ(U8(ReviewSummary(detour, solved)), row.solvedSummary);
         EXPECT_EQ(U8(ReviewSummary(straight, playing)), row.playingSummary);
+        EXPECT_EQ(U8(ReviewSummary(helped, programs)), row.helpedSummary);
         EXPECT_EQ(U8(ReviewPlotWords(detour)), row.plot);
+    }
+}
+
+// The solve copied as text: the scramble, then a line a step, its move in notation and after "//"
+// its time to the hundredth (none before the clock started), its distance and the program's mark.
+TEST(GameWords, TheSolveIsCopiedAsText)
+{
+    const Review solve{.steps = {{.distance = 3},
+                                 {.number = 1, .turn = Turn::X, .distance = 3},
+                                 {.number = 2, .count = 1, .turn = Turn::T, .begun = 0, .ended = 300 * Millisecond, .distance = 4, .lost = true},
+                                 {.number = 3, .count = 2, .turn = Turn::O, .maker = Maker::Program, .begun = 61 * Second,
+                                  .ended = 61 * Second + 250 * Millisecond, .distance = 3}},
+                       .scramble = {Move{.turn = Turn::R, .backward = true}, Move{.turn = Turn::Y}}};
+    const struct {
+        const char* language;
+        const char* copied;
+    } rows[] = {
+        {"ja", "R' y\nx // 距離 3\nU // 0:00.30 距離 4\nD // 1:01.25 距離 3 プログラム"},
+        {"en", "R' y\nx // distance 3\nU // 0:00.30 distance 4\nD // 1:01.25 distance 3 program"},
+    };
+    for (const auto& row : rows) {
+        const Speaking speaking(row.language);
+        EXPECT_EQ(U8(SolveCopied(solve)), row.copied);
     }
 }
 

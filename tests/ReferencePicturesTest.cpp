@@ -238,5 +238,26 @@ TEST_F(ReferencePictures, EveryFrameOfEveryTurnMatchesItsDigest)
     }
 }
 
+// A turn shown again, of a cube the game does not hold, draws the very frames the game draws for
+// that cube, then that cube turned at rest; the game's cube stays as it stands.
+TEST_F(ReferencePictures, ATurnShownAgainDrawsTheGamesFrames)
+{
+    for (const Turn turn : AllTurns) {
+        std::vector<std::uint64_t> shown;
+        SetFrameHook([&] { shown.push_back(Digest(picture)); });
+        ShowTurnOf(testing::Scrambled, turn);
+        SetFrameHook(nullptr);
+        std::vector<std::uint64_t> expected;
+        for (std::uint8_t frame = 1; frame <= NormalFrameCount; ++frame)
+            expected.push_back(Expected(turn, NormalFrameCount, frame)->digest);
+        EXPECT_EQ(shown, expected) << TurnLetters[static_cast<std::size_t>(turn)];
+        EXPECT_EQ(CubeState, SolvedState);
+        const std::vector<Pixel> atRest = testing::Snapshot(picture);
+        CubeState = Moved(testing::Scrambled, TableOf(turn));
+        EXPECT_EQ(atRest, RestingPicture());
+        ResetState();
+    }
+}
+
 }  // namespace
 }  // namespace tesmar

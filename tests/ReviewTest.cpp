@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/Notation.h"
 #include "model/Solver.h"
 #include "tests/AllPositions.h"
 #include "tests/EngineFixture.h"
@@ -19,6 +20,18 @@ const testing::AllPositions& Every()
 {
     static const testing::AllPositions all;
     return all;
+}
+
+// Every face turn, as the buttons show them: the order a step's best turns are told in.
+constexpr std::array<Turn, 6> ButtonOrder{Turn::R, Turn::T, Turn::F, Turn::L, Turn::O, Turn::B};
+
+// The face turns that bring the cube one nearer solved, by the test's own search.
+std::vector<Turn> NearerTurns(const Facelets& state)
+{
+    std::vector<Turn> nearer;
+    for (const Turn turn : ButtonOrder)
+        if (Every().DistanceOf(Moved(state, TableOf(turn))) == Every().DistanceOf(state) - 1) nearer.push_back(turn);
+    return nearer;
 }
 
 // The face turn that takes the cube nearest to solved, or farthest from it, by the test's own
@@ -46,9 +59,10 @@ protected:
         EngineTest::TearDown();
     }
 
-    // What the review must show for the history the test kept: every cube after each turn and
-    // its distance by the exhaustive search, a face turn lost where it brought the cube no
-    // nearer.
+    // What the review must show for the history the test kept, all of it the player's: every
+    // cube after each turn and its distance by the exhaustive search, the face turns counted and
+    // whole-cube turns not, every face turn that would have brought the cube before it one nearer,
+    // and a face turn lost where it brought the cube no nearer.
     void ExpectRowsOf(const Facelets& problem, const std::vector<Turn>& kept)
     {
         const std::optional<Review> review = CurrentReview();
@@ -60,20 +74,29 @@ protected:
         for (std::size_t i = 0; i <= kept.size(); ++i) {
             const ReviewStep& step = review->steps[i];
             const int before = i == 0 ? 0 : Every().DistanceOf(cube);
+            const std::vector<Turn> best = NearerTurns(cube);
             if (i > 0) cube = Moved(cube, TableOf(kept[i - 1]));
             const int distance = Every().DistanceOf(cube);
             const bool face = i > 0 && IsFaceTurn(kept[i - 1]);
             const bool lost = face && distance >= before;
             faceTurns += face ? 1 : 0;
-            if (lost && !firstLost) firstLost = static_cast<int>(i);
+            if (lost && !firstLost) firstLost = faceTurns;
             EXPECT_EQ(step.number, static_cast<int>(i));
+            EXPECT_EQ(step.count, faceTurns) << i;
             EXPECT_EQ(step.turn, i == 0 ? std::nullopt : std::optional(kept[i - 1])) << i;
+            EXPECT_EQ(step.maker, Maker::Player) << i;
             EXPECT_EQ(step.cube, cube) << i;
             EXPECT_EQ(step.distance, distance) << i;
+            EXPECT_EQ(step.bestTurns, best) << i;
             EXPECT_EQ(step.lost, lost) << i;
+            // The turn made was one of the best exactly where it lost nothing.
+            if (face) {
+                EXPECT_EQ(std::ranges::count(step.bestTurns, kept[i - 1]) == 1, !lost) << i;
+            }
         }
         const int shortest = Every().DistanceOf(problem);
         EXPECT_EQ(review->turnsMade, faceTurns);
+        EXPECT_EQ(review->playersTurns, faceTurns);
         EXPECT_EQ(review->shortest, shortest);
         EXPECT_EQ(review->turnsLost, faceTurns - (shortest - Every().DistanceOf(cube)));
         EXPECT_EQ(review->firstLost, firstLost);
@@ -82,6 +105,8 @@ protected:
         Facelets solved = problem;
         for (const Turn turn : review->solution) solved = Moved(solved, TableOf(turn));
         EXPECT_TRUE(IsSolvedUpToOrientation(solved));
+        // The scramble sets the problem exactly, from the solved cube facing home.
+        EXPECT_EQ(Moved(SolvedState, review->scramble), problem);
     }
 };
 
@@ -141,6 +166,130 @@ TEST_F(ReviewOfAProblem, OnceSolvedTheTurnsLostAreThoseBeyondTheShortest)
     EXPECT_EQ(review->steps.back().distance, 0);
     EXPECT_EQ(review->turnsLost, CurrentScore().turns - CurrentScore().shortest);
     EXPECT_EQ(review->firstLost, 1);
+}
+
+// Whole-cube turns are rows of their own but advance no count: not the steps' counts, not the
+// face turns made, not the first loss.
+TEST_F(ReviewOfAProblem, WholeCubeTurnsCountForNothing)
+{
+    NewProblemFrom("R U2 F' x");
+    const Facelets problem = CubeState;
+    const std::vector<Turn> kept{Turn::X, Turn::X, Turn::Y, FaceTurnTowards(CubeState, false)};
+    for (const Turn turn : kept) PlayerTurn(turn);
+    ExpectRowsOf(problem, kept);
+    const std::optional<Review> review = CurrentReview();
+    ASSERT_TRUE(review.has_value());
+    std::vector<int> counts;
+    for (const ReviewStep& step : review->steps) counts.push_back(step.count);
+    EXPECT_EQ(counts, (std::vector<int>{0, 0, 0, 0, 1}));
+    EXPECT_EQ(review->turnsMade, 1);
+    EXPECT_EQ(review->firstLost, 1);
+}
+
+// After a lone R, R and L alike bring the cube back one nearer, and the problem's row says so.
+TEST_F(ReviewOfAProblem, EveryBestTurnThereWasIsTold)
+{
+    NewProblemFrom("R");
+    PlayerTurn(Turn::F);
+    const std::optional<Review> review = CurrentReview();
+    ASSERT_TRUE(review.has_value());
+    EXPECT_EQ(review->steps[0].bestTurns, (std::vector<Turn>{Turn::R, Turn::L}));
+    EXPECT_EQ(review->steps[1].bestTurns, (std::vector<Turn>{Turn::R, Turn::L}));
+    EXPECT_TRUE(review->steps[1].lost);
+    EXPECT_EQ(review->steps[1].bestTurns, NearerTurns(review->steps[0].cube));
+}
+
+// The first loss is the first face turn that lost any, not the last: detours at the second and
+// the ninth.
+TEST_F(ReviewOfAProblem, TheFirstLossIsTheFirstTurnThatLostAny)
+{
+    NewProblemAtDistance(12);
+    const Facelets problem = CubeState;
+    std::vector<Turn> kept;
+    for (int count = 1; count <= 12; ++count) {
+        kept.push_back(FaceTurnTowards(CubeState, count != 2 && count != 9));
+        PlayerTurn(kept.back());
+    }
+    ExpectRowsOf(problem, kept);
+    const std::optional<Review> review = CurrentReview();
+    ASSERT_TRUE(review.has_value());
+    EXPECT_EQ(review->firstLost, 2);
+}
+
+// The program's solve is its own: its turns are the program's and lose nothing of the player's.
+// Taken back to before the problem and made again, the problem is still the program's, not a
+// result of the player's.
+TEST_F(ReviewOfAProblem, TheProgramsSolveIsNotThePlayers)
+{
+    NewProblemFrom("R U F");
+    PlayerTurn(Turn::R);
+    PlayerTurn(Turn::R);
+    SolveForPlayer();
+    const std::optional<Review> review = CurrentReview();
+    ASSERT_TRUE(review.has_value());
+    const std::size_t programs = review->steps.size() - 3;
+    ASSERT_GT(programs, 0u);
+    for (std::size_t i = 1; i < review->steps.size(); ++i)
+        EXPECT_EQ(review->steps[i].maker, i <= 2 ? Maker::Player : Maker::Program) << i;
+    EXPECT_EQ(review->turnsMade, 2 + static_cast<int>(programs));
+    EXPECT_EQ(review->playersTurns, 2);
+    const int start = Every().DistanceOf(review->steps[0].cube);
+    EXPECT_EQ(review->turnsLost, 2 - (start - Every().DistanceOf(review->steps[2].cube)));
+    const Score solved = CurrentScore();
+    EXPECT_TRUE(solved.solvedForPlayer);
+    EXPECT_EQ(solved.solutionTurns, static_cast<int>(programs));
+
+    while (UndoTurn()) {
+    }
+    while (RedoTurn()) {
+    }
+    EXPECT_EQ(CurrentScore(), solved);
+    EXPECT_EQ(BestOf(Level::Given), Best{});
+    EXPECT_EQ(CurrentReview(), review);
+}
+
+// Each step keeps when it was made on the problem's clock, the last time for a step taken back
+// and made again; a whole-cube turn before the first face turn has no time. The last is the
+// game's time once solved, and a replay waits between two turns as long as the player did, up to
+// a second.
+TEST_F(ReviewOfAProblem, EachStepKeepsWhenItWasMade)
+{
+    constexpr std::int64_t Millisecond = 1'000'000;
+    std::int64_t clockAt = 0;
+    SetGameClock([&] { return clockAt; });
+    FrameCount = NormalFrameCount;
+    SetFrameHook([&] { clockAt += 10 * Millisecond; });
+    constexpr std::int64_t TurnTime = NormalFrameCount * 10 * Millisecond;
+    NewProblemFrom("R");
+    const struct {
+        std::int64_t waited;
+        Turn turn;
+    } made[] = {{700, Turn::X}, {300, Turn::R}, {500, Turn::R}, {2000, Turn::R}};
+    for (const auto& turn : made) {
+        clockAt += turn.waited * Millisecond;
+        PlayerTurn(turn.turn);
+    }
+    // The last taken back, and made again later.
+    ASSERT_EQ(CurrentScore().stage, Stage::Solved);
+    ASSERT_TRUE(UndoTurn());
+    clockAt += 4000 * Millisecond;
+    ASSERT_TRUE(RedoTurn());
+    ASSERT_EQ(CurrentScore().stage, Stage::Solved);
+    const std::optional<Review> review = CurrentReview();
+    ASSERT_TRUE(review.has_value());
+    const std::vector<ReviewStep>& steps = review->steps;
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[1].begun, std::nullopt);
+    EXPECT_EQ(steps[1].ended, std::nullopt);
+    const std::vector<std::int64_t> begun{0, TurnTime + 500 * Millisecond, 3 * TurnTime + 6500 * Millisecond};
+    for (std::size_t i = 2; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].begun, begun[i - 2]) << i;
+        EXPECT_EQ(steps[i].ended, begun[i - 2] + TurnTime) << i;
+    }
+    EXPECT_EQ(steps.back().ended, CurrentTiming().elapsed);
+    const std::vector<std::int64_t> pauses{0, 0, 500 * Millisecond, LongestReplayPause};
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        EXPECT_EQ(ReplayPause(*review, static_cast<int>(i)), pauses[i - 1]) << i;
 }
 
 // Nothing to look back on outside a problem: at start, after 原形, and with the problem taken

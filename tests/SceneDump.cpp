@@ -20,11 +20,13 @@
 //                                        with no --letters, off;
 //   tesmar_scene --review PROBLEM TURNS [FACT...]
 //                                        the review of the turns made on the problem the first
-//                                        turns set from solved: a line a step, its number,
-//                                        notation, words, distance and mark separated by tabs;
-//                                        then "summary", "plot" and "solution", each with a tab
-//                                        and its words; then "step", a tab, the step's number, a
-//                                        tab and the picture's words while it shows that step.
+//                                        turns set from solved, the last helped=N of them the
+//                                        program's: a line a step, its row number, count of face
+//                                        turns, notation, words, distance, best turns in notation
+//                                        and mark separated by tabs; then "summary", "plot",
+//                                        "solution" and "scramble", each with a tab and its words;
+//                                        then "step", a tab, the step's number, a tab and the
+//                                        picture's words while it shows that step.
 // Words are in Japanese, or in the language of the catalogue named by --language LANGUAGE first
 // (de, en, ru: from the catalogues the build made; --english for --language en). --letters, first
 // or after the language, puts the faces' letters on the pictures' facelets, as that language's
@@ -41,6 +43,7 @@
 // best), left=N (a hint's turns left, beginning with face=R|T|F; 0 on a solved cube).
 #include <QCoreApplication>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -221,24 +224,32 @@ int PrintReview(std::span<char*> operands)
         std::fputs("--review needs the problem's turns from solved and the turns made\n", stderr);
         return 2;
     }
-    ProblemHistory history;
+    std::vector<Turn> turns;
     const std::optional<Facelets> problem = TurnedBy(SolvedState, operands[0]);
-    if (!problem || !TurnedBy(*problem, operands[1], &history.turns)) return 2;
-    history.problem = *problem;
+    if (!problem || !TurnedBy(*problem, operands[1], &turns)) return 2;
     GameView game;
     game.score.stage = Stage::Playing;
     if (!ReadFacts(operands.subspan(2), game)) return 2;
+    // The program's solve is the last of the turns.
+    const std::size_t players = game.score.solvedForPlayer
+                                    ? turns.size() - std::min(turns.size(), std::size_t(game.score.solutionTurns))
+                                    : turns.size();
+    ProblemHistory history{.problem = *problem, .turns = {}};
+    for (const Turn turn : turns)
+        history.turns.push_back({.turn = turn, .maker = history.turns.size() < players ? Maker::Player : Maker::Program});
     const std::optional<Review> review = ReviewOf(history);
     if (!review) {
         std::fputs("the problem is no cube's\n", stderr);
         return 2;
     }
     for (const ReviewStep& step : review->steps)
-        std::printf("%d\t%s\t%s\t%d\t%s\n", step.number, NotationOf(step).c_str(), Said(StepWords(step)).c_str(),
-                    step.distance, Said(LostMark(step)).c_str());
+        std::printf("%d\t%d\t%s\t%s\t%d\t%s\t%s\n", step.number, step.count, NotationOf(step).c_str(),
+                    Said(StepWords(step)).c_str(), step.distance, FormatNotation(step.bestTurns).c_str(),
+                    Said(StepMark(step)).c_str());
     std::printf("summary\t%s\n", Said(ReviewSummary(*review, game)).c_str());
     std::printf("plot\t%s\n", Said(ReviewPlotWords(*review)).c_str());
     std::printf("solution\t%s\n", FormatNotation(review->solution).c_str());
+    std::printf("scramble\t%s\n", FormatNotation(review->scramble).c_str());
     for (const ReviewStep& step : review->steps)
         std::printf("step\t%d\t%s\n", step.number, Said(ReviewedCubeWords(*review, step.number)).c_str());
     return 0;

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
@@ -100,7 +102,7 @@ QList<QStringList> LongestCorners()
         corners << StatusLines({.score = playing, .timing = running,
                                 .refusal = NotationError{.kind = kind, .position = 2001, .character = "M"}});
     Review review{.steps = {}, .turnsMade = 300, .shortest = 19, .turnsLost = 281, .firstLost = 1};
-    for (int step = 0; step <= 300; ++step) review.steps.push_back({.number = step, .turn = Turn::R, .distance = 19, .lost = false});
+    for (int step = 0; step <= 300; ++step) review.steps.push_back({.number = step, .count = step, .turn = Turn::R, .distance = 19, .lost = false});
     corners << ReviewCornerLines(review, 299);
     return corners;
 }
@@ -335,7 +337,14 @@ private slots:
     {
         ProblemHistory history{.problem = testing::Turned(SolvedState, {Turn::R, Turn::T, Turn::F, Turn::L, Turn::B}),
                                .turns = {}};
-        for (int turn = 0; turn < 300; ++turn) history.turns.push_back(turn % 2 == 0 ? Turn::R : Turn::X);
+        // Timed up to a hundred minutes, the last turns the program's.
+        for (int turn = 0; turn < 300; ++turn) {
+            const std::int64_t made = std::int64_t{turn} * 20'000'000'000;
+            history.turns.push_back({.turn = turn % 2 == 0 ? Turn::R : Turn::X,
+                                     .maker = turn < 290 ? Maker::Player : Maker::Program,
+                                     .begun = made,
+                                     .ended = made});
+        }
         const std::optional<Review> review = ReviewOf(history);
         QVERIFY(review);
         TReview window;
@@ -345,6 +354,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QStringList cut = CutTexts(&window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // Its table's columns whole, side by side, with no need to scroll across.
+        const auto* table = window.findChild<QTableView*>(QStringLiteral("TableSteps"));
+        const int columns = table->horizontalHeader()->length();
+        QVERIFY2(columns <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("the columns take %1 of %2").arg(columns).arg(table->viewport()->width())));
     }
 
     // The picture is described in the language, at start-up and after each operation.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <iterator>
 #include <variant>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct Restart {
     GameAt before;
     GameAt after;
 };
-using Step = std::variant<Turn, Restart>;
+using Step = std::variant<MadeTurn, Restart>;
 
 constexpr Score NoProblem{};
 
@@ -85,6 +86,13 @@ std::int64_t Elapsed()
 {
     if (!problemClock.startedAt) return 0;
     return problemClock.running ? now() - *problemClock.startedAt : problemClock.stoppedAt;
+}
+
+// The problem's clock as it reads now; none before it has started.
+std::optional<std::int64_t> ClockReading()
+{
+    if (!problemClock.startedAt) return std::nullopt;
+    return Elapsed();
 }
 
 GameAt Now() { return {.cube = CubeState, .score = score, .elapsed = Elapsed(), .started = problemClock.startedAt.has_value()}; }
@@ -143,15 +151,38 @@ void StartClockAtFirstFaceTurn(Turn turn)
 }
 
 // Plays a turn forwards or backwards, counted as the game counts it; one the player makes
-// forwards may solve the problem as theirs.
-void PlayCounted(Turn turn, Direction direction, bool players = true)
+// forwards may solve the problem as theirs. Gives the turn as made, with its times.
+MadeTurn PlayCounted(Turn turn, Direction direction, Maker maker = Maker::Player)
 {
     const bool wasSolved = IsSolvedUpToOrientation(CubeState);
     const bool forward = direction == Direction::Forward;
     if (forward) StartClockAtFirstFaceTurn(turn);
+    const std::optional<std::int64_t> begun = ClockReading();
     PlayTurn(turn, direction);
     played = {.change = Change::QuarterTurn, .turn = turn};
-    Scored(IsFaceTurn(turn) ? (forward ? 1 : -1) : 0, forward && players, wasSolved);
+    Scored(IsFaceTurn(turn) ? (forward ? 1 : -1) : 0, forward && maker == Maker::Player, wasSolved);
+    return {.turn = turn, .maker = maker, .begun = begun, .ended = ClockReading()};
+}
+
+// The turns made since the last reset or problem, oldest first.
+std::vector<MadeTurn> TurnsSinceRestart()
+{
+    std::vector<MadeTurn> turns;
+    for (auto step = made.rbegin(); step != made.rend() && std::holds_alternative<MadeTurn>(*step); ++step)
+        turns.push_back(std::get<MadeTurn>(*step));
+    std::ranges::reverse(turns);
+    return turns;
+}
+
+// A turn of the program's made again makes the problem the program's again, even where taking
+// back the problem itself had forgotten whose it was.
+void SolvedForPlayerAgain()
+{
+    const std::vector<MadeTurn> turns = TurnsSinceRestart();
+    const auto programs = std::ranges::count_if(
+        turns, [](const MadeTurn& turn) { return turn.maker == Maker::Program && IsFaceTurn(turn.turn); });
+    score.solvedForPlayer = true;
+    score.solutionTurns = std::max(score.solutionTurns, static_cast<int>(programs));
 }
 
 // Takes the last step of one history and moves it to the other: undo plays it backwards, a
@@ -160,16 +191,21 @@ bool Replay(std::vector<Step>& from, std::vector<Step>& to, Direction direction)
 {
     Begin();
     if (from.empty()) return false;
-    const Step step = from.back();
+    Step step = from.back();
     from.pop_back();
-    to.push_back(step);
-    if (const Turn* turn = std::get_if<Turn>(&step)) {
-        PlayCounted(*turn, direction);
+    const MadeTurn* turn = std::get_if<MadeTurn>(&step);
+    const bool programsAgain = turn != nullptr && turn->maker == Maker::Program && direction == Direction::Forward;
+    if (turn != nullptr) {
+        const MadeTurn again = PlayCounted(turn->turn, direction, turn->maker);
+        // Made again, a turn is timed afresh.
+        if (direction == Direction::Forward) step = again;
     } else {
         const Restart& restart = std::get<Restart>(step);
         PutBack(direction == Direction::Forward ? restart.after : restart.before);
         played = {.change = Change::WholeCube};
     }
+    to.push_back(std::move(step));
+    if (programsAgain) SolvedForPlayerAgain();
     return true;
 }
 
@@ -198,16 +234,6 @@ const Restart* LastRestart()
     const auto found = std::ranges::find_if(made.rbegin(), made.rend(),
                                             [](const Step& step) { return std::holds_alternative<Restart>(step); });
     return found == made.rend() ? nullptr : &std::get<Restart>(*found);
-}
-
-// The turns made since the last reset or problem, oldest first.
-std::vector<Turn> TurnsSinceRestart()
-{
-    std::vector<Turn> turns;
-    for (auto step = made.rbegin(); step != made.rend() && std::holds_alternative<Turn>(*step); ++step)
-        turns.push_back(std::get<Turn>(*step));
-    std::ranges::reverse(turns);
-    return turns;
 }
 
 }  // namespace
@@ -260,8 +286,7 @@ bool CanRedo() { return !takenBack.empty(); }
 void PlayerTurn(Turn turn)
 {
     Begin();
-    PlayCounted(turn, Direction::Forward);
-    made.emplace_back(turn);
+    made.emplace_back(PlayCounted(turn, Direction::Forward));
     takenBack.clear();
 }
 
@@ -281,10 +306,7 @@ void SolveForPlayer()
     Begin();
     const std::optional<std::vector<Turn>> solution = ShortestSolution(CubeState);
     if (!solution || solution->empty()) return;
-    for (const Turn turn : *solution) {
-        PlayCounted(turn, Direction::Forward, false);
-        made.emplace_back(turn);
-    }
+    for (const Turn turn : *solution) made.emplace_back(PlayCounted(turn, Direction::Forward, Maker::Program));
     takenBack.clear();
     score.solvedForPlayer = true;
     score.solutionTurns = static_cast<int>(solution->size());
@@ -357,7 +379,12 @@ std::optional<ProblemHistory> CurrentHistory()
     return ProblemHistory{.problem = restart->after.cube, .turns = TurnsSinceRestart()};
 }
 
-std::string TurnsMade() { return FormatNotation(TurnsSinceRestart()); }
+std::string TurnsMade()
+{
+    std::vector<Turn> turns;
+    std::ranges::transform(TurnsSinceRestart(), std::back_inserter(turns), &MadeTurn::turn);
+    return FormatNotation(turns);
+}
 
 std::optional<std::string> ProblemScramble()
 {

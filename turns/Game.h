@@ -168,11 +168,25 @@ void NewProblemAtDistance(int distance);
 // changing nothing, a text that is not such a scramble.
 void NewProblemFrom(std::string_view notation);
 
+// Who made a turn: the player, or the program solving the cube for them.
+enum class Maker : std::uint8_t { Player, Program };
+
+// A turn kept in the history, with who made it and when, on the problem's clock in nanoseconds:
+// when it began and when it ended, the last time it was made. A turn made before the clock
+// started (a whole-cube turn before the first face turn, any turn outside a problem) has no time.
+struct MadeTurn {
+    Turn turn = Turn::L;
+    Maker maker = Maker::Player;
+    std::optional<std::int64_t> begun = std::nullopt;
+    std::optional<std::int64_t> ended = std::nullopt;
+    friend bool operator==(const MadeTurn&, const MadeTurn&) = default;
+};
+
 // The problem as it was set and the turns made since, not taken back, in order; none outside a
 // problem.
 struct ProblemHistory {
     Facelets problem;
-    std::vector<Turn> turns;
+    std::vector<MadeTurn> turns;
     friend bool operator==(const ProblemHistory&, const ProblemHistory&) = default;
 };
 std::optional<ProblemHistory> CurrentHistory();

@@ -93,6 +93,22 @@ void DrawFrame(const TurnMotion& motion, RotatingPlane& plane, double angle)
     if (motion.moving != Moving::NegativeHalf) plane.Restore();
 }
 
+// Every frame of the turn, each handed to the hook; the picture is left showing the last.
+void AnimateTurn(Turn turn, Direction direction)
+{
+    const TurnMotion& motion = TurnMotions[static_cast<std::size_t>(turn)];
+    const bool positiveWay = (motion.moving == Moving::NegativeHalf) == (direction == Direction::Forward);
+    const long double sign = positiveWay ? 1.0L : -1.0L;
+    const int frames = FrameCount;
+    RotatingPlane plane(motion.axis);
+    for (int k = 1; k <= frames; ++k) {
+        const auto angle = static_cast<double>(sign * HalfPi / frames * k);
+        DrawFrame(motion, plane, angle);
+        progress = runFrames > 0 ? FrameProgress{++runDrawn, runFrames, true} : FrameProgress{k, frames, false};
+        if (frameHook) frameHook();
+    }
+}
+
 }  // namespace
 
 void SetFrameHook(std::function<void()> hook) { frameHook = std::move(hook); }
@@ -114,18 +130,17 @@ QuickRun::~QuickRun()
 
 void PlayTurn(Turn turn, Direction direction)
 {
-    const TurnMotion& motion = TurnMotions[static_cast<std::size_t>(turn)];
-    const bool positiveWay = (motion.moving == Moving::NegativeHalf) == (direction == Direction::Forward);
-    const long double sign = positiveWay ? 1.0L : -1.0L;
-    const int frames = FrameCount;
-    RotatingPlane plane(motion.axis);
-    for (int k = 1; k <= frames; ++k) {
-        const auto angle = static_cast<double>(sign * HalfPi / frames * k);
-        DrawFrame(motion, plane, angle);
-        progress = runFrames > 0 ? FrameProgress{++runDrawn, runFrames, true} : FrameProgress{k, frames, false};
-        if (frameHook) frameHook();
-    }
+    AnimateTurn(turn, direction);
     CommitTurn(direction == Direction::Forward ? TableOf(turn) : InverseTableOf(turn));
+}
+
+void ShowTurnOf(const Facelets& state, Turn turn)
+{
+    {
+        const PaintedFacelets painted(state);
+        AnimateTurn(turn, Direction::Forward);
+    }
+    DrawRestingState(Moved(state, TableOf(turn)));
 }
 
 }  // namespace tesmar

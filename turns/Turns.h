@@ -44,6 +44,10 @@ enum class Direction : std::uint8_t { Forward, Backward };
 // same layer turns the other way and the state goes back to what the turn came from.
 void PlayTurn(Turn turn, Direction direction = Direction::Forward);
 
+// Animates the turn of these facelets, with the very frames PlayTurn draws for a cube of them,
+// and leaves them drawn at rest after it: a turn shown again, the cube left as it stands.
+void ShowTurnOf(const Facelets& state, Turn turn);
+
 inline void TurnXm() { PlayTurn(Turn::L); }
 inline void TurnXp() { PlayTurn(Turn::R); }
 inline void TurnXpm() { PlayTurn(Turn::X); }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "model/Notation.h"
 #include "render/Painters.h"
 #include "ui/Describe.h"
 
@@ -33,8 +34,6 @@ QString Time(const Timing& timing)
                       static_cast<long long>(seconds % 60));
     return QString::fromLatin1(text);
 }
-
-QString BestTime(std::int64_t elapsed) { return Time({.started = true, .running = false, .elapsed = elapsed}); }
 
 QString Number(int value) { return QString::number(value); }
 
@@ -141,7 +140,7 @@ QStringList GameLines(const GameView& game)
         QStringList lines{LevelOf(score), Result(game)};
         if (game.best.turns && game.best.time && !score.solvedForPlayer)
             lines << GameWords::tr("最高 %1 %2", "the best turns and time of the level")
-                         .arg(Count(*game.best.turns), BestTime(*game.best.time));
+                         .arg(Count(*game.best.turns), ResultTime(*game.best.time));
         return lines;
     }
     }
@@ -149,6 +148,8 @@ QStringList GameLines(const GameView& game)
 }
 
 }  // namespace
+
+QString ResultTime(std::int64_t elapsed) { return Time({.started = true, .running = false, .elapsed = elapsed}); }
 
 QStringList StatusLines(const GameView& game)
 {
@@ -235,16 +236,21 @@ QString StepWords(const ReviewStep& step)
     return step.turn ? MoveWords(*step.turn) : GameWords::tr("出題", "step 0 of a review: the problem as it was set");
 }
 
-QString LostMark(const ReviewStep& step)
+QString StepMark(const ReviewStep& step)
 {
-    return step.lost ? GameWords::tr("遠回り", "a review's mark of a turn that brought the cube no nearer") : QString();
+    if (!step.turn || !IsFaceTurn(*step.turn)) return {};
+    if (step.maker == Maker::Program)
+        return GameWords::tr("プログラム", "a review's mark of a turn the program made, solving the cube");
+    return step.lost ? GameWords::tr("遠回り", "a review's mark of a turn that brought the cube no nearer")
+                     : GameWords::tr("最善", "a review's mark of a turn that was one of the best there were");
 }
 
 QStringList ReviewCornerLines(const Review& review, int step)
 {
-    const int last = static_cast<int>(review.steps.size()) - 1;
-    return {GameWords::tr("振り返り %1/%n 手 距離 %2", "the step of the review shown, of how many, and its distance", last)
-                .arg(Number(step), Number(review.steps.at(static_cast<std::size_t>(step)).distance))};
+    const ReviewStep& shown = review.steps.at(static_cast<std::size_t>(step));
+    return {GameWords::tr("振り返り %1/%n 手 距離 %2", "the step of the review shown, of how many, and its distance",
+                          review.turnsMade)
+                .arg(Number(shown.count), Number(shown.distance))};
 }
 
 QString ReviewedCubeWords(const Review& review, int step)
@@ -260,19 +266,40 @@ QString ReviewSummary(const Review& review, const GameView& game)
                   .arg(Number(*review.firstLost))
             : GameWords::tr("ロスなし", "no turn lost");
     const QString summary = GameWords::tr("%1（最短 %2 手） %3", "the turns made, the shortest, the turns lost")
-                                .arg(Count(review.turnsMade), Number(review.shortest), lost);
-    if (game.score.stage == Stage::Solved && game.timing.started)
+                                .arg(Count(review.playersTurns), Number(review.shortest), lost);
+    if (game.score.stage != Stage::Solved) return summary;
+    // Solved by the program, the problem has no time of the player's: the summary says so, as the
+    // corner does.
+    if (game.score.solvedForPlayer)
+        return GameWords::tr("%1 %2", "a review's summary, then that the program solved the cube").arg(summary, Result(game));
+    if (game.timing.started)
         return GameWords::tr("%1 %2", "a review's summary, then the time").arg(summary, Time(game.timing));
     return summary;
 }
 
 QString ReviewPlotWords(const Review& review)
 {
+    // One for each face turn, as the plot's axis has them: a whole-cube turn moves nothing nearer.
     QStringList distances;
-    for (const ReviewStep& step : review.steps) distances << Number(step.distance);
+    for (const ReviewStep& step : review.steps)
+        if (!step.turn || IsFaceTurn(*step.turn)) distances << Number(step.distance);
     return GameWords::tr("手ごとの距離: %1。最短なら %n 手で 0", "the distances after every step, and the shortest path's turns",
                          review.shortest)
         .arg(Joined(distances));
+}
+
+QString SolveCopied(const Review& review)
+{
+    QStringList lines{QString::fromStdString(FormatNotation(review.scramble))};
+    for (const ReviewStep& step : review.steps) {
+        if (!step.turn) continue;
+        QStringList facts;
+        if (step.ended) facts << ResultTime(*step.ended);
+        facts << GameWords::tr("距離 %1", "a step of the solve copied as text: the distance after it").arg(Number(step.distance));
+        if (step.maker == Maker::Program) facts << StepMark(step);
+        lines << QString::fromStdString(NotationOf(step)) + QStringLiteral(" // ") + facts.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace tesmar

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 #include "model/Cube.h"
 #include "turns/Game.h"
@@ -27,21 +28,29 @@ QString TitleOf(const QString& program, const QStringList& status);
 // Empty when the operation did nothing.
 QString Announcement(const Played& played, const GameView& game, const Facelets& state);
 
+// A time on the problem's clock as a result's is shown, to the hundredth ("0:42.17").
+QString ResultTime(std::int64_t elapsed);
+
 // A turn as its button names it ("右面 R", "右左一緒に"); a step looked back on as its turn, or
-// as the problem set at step 0; the mark of a step that lost turns, empty for one that did not.
+// as the problem set at step 0; the mark of a step's face turn: the program's, where it made it,
+// else that it lost turns or that it was one of the best; none for a whole-cube turn, which is
+// free, nor at step 0.
 QString MoveWords(Turn turn);
 QString StepWords(const ReviewStep& step);
-QString LostMark(const ReviewStep& step);
+QString StepMark(const ReviewStep& step);
 
-// The corner's line while the picture shows a step looked back on: which of how many, and its
-// distance.
+// The corner's line while the picture shows a step looked back on: the face turns made up to it,
+// of how many, and its distance.
 QStringList ReviewCornerLines(const Review& review, int step);
 // The same line, then the step's cube in words, for a screen reader reading the picture.
 QString ReviewedCubeWords(const Review& review, int step);
-// The face turns made, the shortest, the turns lost and the first step that lost any, and the
-// time once the problem is solved.
+// The player's face turns, the shortest, the turns they lost and the face turn that first lost
+// any; once the problem is solved, its time, or that the program solved it.
 QString ReviewSummary(const Review& review, const GameView& game);
-// The distances after every step and the shortest path beside them, for a screen reader.
+// The distances after each face turn and the shortest path beside them, for a screen reader.
 QString ReviewPlotWords(const Review& review);
+// The solve as text, a line each: the scramble that sets the problem, then each step's move in
+// standard notation with its time, its distance and the program's mark after "//".
+QString SolveCopied(const Review& review);
 
 }  // namespace tesmar

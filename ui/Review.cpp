@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "model/Notation.h"
@@ -15,6 +17,8 @@
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString TimeOf(const tesmar::ReviewStep& step) { return step.ended ? tesmar::ResultTime(*step.ended) : QString(); }
 
 }  // namespace
 
@@ -40,22 +44,28 @@ int TReviewSteps::columnCount(const QModelIndex& parent) const { return parent.i
 QVariant TReviewSteps::data(const QModelIndex& index, int role) const
 {
     if (!review_ || !index.isValid()) return {};
+    const int column = index.column();
     if (role == Qt::TextAlignmentRole)
-        return index.column() == Number || index.column() == Distance ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                                                      : QVariant();
+        return column == Number || column == Time || column == Distance ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                                        : QVariant();
     if (role != Qt::DisplayRole) return {};
     const tesmar::ReviewStep& step = review_->steps.at(static_cast<std::size_t>(index.row()));
-    switch (index.column()) {
+    switch (column) {
     case Number:
-        return step.number;
+        // A whole-cube turn counts for nothing: its row has the count of the row before.
+        return step.count;
     case Notation:
         return Text(tesmar::NotationOf(step));
     case Move:
         return tesmar::StepWords(step);
+    case Time:
+        return TimeOf(step);
     case Distance:
         return step.distance;
+    case Best:
+        return Text(tesmar::FormatNotation(step.bestTurns));
     case Mark:
-        return tesmar::LostMark(step);
+        return tesmar::StepMark(step);
     default:
         return {};
     }
@@ -71,16 +81,22 @@ TReview::TReview()
     : ui(std::make_unique<Ui::TReview>())
 {
     ui->setupUi(this);
-    steps_ = new TReviewSteps(this, {tr("手"), tr("記法"), tr("操作"), tr("距離"), tr("印")});
+    steps_ = new TReviewSteps(
+        this, {tr("手"), tr("記法"), tr("操作"), tr("時間"), tr("距離"), tr("最善手"), tr("印")});
     ui->TableSteps->setModel(steps_);
     ui->TableSteps->installEventFilter(this);
+    ui->TableSteps->viewport()->installEventFilter(this);
     // Keys, clicks and a screen reader's selection all select a row.
     connect(ui->TableSteps->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = ui->TableSteps->selectionModel()->selectedRows();
-        if (!refilling_ && rows.size() == 1) Choose(rows.front().row());
+        if (!settingRow_ && rows.size() == 1) Choose(rows.front().row());
     });
     // A click on the row already current chooses it all the same.
     connect(ui->TableSteps, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) { Choose(index.row()); });
+    connect(ui->ButtonReplay, &QPushButton::clicked, this, &TReview::ReplayAsked);
+    connect(ui->ButtonCopyReview, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(tesmar::SolveCopied(Reviewed()));
+    });
     connect(ui->ButtonCopySolution, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(solution_);
     });
@@ -94,23 +110,67 @@ TReview::~TReview() = default;
 
 void TReview::Show(const tesmar::Review& review, const tesmar::GameView& game)
 {
-    refilling_ = true;
     chosen_.reset();
     steps_->SetReview(review);
     // The last row is the cube as it stands, which the main window shows until a step is chosen.
-    const QModelIndex last = steps_->index(steps_->rowCount() - 1, 0);
-    ui->TableSteps->selectionModel()->setCurrentIndex(last, QItemSelectionModel::ClearAndSelect |
-                                                                QItemSelectionModel::Rows);
-    refilling_ = false;
-    ui->TableSteps->resizeColumnsToContents();
-    ui->TableSteps->scrollTo(last);
+    const int last = steps_->rowCount() - 1;
+    SetCurrentRow(last);
+    // The last column keeps the rest of the table's width, so that the rows span it.
+    for (int column = 0; column + 1 < TReviewSteps::ColumnCount; ++column)
+        ui->TableSteps->resizeColumnToContents(column);
+    FitColumns();
+    ui->TableSteps->scrollTo(steps_->index(last, 0));
     ui->LabelSummary->setText(tesmar::ReviewSummary(review, game));
     solution_ = Text(tesmar::FormatNotation(review.solution));
     ui->LabelSolution->setText(tr("最短の解: %1").arg(solution_));
     ui->PlotDistances->SetReview(review);
+    ui->ButtonReplay->setEnabled(last > 0);
+    SetReplaying(false);
 }
 
 QString TReview::Summary() const { return ui->LabelSummary->text(); }
+
+void TReview::FitColumns()
+{
+    QTableView* table = ui->TableSteps;
+    const QHeaderView* header = table->horizontalHeader();
+    constexpr int Last = TReviewSteps::ColumnCount - 1;
+    // The marks' column as wide as its widest cell, the grid's line beside it, as the others are,
+    // and never narrower than the header's default, below which the last column, stretched to
+    // the table's width, does not shrink.
+    int marks = std::max(header->sectionSizeHint(Last), header->defaultSectionSize());
+    for (int row = 0; row < steps_->rowCount(); ++row)
+        marks = std::max(marks, table->sizeHintForIndex(steps_->index(row, Last)).width() + (table->showGrid() ? 1 : 0));
+    int columns = marks;
+    for (int column = 0; column < Last; ++column) columns += header->sectionSize(column);
+    const QRect available = screen()->availableGeometry();
+    const QMargins margins = layout()->contentsMargins();
+    const int room = available.width() - (frameGeometry().width() - width()) - margins.left() - margins.right();
+    table->setMinimumWidth(
+        std::min(columns + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width(), room));
+    // Grown so, the window stays on the screen, frame and all.
+    layout()->activate();
+    const int beyond = frameGeometry().right() - available.right();
+    if (isVisible() && beyond > 0) move(pos() - QPoint(beyond, 0));
+}
+
+void TReview::Follow(int step)
+{
+    SetCurrentRow(step);
+    ui->TableSteps->scrollTo(steps_->index(step, 0));
+    chosen_ = step;
+    ui->PlotDistances->SetChosen(step);
+}
+
+void TReview::SetReplaying(bool playing) { ui->ButtonReplay->setChecked(playing); }
+
+void TReview::SetCurrentRow(int row)
+{
+    settingRow_ = true;
+    ui->TableSteps->selectionModel()->setCurrentIndex(steps_->index(row, 0), QItemSelectionModel::ClearAndSelect |
+                                                                                 QItemSelectionModel::Rows);
+    settingRow_ = false;
+}
 
 void TReview::Choose(int step)
 {
@@ -129,9 +189,15 @@ void TReview::MoveTo(int step)
 
 bool TReview::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only the left button chooses a row; the others, pressed alone or twice quickly, do nothing.
+    const QEvent::Type type = event->type();
+    const bool mouseButton =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
+    if (watched == ui->TableSteps->viewport() && mouseButton)
+        return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
     // Up and down, left and right alike, step through the rows; Home and End go to the first
-    // and the last.
-    if (watched == ui->TableSteps && event->type() == QEvent::KeyPress) {
+    // and the last; Space plays the steps, or pauses them.
+    if (watched == ui->TableSteps && type == QEvent::KeyPress) {
         const int current = ui->TableSteps->currentIndex().row();
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
@@ -147,6 +213,9 @@ bool TReview::eventFilter(QObject* watched, QEvent* event)
             return true;
         case Qt::Key_End:
             MoveTo(steps_->rowCount() - 1);
+            return true;
+        case Qt::Key_Space:
+            ui->ButtonReplay->click();
             return true;
         default:
             break;

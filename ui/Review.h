@@ -16,7 +16,7 @@ class TReview;
 // The steps of a review as a table: one row a step, from the problem as set.
 class TReviewSteps : public QAbstractTableModel {
 public:
-    enum Column { Number, Notation, Move, Distance, Mark, ColumnCount };
+    enum Column { Number, Notation, Move, Time, Distance, Best, Mark, ColumnCount };
 
     TReviewSteps(QObject* parent, const std::array<QString, ColumnCount>& headers);
 
@@ -34,9 +34,10 @@ private:
 };
 
 // A window of its own beside the main one that looks back at the problem being played or just
-// solved: each step with its exact distance in a table and a plot, a summary, and a shortest
-// solution to copy. Choosing a step asks the main window to show its cube; the review itself
-// never changes the game.
+// solved: each step with its time, its exact distance and the best turns there were, in a table
+// and a plot, a summary, a shortest solution to copy and the whole solve to copy. Choosing a step
+// asks the main window to show its cube, and the replay asks it to show the steps' turns one after
+// another; the review itself never changes the game.
 class TReview : public QWidget {
     Q_OBJECT
 
@@ -44,15 +45,23 @@ public:
     TReview();
     ~TReview() override;
 
-    // Shows the history as it stands now, with no step chosen.
+    // Shows the history as it stands now, with no step chosen and no replay.
     void Show(const tesmar::Review& review, const tesmar::GameView& game);
     const tesmar::Review& Reviewed() const { return steps_->Reviewed(); }
     QString Summary() const;
+
+    // The main window shows this step for the replay: its row made current and marked on the
+    // plot, without its being chosen again.
+    void Follow(int step);
+    // The replay button pressed while a replay plays, released once it has stopped.
+    void SetReplaying(bool playing);
 
 signals:
     // A row chosen by the arrow keys, Home, End, a click or a screen reader's selection: the
     // step whose cube is to be shown.
     void StepChosen(int step);
+    // 再生, or Space on the table: to play the steps from the one shown, or to pause.
+    void ReplayAsked(bool play);
     void Closed();
 
 protected:
@@ -64,12 +73,17 @@ private:
     void Choose(int step);
     // Makes the step's row current and chooses it.
     void MoveTo(int step);
+    // Makes the row current without anyone choosing it.
+    void SetCurrentRow(int row);
+    // The window wide enough for every column whole, as far as the screen has room; the table
+    // scrolls beyond.
+    void FitColumns();
 
     std::unique_ptr<Ui::TReview> ui;
     TReviewSteps* steps_;
     // The shortest solution in standard notation, as shown and copied.
     QString solution_;
-    // Set while the table is filled afresh, when no step is chosen by anyone.
-    bool refilling_ = false;
+    // Set while the review makes a row current itself, when no step is chosen by anyone.
+    bool settingRow_ = false;
     std::optional<int> chosen_;
 };

@@ -41,10 +41,14 @@ void TReviewPlot::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
     if (!review_) return;
-    const QRect area = rect().marginsRemoved(PlotMargins);
-    const int lastStep = static_cast<int>(review_->steps.size()) - 1;
-    // Far enough to the right for the shortest path to reach solved.
-    const int widest = std::max({1, lastStep, review_->shortest});
+    // Each label is centred on its line, so the top one needs half a line above it.
+    const int halfLine = fontMetrics().height() / 2;
+    QMargins margins = PlotMargins;
+    margins.setTop(std::max(margins.top(), halfLine));
+    const QRect area = rect().marginsRemoved(margins);
+    // Counted in face turns, as the game counts them; far enough to the right for the shortest
+    // path to reach solved.
+    const int widest = std::max({1, review_->steps.back().count, review_->shortest});
     int highest = std::max(1, review_->shortest);
     for (const tesmar::ReviewStep& step : review_->steps) highest = std::max(highest, step.distance);
     const auto at = [&](double step, int distance) {
@@ -55,15 +59,18 @@ void TReviewPlot::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::Text));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.bottomLeft(), area.topLeft());
-    const QRect leftOfAxis(0, area.top(), PlotMargins.left() - MarkRadius, area.height());
-    painter.drawText(leftOfAxis, Qt::AlignRight | Qt::AlignTop, QString::number(highest));
-    painter.drawText(leftOfAxis, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("0"));
-    const QRect belowAxis(area.left(), area.bottom() + MarkRadius, area.width(), PlotMargins.bottom());
+    const auto leftOfAxisAt = [&](int y) {
+        return QRect(0, y - halfLine, margins.left() - MarkRadius, 2 * halfLine);
+    };
+    painter.drawText(leftOfAxisAt(area.top()), Qt::AlignRight | Qt::AlignVCenter, QString::number(highest));
+    painter.drawText(leftOfAxisAt(area.bottom()), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    const QRect belowAxis(area.left(), area.bottom() + MarkRadius, area.width(), margins.bottom());
     painter.drawText(belowAxis, Qt::AlignRight | Qt::AlignTop, QString::number(widest));
 
     if (chosen_) {
+        const int count = review_->steps.at(static_cast<std::size_t>(*chosen_)).count;
         painter.setPen(palette().color(QPalette::Highlight));
-        painter.drawLine(at(*chosen_, 0), at(*chosen_, highest));
+        painter.drawLine(at(count, 0), at(count, highest));
     }
 
     painter.setRenderHint(QPainter::Antialiasing);
@@ -71,7 +78,7 @@ void TReviewPlot::paintEvent(QPaintEvent*)
     painter.drawLine(at(0, review_->shortest), at(review_->shortest, 0));
     QPainterPath distances;
     for (const tesmar::ReviewStep& step : review_->steps) {
-        const QPointF point = at(step.number, step.distance);
+        const QPointF point = at(step.count, step.distance);
         if (step.number == 0)
             distances.moveTo(point);
         else
@@ -82,5 +89,5 @@ void TReviewPlot::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(LostColour);
     for (const tesmar::ReviewStep& step : review_->steps)
-        if (step.lost) painter.drawEllipse(at(step.number, step.distance), MarkRadius, MarkRadius);
+        if (step.lost) painter.drawEllipse(at(step.count, step.distance), MarkRadius, MarkRadius);
 }

@@ -174,6 +174,9 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);
     connect(&clockTimer_, &QTimer::timeout, this, &TFormTesmar::ShowStatus);
+    replayTimer_.setSingleShot(true);
+    replayTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&replayTimer_, &QTimer::timeout, this, &TFormTesmar::PlayReplayTurn);
 
     for (const ButtonRequest& entry : ButtonRequests) {
         const tesmar::Request request = entry.request;
@@ -225,12 +228,13 @@ void TFormTesmar::FormCreate()
 void TFormTesmar::Perform(const tesmar::Request& request)
 {
     if (closing_) return;
-    ShowCubeAsItStands();
-    // Keys and clicks wait in the window system's queue while an operation runs, but a
-    // request can also come from elsewhere meanwhile (an assistive technology pressing a
-    // button, a timer's click): it is held here and carried out after, never inside it.
+    // Keys and clicks wait in the window system's queue while an operation or a replay's turn
+    // runs, but a request can also come from elsewhere meanwhile (an assistive technology
+    // pressing a button, a timer's click): it is held here and carried out after, never inside it.
     held_.push_back(request);
-    if (!busy_) RunHeld();
+    if (busy_) return;
+    ShowCubeAsItStands();
+    RunHeld();
 }
 
 void TFormTesmar::RunHeld()
@@ -252,6 +256,7 @@ void TFormTesmar::RunHeld()
         ShowPlayed();
     }
     held_.clear();
+    if (std::exchange(reviewAsked_, false)) OpenReview();
     // Input held back during the animation must run as soon as the operation is over, not when
     // some later event happens to wake the event loop. The repaint asked for above wakes it in
     // today's Qt; this makes sure of it.
@@ -318,24 +323,33 @@ void TFormTesmar::EnableActions()
 
 void TFormTesmar::OpenReview()
 {
+    // Asked for while an operation or a replay's turn runs (a screen reader may), it opens after.
+    if (busy_) {
+        reviewAsked_ = true;
+        return;
+    }
     const std::optional<tesmar::Review> review = tesmar::CurrentReview();
     if (closing_ || !review) return;
     ShowCubeAsItStands();
-    if (!review_) {
+    const bool made = !review_;
+    if (made) {
         review_ = std::make_unique<TReview>();
-        connect(review_.get(), &TReview::StepChosen, this, &TFormTesmar::ShowReviewedStep);
+        connect(review_.get(), &TReview::StepChosen, this, &TFormTesmar::ChooseReviewedStep);
+        connect(review_.get(), &TReview::ReplayAsked, this, [this](bool play) {
+            if (play)
+                StartReplay();
+            else
+                PauseReplay();
+        });
         connect(review_.get(), &TReview::Closed, this, &TFormTesmar::ShowCubeAsItStands);
-        // Beside the main window, on its right or else on its left where the screen has room,
-        // else over its right side.
-        const QRect available = screen()->availableGeometry();
-        const QRect main = frameGeometry();
-        const int width = review_->width();
-        int x = main.right() + 1;
-        if (x + width - 1 > available.right())
-            x = main.left() - width >= available.left() ? main.left() - width : available.right() - width + 1;
-        review_->move(std::max(available.left(), x), std::max(available.top(), main.top()));
     }
+    // Filled first, so that it is placed at the size its columns ask for.
     review_->Show(*review, tesmar::CurrentGame());
+    if (made) {
+        PlaceReview();
+        review_->winId();
+        review_->windowHandle()->installEventFilter(this);
+    }
     review_->show();
     review_->raise();
     review_->activateWindow();
@@ -352,12 +366,40 @@ void TFormTesmar::FollowReview()
         review_->close();
 }
 
+void TFormTesmar::PlaceReview()
+{
+    // Beside the main window, on its right or else on its left where the screen has room, else
+    // over its right side; no bigger than the screen's usable area, frame and all, its table
+    // scrolling instead.
+    const QRect available = screen()->availableGeometry();
+    const QRect inner = review_->geometry();
+    const QRect frame = review_->frameGeometry();
+    const QSize frameExtra = frame.size() - inner.size();
+    review_->resize(review_->size().boundedTo(available.size() - frameExtra));
+    const QSize framed = review_->size() + frameExtra;
+    const QRect main = frameGeometry();
+    int x = main.right() + 1;
+    if (x + framed.width() - 1 > available.right())
+        x = main.left() - framed.width() >= available.left() ? main.left() - framed.width()
+                                                              : available.right() - framed.width() + 1;
+    const int y = std::min(main.top(), available.bottom() - framed.height() + 1);
+    review_->move(std::max(available.left(), x), std::max(available.top(), y));
+}
+
+void TFormTesmar::ChooseReviewedStep(int step)
+{
+    PauseReplay();
+    ShowReviewedStep(step);
+}
+
 void TFormTesmar::ShowReviewedStep(int step)
 {
     // An operation running draws its own frames; one asked for puts the cube back first.
     if (busy_ || closing_) return;
     reviewedStep_ = step;
     const tesmar::Review& review = review_->Reviewed();
+    // Of the cube as it stands, as the hint was.
+    MarkHint(false);
     ui->ImageTesmar->FindFaces();
     tesmar::DrawRestingState(review.steps.at(static_cast<std::size_t>(step)).cube);
     ui->ImageTesmar->setAccessibleDescription(tesmar::ReviewedCubeWords(review, step));
@@ -367,34 +409,109 @@ void TFormTesmar::ShowReviewedStep(int step)
 
 void TFormTesmar::ShowCubeAsItStands()
 {
-    if (!reviewedStep_) return;
+    PauseReplay();
+    // A replay's turn being shown ends first, and puts the cube back then.
+    if (busy_ || !reviewedStep_) return;
     reviewedStep_.reset();
     tesmar::ClearPicture();
     tesmar::DrawRestingCube();
+    MarkHint(true);
     DescribeCube();
     ui->ImageTesmar->update();
     ShowStatus();
 }
 
+void TFormTesmar::StartReplay()
+{
+    if (!review_) return;
+    if (busy_ || closing_) {
+        review_->SetReplaying(false);
+        return;
+    }
+    const int last = static_cast<int>(review_->Reviewed().steps.size()) - 1;
+    replaying_ = last > 0;
+    review_->SetReplaying(replaying_);
+    if (!replaying_) return;
+    // From the last step, the cube as it stands, it plays the whole solve again, the problem
+    // held first for as long as the longest pause, to be seen before it turns.
+    std::int64_t pause = 0;
+    if (!reviewedStep_ || *reviewedStep_ == last) {
+        ShowReviewedStep(0);
+        review_->Follow(0);
+        pause = tesmar::LongestReplayPause;
+    }
+    replayTimer_.start(static_cast<int>(pause / NanosecondsPerMillisecond));
+}
+
+void TFormTesmar::PlayReplayTurn()
+{
+    if (busy_) return;
+    // What was asked for while the last turn was shown comes first, as it would after an
+    // operation: a turn that follows at once would otherwise keep it waiting to the end. Asked for
+    // again meanwhile, the replay is woken afresh.
+    QCoreApplication::processEvents();
+    if (!replaying_ || !reviewedStep_ || busy_ || replayTimer_.isActive()) return;
+    const int step = *reviewedStep_ + 1;
+    const int last = static_cast<int>(review_->Reviewed().steps.size()) - 1;
+    const tesmar::Facelets from = review_->Reviewed().steps.at(static_cast<std::size_t>(step - 1)).cube;
+    const tesmar::Turn turn = *review_->Reviewed().steps.at(static_cast<std::size_t>(step)).turn;
+    // The table and the corner tell the step being played.
+    reviewedStep_ = step;
+    review_->Follow(step);
+    // Input waits as it does during any turn, and a press held on a face is given up, its mark
+    // never drawn over the turning pieces; whatever else comes meanwhile is held.
+    pointer_->LetGo();
+    busy_ = true;
+    tesmar::ShowTurnOf(from, turn);
+    busy_ = false;
+    // A request or a close, the review closed or asked for again, meanwhile: the replay ends with
+    // the turn.
+    if (!held_.empty() || closing_ || reviewAsked_ || !review_->isVisible()) {
+        ShowCubeAsItStands();
+        RunHeld();
+        return;
+    }
+    ShowReviewedStep(step);
+    if (!replaying_) return;
+    if (step == last) {
+        PauseReplay();
+        return;
+    }
+    const std::int64_t pause = tesmar::ReplayPause(review_->Reviewed(), step + 1);
+    replayTimer_.start(static_cast<int>(pause / NanosecondsPerMillisecond));
+}
+
+void TFormTesmar::PauseReplay()
+{
+    replayTimer_.stop();
+    replaying_ = false;
+    if (review_) review_->SetReplaying(false);
+}
+
 void TFormTesmar::ShowHint(bool shown)
 {
-    if (hinted_ != nullptr) {
-        hinted_->setProperty("hinted", false);
-        hinted_->style()->polish(hinted_);
-        hinted_ = nullptr;
-    }
-    ui->ImageTesmar->MarkFace(TImageTesmar::Mark::Hinted, std::nullopt);
+    MarkHint(false);
+    hinted_ = nullptr;
     const std::optional<tesmar::Hint>& hint = tesmar::ShownHint();
     if (!shown || !hint || !hint->firstTurn) return;
-    // On the cube too, for a player who turns it there.
-    const auto face = std::ranges::find(tesmar::FaceTurns, *hint->firstTurn) - tesmar::FaceTurns.begin();
-    ui->ImageTesmar->MarkFace(TImageTesmar::Mark::Hinted, static_cast<int>(face));
-    // The hint leaves the cube as it is and puts the focus on the button that begins it.
     const tesmar::Request turn = tesmar::TurnRequest{*hint->firstTurn};
     hinted_ = ui.get()->*std::ranges::find(ButtonRequests, turn, &ButtonRequest::request)->button;
-    hinted_->setProperty("hinted", true);
-    hinted_->style()->polish(hinted_);
+    MarkHint(true);
+    // The hint leaves the cube as it is and puts the focus on the button that begins it.
     hinted_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormTesmar::MarkHint(bool marked)
+{
+    ui->ImageTesmar->MarkFace(TImageTesmar::Mark::Hinted, std::nullopt);
+    if (hinted_ == nullptr) return;
+    hinted_->setProperty("hinted", marked);
+    hinted_->style()->polish(hinted_);
+    if (!marked) return;
+    // On the cube too, for a player who turns it there.
+    const auto face =
+        std::ranges::find(tesmar::FaceTurns, *tesmar::ShownHint()->firstTurn) - tesmar::FaceTurns.begin();
+    ui->ImageTesmar->MarkFace(TImageTesmar::Mark::Hinted, static_cast<int>(face));
 }
 
 void TFormTesmar::DescribeCube()
@@ -486,6 +603,15 @@ void TFormTesmar::keyPressEvent(QKeyEvent* event)
 
 bool TFormTesmar::eventFilter(QObject* watched, QEvent* event)
 {
+    // Framed by the window manager once it is first shown, the review is placed again, its frame
+    // now known, so that the frame too stays on the screen.
+    if (review_ && watched == review_->windowHandle()) {
+        if (event->type() == QEvent::Expose && !reviewFramed_ && review_->windowHandle()->isExposed()) {
+            reviewFramed_ = true;
+            PlaceReview();
+        }
+        return false;
+    }
     // Arrow keys move the focus among the buttons of the same panel, round and round.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -59,15 +59,25 @@ private:
     void AddDistanceMenu();
     void EnableActions();
     void ShowHint(bool shown);
+    // The hint's button and its face on the cube stand out, or not, while the hint lasts.
+    void MarkHint(bool marked);
     // At the point given, or else on the control that has the focus.
     void ShowMenu(std::optional<QPoint> where);
     void DescribeCube();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
     // The review is made when first opened; while open it follows every operation.
     void OpenReview();
+    void PlaceReview();
     void FollowReview();
+    void ChooseReviewedStep(int step);
     void ShowReviewedStep(int step);
+    // Stops a replay, and shows the cube as it stands again instead of a step.
     void ShowCubeAsItStands();
+    // A replay plays the steps from the one shown to the last, each turn animated on the picture
+    // as the game animates it, the game left as it stands; paused, it stays on the step shown.
+    void StartReplay();
+    void PlayReplayTurn();
+    void PauseReplay();
 
     std::unique_ptr<Ui::TFormTesmar> ui;
     TAnnouncer* announcer_;
@@ -87,7 +97,14 @@ private:
     QElapsedTimer frameClock_;
     tesmar::FrameBeat frameBeat_;
     std::unique_ptr<TReview> review_;
+    // The review asked for while an operation ran, to be opened once it has ended.
+    bool reviewAsked_ = false;
+    // Until the window manager has framed the review, its frame's size is not known.
+    bool reviewFramed_ = false;
     TSound sound_;
     // The step of the review the picture shows instead of the cube as it stands.
     std::optional<int> reviewedStep_;
+    // Wakes the replay for its next turn.
+    QTimer replayTimer_;
+    bool replaying_ = false;
 };

@@ -101,14 +101,16 @@ class Scenes:
         return re.compile(fixed.replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d").replace(re.escape("0:00"), r"\d+:\d\d"))
 
     def review(self, problem, turns, english=False, language=None, **game):
-        """The review of the turns made on the problem these turns set from solved: its rows as
-        (number, notation, words, distance, mark), its summary, plot and solution in words, and
-        the picture's words while it shows each step."""
+        """The review of the turns made on the problem these turns set from solved, the last
+        helped=N of them the program's: its rows as the table shows them but for the time (count,
+        notation, words, distance, best turns, mark), its summary, plot, solution and scramble in
+        words, and the picture's words while it shows each step."""
         lines = self._words("--review", problem, turns, *facts(game), english=english, language=language).split("\n")
         fields = [line.split("\t") for line in lines]
-        named = {row[0]: row[1] for row in fields if row[0] in ("summary", "plot", "solution")}
-        return Review(rows=[row for row in fields if row[0].isdigit()], summary=named["summary"], plot=named["plot"],
-                      solution=named["solution"], steps=[row[2] for row in fields if row[0] == "step"])
+        named = {row[0]: row[1] for row in fields if row[0] in ("summary", "plot", "solution", "scramble")}
+        rows = [row[1:] for row in fields if row[0].isdigit()]
+        return Review(rows=rows, summary=named["summary"], plot=named["plot"], solution=named["solution"],
+                      scramble=named["scramble"], steps=[row[2] for row in fields if row[0] == "step"])
 
     def _words(self, *options, english=False, language=None):
         """In Japanese, or in English, or in the language of the catalogue named (de, ru, …)."""
@@ -124,6 +126,7 @@ class Review:
     summary: str
     plot: str
     solution: str
+    scramble: str
     steps: list
 
 
@@ -336,13 +339,15 @@ class Window:
                                  f"{shot.differing_pixels(expected)} pixels, {'with' if corner else 'without'} the "
                                  f"game's state in its corner; pictures in {where}")
 
-    def await_scene(self, turns, timeout=20):
-        """Seconds until the picture first shows the cube after these turns from solved."""
+    def await_scene(self, turns, timeout=20, corner=False, patience=WRONG_REST):
+        """Seconds until the picture first shows the cube after these turns from solved, with
+        corner as expect_scene has it; it may rest on others meanwhile for up to patience seconds
+        at a time."""
         expected = self.expected(turns)
         start = time.monotonic()
         shot, since = self.shot(), start
-        while shot != expected:
-            if time.monotonic() - since >= WRONG_REST or time.monotonic() - start > timeout:
+        while not self.shows(shot, expected, corner):
+            if time.monotonic() - since >= patience or time.monotonic() - start > timeout:
                 where = save_comparison(self.failures(), expected, shot)
                 raise AssertionError(f"the cube never showed {turns!r} but rests in a picture that differs from it in "
                                      f"{shot.differing_pixels(expected)} pixels; pictures in {where}")

@@ -1,7 +1,10 @@
 """Looking back at a solve: the review, opened from the context menu, is read by a screen reader
-as a table of every step kept with its exact distance, a plot and a summary; a step chosen in it
-shows that step's cube in the main picture, Esc puts back the cube as it stands, and the game is
-as it was. The words come from the engine, the rows from its review of the same turns."""
+as a table of every step kept with its time, its exact distance and the best turns there were, a
+plot and a summary; a step chosen in it shows that step's cube in the main picture, a replay plays
+the steps there, Esc puts back the cube as it stands, and the game is as it was. The review fits
+on the screen and ends with the program. The words come from the engine, the rows from its review
+of the same turns, the review window's own words from its translation."""
+import re
 import time
 
 import pytest
@@ -18,12 +21,19 @@ TYPED = [("6", "R"), ("8", "RT"), ("asterisk", "RTX"), ("5", "RTXF"), ("9", "RTX
 KEPT = TYPED[-1][1]
 FACE_TURNS_KEPT = 3
 REVIEW = "振り返り"
+COPY_SOLUTION = "解をコピー"
 LANGUAGES = [
     pytest.param(False, {}, id="japanese"),
     pytest.param(True, {"LANGUAGE": "en"}, id="english"),
 ]
 # Each key in the review and the step it chooses, from the last row, the cube as it stands.
 STEPPING = [("Home", 0), ("Down", 1), ("Right", 2), ("End", 4), ("Up", 3), ("Left", 2)]
+# Where the table has each step's time, which the test cannot know before the program's clock
+# has run, and how a time reads.
+TIME_COLUMN = 3
+# A replay waits no longer than this between two turns, in seconds.
+LONGEST_PAUSE = 1
+TIME = re.compile(r"(\d+):(\d\d\.\d\d)")
 
 
 @pytest.fixture
@@ -62,12 +72,26 @@ def descendants(node):
 
 
 def focus_review(window, xserver, timeout=5):
-    """Gives the review's window the keyboard focus, once it is on the screen beside the main one."""
+    """Gives the review's window the keyboard focus, once it is on the screen beside the main one;
+    gives that window."""
     deadline = time.monotonic() + timeout
     while not (others := [shown for shown in xserver.windows_of(window.program.pid) if shown != window.window]):
         assert time.monotonic() < deadline, "the review's window is not on the screen"
         time.sleep(0.02)
     xserver.focus(others[0])
+    return others[0]
+
+
+@pytest.fixture
+def opened(window_manager, start_program, xserver):
+    """The program under a window manager, the scramble pasted and the review opened by Ctrl+R:
+    the program's window, and the review's."""
+    window = start_program(at_rest=False)
+    xserver.offer_clipboard(SCRAMBLE)
+    window.key("ctrl+v")
+    window.expect_scene(SCRAMBLED, corner=True)
+    window.key("ctrl+r")
+    return window, focus_review(window, xserver)
 
 
 def read_table(application):
@@ -78,6 +102,21 @@ def read_table(application):
     rows = [[table.getAccessibleAt(row, column).name for column in range(table.nColumns)]
             for row in range(table.nRows)]
     return headers, rows
+
+
+def without_times(rows):
+    return [row[:TIME_COLUMN] + row[TIME_COLUMN + 1:] for row in rows]
+
+
+def expect_times(rows):
+    """Every step but the problem as set has its time, to the hundredth, none earlier than the
+    one before."""
+    times = [row[TIME_COLUMN] for row in rows]
+    assert times[0] == "", f"the problem as set has a time: {times}"
+    read = [TIME.fullmatch(made) for made in times[1:]]
+    assert all(read), f"not every step's time reads as a time: {times}"
+    seconds = [int(made.group(1)) * 60 + float(made.group(2)) for made in read]
+    assert seconds == sorted(seconds), f"the times go back: {times}"
 
 
 def expect_description(application, words, timeout=5):
@@ -94,7 +133,9 @@ def test_the_review_is_read_as_a_table_and_steps_through_the_cube(reviewed, xser
                                                                   environment):
     window, application, open_the_review = reviewed(english_words, environment)
     expected = scenes.review(SCRAMBLED, KEPT, english=english_words)
-    assert any(row[4] for row in expected.rows), "the turns typed make no detour to look back on"
+    distances = [int(row[3]) for row in expected.rows]
+    assert any(after > before for before, after in zip(distances, distances[1:])), \
+        "the turns typed make no detour to look back on"
     # The paste and each key were announced once, which a loaded machine may speak late.
     heard = 1 + len(TYPED)
     review = open_the_review()
@@ -108,7 +149,9 @@ def test_the_review_is_read_as_a_table_and_steps_through_the_cube(reviewed, xser
     assert plot.description == expected.plot
 
     # The shortest solution's button puts it on the clipboard.
-    [copy] = [node for node in descendants(review) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    copy_name = english()[COPY_SOLUTION] if english_words else COPY_SOLUTION
+    [copy] = [node for node in descendants(review)
+              if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == copy_name]
     copy.queryAction().doAction(0)
     deadline = time.monotonic() + 5
     while xserver.clipboard() != expected.solution:
@@ -116,7 +159,8 @@ def test_the_review_is_read_as_a_table_and_steps_through_the_cube(reviewed, xser
         application.reader.listen(0.05)
 
     headers, rows = read_table(application)
-    assert rows == expected.rows
+    assert without_times(rows) == expected.rows
+    expect_times(rows)
     translations = english()
     header_words = set(translations.values() if english_words else translations)
     assert len(set(headers)) == len(headers) and set(headers) <= header_words, headers
@@ -156,4 +200,93 @@ def test_an_operation_puts_the_cube_back_and_the_review_follows_it(reviewed, xse
     assert window.shot().area(window.status_corner) == corner, "the corner does not tell the game again"
     expect_description(application, scenes.describe(SCRAMBLED + "XY"))
     application.reader.listen(0.2)
-    assert read_table(application)[1] == scenes.review(SCRAMBLED, "XY").rows
+    rows = read_table(application)[1]
+    assert without_times(rows) == scenes.review(SCRAMBLED, "XY").rows
+    # Turned before the clock started, the whole cube has no time.
+    assert [row[TIME_COLUMN] for row in rows] == ["", "", ""]
+
+
+# Space on the table plays the steps from the problem as set to the last on the main picture,
+# the table following; once at the end, a step chosen shows, Esc puts back the cube as it stands
+# and the game is as it was.
+@pytest.mark.screen(width=1920, height=1080)
+def test_space_replays_the_steps_on_the_main_picture(reviewed, xserver, scenes):
+    window, application, open_the_review = reviewed()
+    open_the_review()
+    focus_review(window, xserver)
+    window.key("space")
+    # The problem is held a second before it turns, and no pause between two turns is longer.
+    for step in range(len(KEPT) + 1):
+        window.await_scene(SCRAMBLED + KEPT[:step], corner=True, patience=LONGEST_PAUSE + 1)
+    window.expect_scene(SCRAMBLED + KEPT, corner=True)
+    expect_description(application, scenes.review(SCRAMBLED, KEPT).steps[-1])
+    window.key("Home")
+    window.expect_scene(SCRAMBLED, corner=True)
+    window.key("Escape")
+    window.expect_scene(SCRAMBLED + KEPT, corner=True)
+    expect_description(application, scenes.describe(SCRAMBLED + KEPT))
+    window.expect_title(scenes.title_at_any_time(stage="playing", level="given", count=FACE_TURNS_KEPT))
+    xserver.focus(window.window)
+    window.key("ctrl+z")
+    window.expect_scene(SCRAMBLED + KEPT[:-1], corner=True)
+
+
+# The notation's letters as the scene dumper names the same turns.
+SCENE_LETTERS = str.maketrans("UDxyz", "TOXYZ")
+
+
+# Space pauses a replay after the turn it is showing, even where the turns follow one another at
+# once, as the program's solve made them: the key does not wait for the end.
+@pytest.mark.screen(width=1920, height=1080)
+def test_space_pauses_a_replay_after_the_turn_it_is_showing(reviewed, xserver):
+    window, application, open_the_review = reviewed(typed=[("6", "R")])
+    window.key("shift+h")
+    window.expect_solved_cube(window.wait_for_rest())
+    open_the_review()
+    rows = read_table(application)[1]
+    turns = "".join(row[1].translate(SCENE_LETTERS) for row in rows[1:])
+    assert len(turns) > 6, f"the program solved it in too few turns to pause in: {turns}"
+    focus_review(window, xserver)
+    window.key("Home")
+    window.expect_scene(SCRAMBLED, corner=True)
+    window.key("space")
+    # The player's turn, then the program's first setting off after it.
+    first = window.expected(SCRAMBLED + turns[:1])
+    window.await_scene(SCRAMBLED + turns[:1], corner=True, patience=LONGEST_PAUSE + 1)
+    while window.shows(window.shot(), first, True):
+        time.sleep(0.01)
+    window.key("space")
+    shot = window.wait_for_rest()
+    shown = [step for step in range(len(turns) + 1)
+             if window.shows(shot, window.expected(SCRAMBLED + turns[:step]), True)]
+    assert shown and 2 <= shown[0] <= 4, f"paused at step {shown} of {len(turns)}"
+
+
+# The review stays on the screen's usable area, its frame too: beside the main window where there
+# is room, over it where there is not, and no taller than the screen, its table scrolling.
+@pytest.mark.parametrize("screen", [
+    pytest.param((1280, 1024), id="1280x1024", marks=pytest.mark.screen(width=1280, height=1024)),
+    pytest.param((640, 480), id="640x480", marks=pytest.mark.screen(width=640, height=480)),
+])
+def test_the_review_and_its_frame_fit_on_the_screen(opened, xserver, screen):
+    _, review = opened
+    width, height = screen
+    deadline = time.monotonic() + 5
+    while True:
+        frame, inner = xserver.frame(review), xserver.geometry(review)
+        fits = frame.x >= 0 and frame.y >= 0 and frame.x + frame.width <= width and frame.y + frame.height <= height
+        if fits or time.monotonic() > deadline:
+            break
+        time.sleep(0.05)
+    assert fits, f"on a {width}x{height} screen the review's frame is {frame}"
+    assert frame != inner, "the window manager put no frame round the review"
+
+
+# 終了, or the window manager's close, while the review is open ends the program, the review with
+# it.
+@pytest.mark.parametrize("key", ["x", "alt+F4"])
+def test_quitting_with_the_review_open_ends_the_program(opened, xserver, key):
+    window, _ = opened
+    xserver.focus(window.window)
+    window.key(key)
+    assert window.program.wait_for_exit(f"{key} with the review open") == 0

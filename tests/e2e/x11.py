@@ -157,6 +157,13 @@ class XServer:
         origin = self.root.translate_coords(window, 0, 0)
         return Rect(origin.x, origin.y, size.width, size.height)
 
+    def frame(self, window):
+        """Where the window stands with the frame a window manager has put round it, if any: its
+        ancestor that is a child of the root."""
+        while (parent := window.query_tree().parent) != self.root:
+            window = parent
+        return self.geometry(window)
+
     def focus(self, window, timeout=10):
         window.set_input_focus(X.RevertToParent, X.CurrentTime)
         deadline = time.monotonic() + timeout

@@ -381,6 +381,26 @@
             <numerusform>Abstand nach jedem Schritt: %1. Am kürzesten: 0 nach %n Zügen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>プログラム</source>
+        <comment>a review&apos;s mark of a turn the program made, solving the cube</comment>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>最善</source>
+        <comment>a review&apos;s mark of a turn that was one of the best there were</comment>
+        <translation>bester</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a review&apos;s summary, then that the program solved the cube</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>距離 %1</source>
+        <comment>a step of the solve copied as text: the distance after it</comment>
+        <translation>Abstand %1</translation>
+    </message>
 </context>
 <context>
     <name>Letters</name>
@@ -643,6 +663,22 @@
     <message>
         <source>最短の解: %1</source>
         <translation>Eine kürzeste Lösung: %1</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>振り返りをコピー</source>
+        <translation>Lösungsweg kopieren</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>最善手</source>
+        <translation>Beste Züge</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,26 @@
             <numerusform>Distance after each step: %1. Shortest: 0 after %n turns</numerusform>
         </translation>
     </message>
+    <message>
+        <source>プログラム</source>
+        <comment>a review&apos;s mark of a turn the program made, solving the cube</comment>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>最善</source>
+        <comment>a review&apos;s mark of a turn that was one of the best there were</comment>
+        <translation>best</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a review&apos;s summary, then that the program solved the cube</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>距離 %1</source>
+        <comment>a step of the solve copied as text: the distance after it</comment>
+        <translation>distance %1</translation>
+    </message>
 </context>
 <context>
     <name>Letters</name>
@@ -643,6 +663,22 @@
     <message>
         <source>最短の解: %1</source>
         <translation>A shortest solution: %1</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>振り返りをコピー</source>
+        <translation>Copy the solve</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>最善手</source>
+        <translation>Best</translation>
     </message>
 </context>
 <context>

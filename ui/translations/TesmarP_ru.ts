@@ -387,6 +387,26 @@
             <numerusform>Расстояние после каждого шага: %1. Кратчайший путь: 0 через %n ходов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>プログラム</source>
+        <comment>a review&apos;s mark of a turn the program made, solving the cube</comment>
+        <translation>программа</translation>
+    </message>
+    <message>
+        <source>最善</source>
+        <comment>a review&apos;s mark of a turn that was one of the best there were</comment>
+        <translation>лучший</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a review&apos;s summary, then that the program solved the cube</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>距離 %1</source>
+        <comment>a step of the solve copied as text: the distance after it</comment>
+        <translation>расстояние %1</translation>
+    </message>
 </context>
 <context>
     <name>Letters</name>
@@ -650,6 +670,22 @@
     <message>
         <source>最短の解: %1</source>
         <translation>Кратчайшее решение: %1</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>振り返りをコピー</source>
+        <translation>Копировать ход решения</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>最善手</source>
+        <translation>Лучшие ходы</translation>
     </message>
 </context>
 <context>
