@@ -6,6 +6,7 @@
 #include "tests/EngineFixture.h"
 #include "tests/SolvedTurned.h"
 #include "turns/Game.h"
+#include "turns/Requests.h"
 #include "turns/Scrambles.h"
 
 namespace tesmar {
@@ -412,6 +413,51 @@ TEST_F(Game, EachOperationTellsItsNews)
         step.operation();
         EXPECT_EQ(NewsOf(LastPlayed(), CurrentScore()), step.news) << step.what;
     }
+}
+
+// A question is answered from the cube and the game as they stand, or from the cube the picture
+// shows instead, and leaves everything as it was: the cube, the picture, the count, the clock,
+// the steps, the hint and what the last operation did; it draws no frame.
+TEST_F(Game, AQuestionIsAnsweredAndChangesNothing)
+{
+    NewProblem(Level::Medium, TurnedRight);
+    clockAt = 2 * Second;
+    PlayerTurn(Turn::F);
+    clockAt = 3 * Second;
+    AskForHint();
+    const GameView game = CurrentGame();
+    const Played played = LastPlayed();
+    const std::optional<ProblemHistory> history = CurrentHistory();
+    const Facelets cube = CubeState;
+    const auto shown = Snapshot(picture);
+    const Facelets reviewed = testing::SolvedTurned(Turn::R);
+    const struct {
+        QueryRequest query;
+        Answer answer;
+    } rows[] = {
+        {{.question = Question::Face, .face = 5}, {.question = Question::Face, .faces = ReadFace(5, cube)}},
+        {{.question = Question::Face, .face = 2}, {.question = Question::Face, .faces = ReadFace(2, cube)}},
+        {{.question = Question::Face, .face = 0, .shown = reviewed},
+         {.question = Question::Face, .faces = ReadFace(0, reviewed)}},
+        {{.question = Question::Cube}, {.question = Question::Cube, .faces = ReadCube(cube)}},
+        {{.question = Question::Cube, .shown = reviewed}, {.question = Question::Cube, .faces = ReadCube(reviewed)}},
+        {{.question = Question::Game}, {.question = Question::Game, .game = game}},
+        {{.question = Question::Again}, {.question = Question::Again}},
+    };
+    frames.clear();
+    for (const auto& row : rows) {
+        EXPECT_EQ(Play(row.query), row.answer) << static_cast<int>(row.query.question) << " " << row.query.face;
+        EXPECT_EQ(CurrentGame(), game);
+        EXPECT_EQ(LastPlayed(), played);
+        EXPECT_EQ(CurrentHistory(), history);
+        EXPECT_EQ(CubeState, cube);
+        EXPECT_TRUE(CanUndo());
+        EXPECT_FALSE(CanRedo());
+    }
+    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(Snapshot(picture), shown);
+    // An operation gives no answer.
+    EXPECT_EQ(Play(TurnRequest{Turn::R}), std::nullopt);
 }
 
 }  // namespace

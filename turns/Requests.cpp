@@ -1,6 +1,7 @@
 #include "turns/Requests.h"
 
 #include <array>
+#include <optional>
 
 #include "turns/Game.h"
 #include "turns/Scrambles.h"
@@ -17,10 +18,27 @@ struct Overloaded : Cases... {
     using Cases::operator()...;
 };
 
+Answer Answered(const QueryRequest& query)
+{
+    const Facelets& cube = query.shown.value_or(CubeState);
+    switch (query.question) {
+    case Question::Face:
+        return {.question = query.question, .faces = ReadFace(query.face, cube)};
+    case Question::Cube:
+        return {.question = query.question, .faces = ReadCube(cube)};
+    case Question::Game:
+        return {.question = query.question, .game = CurrentGame()};
+    case Question::Again:
+        break;
+    }
+    return {.question = query.question};
+}
+
 }  // namespace
 
-void Play(const Request& request)
+std::optional<Answer> Play(const Request& request)
 {
+    std::optional<Answer> answer;
     std::visit(Overloaded{
                    [](const TurnRequest& turn) { PlayerTurn(turn.turn); },
                    [](UndoRequest) { UndoTurn(); },
@@ -42,9 +60,11 @@ void Play(const Request& request)
                            CopyTurns();
                    },
                    [](LettersRequest letters) { SwitchLetters(letters.letters); },
+                   [&answer](const QueryRequest& query) { answer = Answered(query); },
                    [](CloseRequest) {},
                },
                request);
+    return answer;
 }
 
 }  // namespace tesmar

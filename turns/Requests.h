@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "model/Cube.h"
+#include "render/Reading.h"
 #include "turns/Game.h"
 
 namespace tesmar {
@@ -55,10 +59,38 @@ struct CloseRequest {
     friend bool operator==(const CloseRequest&, const CloseRequest&) = default;
 };
 
-using Request = std::variant<TurnRequest, UndoRequest, RedoRequest, HintRequest, ResetRequest, ProblemRequest,
-                             SolveRequest, PasteRequest, CopyRequest, LettersRequest, CloseRequest>;
+// What the player asks to be told, for a player who cannot see the picture: one face's colours,
+// the whole cube's, the game as it stands, or the last thing told said again.
+enum class Question : std::uint8_t { Face, Cube, Game, Again };
+// A question is no operation: it is answered in its turn, and changes nothing.
+struct QueryRequest {
+    Question question = Question::Cube;
+    // The face asked about (0 … 5, as the facelets number them: left, right, bottom, top, back,
+    // front).
+    int face = 0;
+    // The cube the picture shows instead of the one as it stands (a step looked back on), which
+    // the faces are then read from.
+    std::optional<Facelets> shown = std::nullopt;
+    friend bool operator==(const QueryRequest&, const QueryRequest&) = default;
+};
 
-// Carries the request out to its end, animation included; a close is left to the window.
-void Play(const Request& request);
+// What a question found, as facts for the window to put into words; the last thing told is the
+// window's own, as the engine keeps no words.
+struct Answer {
+    Question question = Question::Cube;
+    // The face asked about, or the whole cube, as a screen reader reads it.
+    std::vector<FaceRead> faces = {};
+    // The game, when that is what was asked about.
+    GameView game = {};
+    friend bool operator==(const Answer&, const Answer&) = default;
+};
+
+using Request = std::variant<TurnRequest, UndoRequest, RedoRequest, HintRequest, ResetRequest, ProblemRequest,
+                             SolveRequest, PasteRequest, CopyRequest, LettersRequest, QueryRequest, CloseRequest>;
+
+// Carries the request out to its end, animation included; a close is left to the window. A
+// question is answered, leaving the game, the cube, the hint and what the last operation did as
+// they were; an operation gives no answer.
+std::optional<Answer> Play(const Request& request);
 
 }  // namespace tesmar

@@ -206,6 +206,25 @@ QString Announcement(const Played& played, const GameView& game, const Facelets&
     return news.isEmpty() ? cube : Then(news, cube);
 }
 
+QString AnswerWords(const Answer& answer, const QString& lastTold)
+{
+    switch (answer.question) {
+    case Question::Face:
+    case Question::Cube:
+        return DescribeFaces(answer.faces);
+    case Question::Game: {
+        QStringList lines = StatusLines(answer.game);
+        if (answer.game.score.stage == Stage::Free)
+            lines.prepend(GameWords::tr("問題は出ていません", "asked about the game: no problem is set"));
+        return Joined(lines);
+    }
+    case Question::Again:
+        break;
+    }
+    return lastTold.isEmpty() ? GameWords::tr("まだ何も読み上げていません", "asked for the last words again before any")
+                              : lastTold;
+}
+
 QString MoveWords(Turn turn)
 {
     switch (turn) {

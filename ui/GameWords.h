@@ -6,6 +6,7 @@
 
 #include "model/Cube.h"
 #include "turns/Game.h"
+#include "turns/Requests.h"
 #include "turns/Review.h"
 
 // The game's facts in words, in the language of the catalogue installed (Japanese, the sources'
@@ -27,6 +28,11 @@ QString TitleOf(const QString& program, const QStringList& status);
 // problem set, solved, or the cube solved again); why a scramble was refused; what was copied.
 // Empty when the operation did nothing.
 QString Announcement(const Played& played, const GameView& game, const Facelets& state);
+
+// What a question is answered: a face's colours, or the whole cube's, in the words and order of
+// the cube's description; the game as the corner shows it, in one sentence, after saying that no
+// problem is set when none is; the last words told, said again, or that nothing has been told.
+QString AnswerWords(const Answer& answer, const QString& lastTold);
 
 // A time on the problem's clock as a result's is shown, to the hundredth ("0:42.17").
 QString ResultTime(std::int64_t elapsed);

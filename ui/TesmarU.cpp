@@ -20,6 +20,7 @@
 #include <xcb/xcb.h>
 
 #include "render/Painters.h"
+#include "render/Reading.h"
 #include "turns/Engine.h"
 #include "turns/Game.h"
 #include "turns/Pacing.h"
@@ -85,6 +86,25 @@ const std::array<ActionRequest, 11> ActionRequests{{
     {&Form::ActionCopyTurns, tesmar::CopyRequest{.problem = false}, false},
     {&Form::ActionCopyProblem, tesmar::CopyRequest{.problem = true}, false},
     {&Form::ActionLetters, tesmar::LettersRequest{}, true},
+}};
+
+// The questions of the menu's 読み上げ but the faces', each with its key, held with Ctrl as
+// no button's accelerator is.
+struct QueryItem {
+    tesmar::Question question;
+    Qt::Key key;
+    // The item's text in the window's catalogue.
+    struct {
+        const char* source;
+        const char* comment;
+    } text;
+};
+constexpr std::array<QueryItem, 3> QueryItems{{
+    {tesmar::Question::Cube, Qt::Key_0, QT_TRANSLATE_NOOP3("TFormTesmar", "キューブ全体", "a menu item: the whole cube read")},
+    {tesmar::Question::Game, Qt::Key_I,
+     QT_TRANSLATE_NOOP3("TFormTesmar", "問題の状況", "a menu item: the game read as the corner shows it")},
+    {tesmar::Question::Again, Qt::Key_L,
+     QT_TRANSLATE_NOOP3("TFormTesmar", "最後の読み上げ", "a menu item: the last announcement read again")},
 }};
 
 // The clipboard's text, cut to one character more than a scramble may have: a longer text is
@@ -171,6 +191,7 @@ TFormTesmar::TFormTesmar(QWidget* parent)
         menu_->hide();
         OpenReview();
     });
+    AddQueryMenu();
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);
     connect(&clockTimer_, &QTimer::timeout, this, &TFormTesmar::ShowStatus);
@@ -233,7 +254,6 @@ void TFormTesmar::Perform(const tesmar::Request& request)
     // pressing a button, a timer's click): it is held here and carried out after, never inside it.
     held_.push_back(request);
     if (busy_) return;
-    ShowCubeAsItStands();
     RunHeld();
 }
 
@@ -246,6 +266,13 @@ void TFormTesmar::RunHeld()
             close();
             continue;
         }
+        // A question changes nothing: a hint stays shown, a press on a face stays held, a step
+        // looked back on stays on the picture and a replay plays on.
+        if (const auto* query = std::get_if<tesmar::QueryRequest>(&request)) {
+            AnswerQuery(*query);
+            continue;
+        }
+        ShowCubeAsItStands();
         // A press held on a face is given up before the first frame, so that its mark is never
         // drawn over the turning pieces.
         pointer_->LetGo();
@@ -307,6 +334,39 @@ void TFormTesmar::AddDistanceMenu()
             Perform(tesmar::ProblemRequest{.level = tesmar::Level::Distance, .distance = distance});
         });
     }
+}
+
+void TFormTesmar::AddQueryMenu()
+{
+    QMenu* queries = menu_->addMenu(tr("読み上げ", "a submenu: what the cube and the game are, told to a screen reader"));
+    queries->setObjectName(QStringLiteral("MenuQueries"));
+    const auto add = [this, queries](const QString& text, const tesmar::QueryRequest& query, int key) {
+        QAction* action = queries->addAction(text);
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(key)));
+        // Asked of the main window or of the review beside it.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, query] {
+            menu_->hide();
+            Perform(query);
+        });
+    };
+    // The faces in the order the cube's description reads them, each by its button's own key.
+    for (const tesmar::FaceRead& face : tesmar::ReadCube(tesmar::SolvedState)) {
+        const tesmar::Turn turn = tesmar::FaceTurns.at(static_cast<std::size_t>(face.face));
+        const tesmar::Request request = tesmar::TurnRequest{turn};
+        const QPushButton* button = ui.get()->*std::ranges::find(ButtonRequests, request, &ButtonRequest::request)->button;
+        add(tesmar::MoveWords(turn), {.question = tesmar::Question::Face, .face = face.face},
+            QKeySequence::mnemonic(button->text())[0].key());
+    }
+    for (const QueryItem& item : QueryItems) add(tr(item.text.source, item.text.comment), {.question = item.question}, item.key);
+}
+
+void TFormTesmar::AnswerQuery(tesmar::QueryRequest query)
+{
+    // While the picture shows a step looked back on, that step's cube is the one asked about.
+    if (reviewedStep_) query.shown = review_->Reviewed().steps.at(static_cast<std::size_t>(*reviewedStep_)).cube;
+    announcer_->Announce(tesmar::AnswerWords(*tesmar::Play(query), announcer_->LastTold()));
 }
 
 void TFormTesmar::EnableActions()
@@ -464,14 +524,19 @@ void TFormTesmar::PlayReplayTurn()
     busy_ = true;
     tesmar::ShowTurnOf(from, turn);
     busy_ = false;
-    // A request or a close, the review closed or asked for again, meanwhile: the replay ends with
-    // the turn.
-    if (!held_.empty() || closing_ || reviewAsked_ || !review_->isVisible()) {
-        ShowCubeAsItStands();
+    // An operation or a close asked for, the review closed or asked for again, meanwhile: the
+    // replay ends with the turn. Questions asked before it are answered of the step the turn
+    // showed; only questions, and the replay plays on.
+    if (closing_ || reviewAsked_ || !review_->isVisible() ||
+        std::ranges::any_of(held_, [](const tesmar::Request& request) {
+            return !std::holds_alternative<tesmar::QueryRequest>(request);
+        })) {
         RunHeld();
+        ShowCubeAsItStands();
         return;
     }
     ShowReviewedStep(step);
+    RunHeld();
     if (!replaying_) return;
     if (step == last) {
         PauseReplay();

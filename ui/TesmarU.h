@@ -57,6 +57,10 @@ private:
     void ShowFrame();
     void ShowStatus();
     void AddDistanceMenu();
+    // The questions a screen reader's user can ask, each an item with its key.
+    void AddQueryMenu();
+    // Told in words, through the announcer.
+    void AnswerQuery(tesmar::QueryRequest query);
     void EnableActions();
     void ShowHint(bool shown);
     // The hint's button and its face on the cube stand out, or not, while the hint lasts.
