@@ -39,6 +39,13 @@ namespace {
 
 constexpr qreal FallbackRefreshRate = 60.0;
 
+// The review of the problem being played or just solved; none outside a problem.
+std::optional<tesmar::Review> ReviewOf(const tesmar::Standing& standing)
+{
+    if (!standing.history) return std::nullopt;
+    return tesmar::ReviewOf(*standing.history);
+}
+
 // What each button asks for; the exit button asks for the close.
 struct ButtonRequest {
     QPushButton* Ui::TFormTesmar::*button;
@@ -173,7 +180,7 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     });
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&clockTimer_, &QTimer::timeout, this, &TFormTesmar::ShowStatus);
+    connect(&clockTimer_, &QTimer::timeout, this, [this] { ShowStatus(GameNow()); });
     replayTimer_.setSingleShot(true);
     replayTimer_.setTimerType(Qt::PreciseTimer);
     connect(&replayTimer_, &QTimer::timeout, this, &TFormTesmar::PlayReplayTurn);
@@ -219,8 +226,9 @@ void TFormTesmar::FormCreate()
     // The letters start off, and are the window's language's once switched on.
     tesmar::ShowLetters(false, WindowLetters());
     tesmar::StartEngine(ui->ImageTesmar->Canvas());
+    standing_ = tesmar::CurrentStanding();
     DescribeCube();
-    ShowStatus();
+    ShowStatus(GameNow());
     EnableActions();
     ui->ButtonSyuuryou->setFocus();
 }
@@ -249,11 +257,11 @@ void TFormTesmar::RunHeld()
         // A press held on a face is given up before the first frame, so that its mark is never
         // drawn over the turning pieces.
         pointer_->LetGo();
-        ShowHint(false);
+        ShowHint(std::nullopt);
         busy_ = true;
-        tesmar::Play(request);
+        const tesmar::Outcome outcome = tesmar::Play(request);
         busy_ = false;
-        ShowPlayed();
+        Show(outcome);
     }
     held_.clear();
     if (std::exchange(reviewAsked_, false)) OpenReview();
@@ -263,15 +271,16 @@ void TFormTesmar::RunHeld()
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
 }
 
-void TFormTesmar::ShowPlayed()
+void TFormTesmar::Show(const tesmar::Outcome& outcome)
 {
-    const tesmar::Played& played = tesmar::LastPlayed();
+    standing_ = outcome.standing;
+    const tesmar::Played& played = outcome.played;
     switch (played.change) {
     case tesmar::Change::Hinted:
-        ShowHint(true);
+        ShowHint(standing_.game.hint);
         break;
     case tesmar::Change::Copied:
-        QGuiApplication::clipboard()->setText(QString::fromStdString(tesmar::LastCopy().notation));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(standing_.game.copy.notation));
         break;
     case tesmar::Change::Refused:
         break;
@@ -286,13 +295,13 @@ void TFormTesmar::ShowPlayed()
         DescribeCube();
         break;
     }
-    ShowStatus();
+    ShowStatus(standing_.game);
     EnableActions();
     FollowReview();
-    sound_.Tell(tesmar::NewsOf(played, tesmar::CurrentScore()));
+    sound_.Tell(tesmar::NewsOf(played, standing_.game.score));
     // Each operation is announced when it ends, in the order they ran. One that follows cuts
     // the last one's words short, but each tells only what its own operation did.
-    const QString words = tesmar::Announcement(played, tesmar::CurrentGame(), tesmar::CubeState);
+    const QString words = tesmar::Announcement(played, standing_.game, standing_.cube);
     if (!words.isEmpty()) announcer_->Announce(words);
 }
 
@@ -312,13 +321,13 @@ void TFormTesmar::AddDistanceMenu()
 void TFormTesmar::EnableActions()
 {
     // An action with nothing to do is shown disabled, and its keys do nothing.
-    ui->ActionUndo->setEnabled(tesmar::CanUndo());
-    ui->ActionRedo->setEnabled(tesmar::CanRedo());
-    ui->ActionSolve->setEnabled(!tesmar::IsSolvedUpToOrientation(tesmar::CubeState));
-    ui->ActionCopyTurns->setEnabled(!tesmar::TurnsMade().empty());
-    ui->ActionCopyProblem->setEnabled(tesmar::CurrentScore().stage != tesmar::Stage::Free);
-    ui->ActionLetters->setChecked(tesmar::LettersShown());
-    ui->ActionReview->setEnabled(tesmar::CurrentHistory().has_value());
+    ui->ActionUndo->setEnabled(standing_.canUndo);
+    ui->ActionRedo->setEnabled(standing_.canRedo);
+    ui->ActionSolve->setEnabled(!tesmar::IsSolvedUpToOrientation(standing_.cube));
+    ui->ActionCopyTurns->setEnabled(standing_.turnsToCopy);
+    ui->ActionCopyProblem->setEnabled(standing_.game.score.stage != tesmar::Stage::Free);
+    ui->ActionLetters->setChecked(standing_.lettersShown);
+    ui->ActionReview->setEnabled(standing_.history.has_value());
 }
 
 void TFormTesmar::OpenReview()
@@ -328,7 +337,7 @@ void TFormTesmar::OpenReview()
         reviewAsked_ = true;
         return;
     }
-    const std::optional<tesmar::Review> review = tesmar::CurrentReview();
+    const std::optional<tesmar::Review> review = ReviewOf(standing_);
     if (closing_ || !review) return;
     ShowCubeAsItStands();
     const bool made = !review_;
@@ -344,7 +353,7 @@ void TFormTesmar::OpenReview()
         connect(review_.get(), &TReview::Closed, this, &TFormTesmar::ShowCubeAsItStands);
     }
     // Filled first, so that it is placed at the size its columns ask for.
-    review_->Show(*review, tesmar::CurrentGame());
+    review_->Show(*review, GameNow());
     if (made) {
         PlaceReview();
         review_->winId();
@@ -359,9 +368,9 @@ void TFormTesmar::OpenReview()
 void TFormTesmar::FollowReview()
 {
     if (!review_ || !review_->isVisible()) return;
-    const std::optional<tesmar::Review> review = tesmar::CurrentReview();
+    const std::optional<tesmar::Review> review = ReviewOf(standing_);
     if (review)
-        review_->Show(*review, tesmar::CurrentGame());
+        review_->Show(*review, standing_.game);
     else
         review_->close();
 }
@@ -404,7 +413,7 @@ void TFormTesmar::ShowReviewedStep(int step)
     tesmar::DrawRestingState(review.steps.at(static_cast<std::size_t>(step)).cube);
     ui->ImageTesmar->setAccessibleDescription(tesmar::ReviewedCubeWords(review, step));
     ui->ImageTesmar->update();
-    ShowStatus();
+    ShowStatus(GameNow());
 }
 
 void TFormTesmar::ShowCubeAsItStands()
@@ -418,7 +427,7 @@ void TFormTesmar::ShowCubeAsItStands()
     MarkHint(true);
     DescribeCube();
     ui->ImageTesmar->update();
-    ShowStatus();
+    ShowStatus(GameNow());
 }
 
 void TFormTesmar::StartReplay()
@@ -488,12 +497,11 @@ void TFormTesmar::PauseReplay()
     if (review_) review_->SetReplaying(false);
 }
 
-void TFormTesmar::ShowHint(bool shown)
+void TFormTesmar::ShowHint(const std::optional<tesmar::Hint>& hint)
 {
     MarkHint(false);
     hinted_ = nullptr;
-    const std::optional<tesmar::Hint>& hint = tesmar::ShownHint();
-    if (!shown || !hint || !hint->firstTurn) return;
+    if (!hint || !hint->firstTurn) return;
     const tesmar::Request turn = tesmar::TurnRequest{*hint->firstTurn};
     hinted_ = ui.get()->*std::ranges::find(ButtonRequests, turn, &ButtonRequest::request)->button;
     MarkHint(true);
@@ -510,20 +518,26 @@ void TFormTesmar::MarkHint(bool marked)
     if (!marked) return;
     // On the cube too, for a player who turns it there.
     const auto face =
-        std::ranges::find(tesmar::FaceTurns, *tesmar::ShownHint()->firstTurn) - tesmar::FaceTurns.begin();
+        std::ranges::find(tesmar::FaceTurns, *standing_.game.hint->firstTurn) - tesmar::FaceTurns.begin();
     ui->ImageTesmar->MarkFace(TImageTesmar::Mark::Hinted, static_cast<int>(face));
 }
 
 void TFormTesmar::DescribeCube()
 {
-    ui->ImageTesmar->setAccessibleDescription(tesmar::DescribeCube(tesmar::CubeState));
+    ui->ImageTesmar->setAccessibleDescription(tesmar::DescribeCube(standing_.cube));
 }
 
-void TFormTesmar::ShowStatus()
+tesmar::GameView TFormTesmar::GameNow() const
+{
+    tesmar::GameView game = standing_.game;
+    game.timing = tesmar::CurrentTiming();
+    return game;
+}
+
+void TFormTesmar::ShowStatus(const tesmar::GameView& game)
 {
     // The corner and the task bar say the same; the form keeps its own caption, which is shown
     // nowhere.
-    const tesmar::GameView game = tesmar::CurrentGame();
     const QStringList lines = tesmar::StatusLines(game);
     ui->ImageTesmar->SetStatus(reviewedStep_ ? tesmar::ReviewCornerLines(review_->Reviewed(), *reviewedStep_) : lines);
     if (QWindow* window = windowHandle()) window->setTitle(tesmar::TitleOf(QCoreApplication::applicationName(), lines));
@@ -538,7 +552,7 @@ void TFormTesmar::ShowStatus()
 
 void TFormTesmar::showEvent(QShowEvent* event)
 {
-    ShowStatus();
+    ShowStatus(GameNow());
     QWidget::showEvent(event);
 }
 
@@ -567,7 +581,7 @@ void TFormTesmar::ShowFrame()
     // A frame of a quick run that the next replaces before the screen refreshes is not shown.
     if (!due) return;
     // What the corner tells may change during an operation: a problem being set says so.
-    ShowStatus();
+    ShowStatus(tesmar::CurrentGame());
     ui->ImageTesmar->repaint();
 
     // While waiting, repaints and the window manager's liveness checks are served, but no

@@ -53,12 +53,17 @@ protected:
 private:
     void Perform(const tesmar::Request& request);
     void RunHeld();
-    void ShowPlayed();
+    // What the request did and the game as it then stands, kept to be shown until the next.
+    void Show(const tesmar::Outcome& outcome);
     void ShowFrame();
-    void ShowStatus();
+    // The game as the last request left it, its clock read afresh: nothing else of it changes
+    // until the next request.
+    tesmar::GameView GameNow() const;
+    void ShowStatus(const tesmar::GameView& game);
     void AddDistanceMenu();
     void EnableActions();
-    void ShowHint(bool shown);
+    // The hint found, or none to forget the last.
+    void ShowHint(const std::optional<tesmar::Hint>& hint);
     // The hint's button and its face on the cube stand out, or not, while the hint lasts.
     void MarkHint(bool marked);
     // At the point given, or else on the control that has the focus.
@@ -80,6 +85,8 @@ private:
     void PauseReplay();
 
     std::unique_ptr<Ui::TFormTesmar> ui;
+    // The game as the last request left it.
+    tesmar::Standing standing_;
     TAnnouncer* announcer_;
     TCubePointer* pointer_;
     QMenu* menu_;
