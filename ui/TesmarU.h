@@ -18,7 +18,7 @@ class QMenu;
 class QPushButton;
 class TAnnouncer;
 class TCubePointer;
-class TReview;
+class TReviewer;
 
 namespace Ui {
 class TFormTesmar;
@@ -70,19 +70,9 @@ private:
     void ShowMenu(std::optional<QPoint> where);
     void DescribeCube();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
-    // The review is made when first opened; while open it follows every operation.
     void OpenReview();
-    void PlaceReview();
-    void FollowReview();
-    void ChooseReviewedStep(int step);
-    void ShowReviewedStep(int step);
-    // Stops a replay, and shows the cube as it stands again instead of a step.
-    void ShowCubeAsItStands();
-    // A replay plays the steps from the one shown to the last, each turn animated on the picture
-    // as the game animates it, the game left as it stands; paused, it stays on the step shown.
-    void StartReplay();
-    void PlayReplayTurn();
-    void PauseReplay();
+    // An operation or a replay's turn animates: whatever is asked for meanwhile waits for its end.
+    bool Busy() const;
 
     std::unique_ptr<Ui::TFormTesmar> ui;
     // The game as the last request left it.
@@ -103,15 +93,8 @@ private:
     std::deque<tesmar::Request> held_;
     QElapsedTimer frameClock_;
     tesmar::FrameBeat frameBeat_;
-    std::unique_ptr<TReview> review_;
+    TReviewer* reviewer_;
     // The review asked for while an operation ran, to be opened once it has ended.
     bool reviewAsked_ = false;
-    // Until the window manager has framed the review, its frame's size is not known.
-    bool reviewFramed_ = false;
     TSound sound_;
-    // The step of the review the picture shows instead of the cube as it stands.
-    std::optional<int> reviewedStep_;
-    // Wakes the replay for its next turn.
-    QTimer replayTimer_;
-    bool replaying_ = false;
 };
