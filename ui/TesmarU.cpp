@@ -173,7 +173,7 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     });
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&clockTimer_, &QTimer::timeout, this, [this] { ShowStatus(GameNow()); });
+    connect(&clockTimer_, &QTimer::timeout, this, [this] { ShowStatus(AsItStands()); });
 
     reviewer_ = new TReviewer(
         this, ui->ImageTesmar, [this] { return busy_; },
@@ -181,12 +181,12 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     // The hint's marks are of the cube as it stands, and go while a step is shown.
     connect(reviewer_, &TReviewer::StepShown, this, [this] {
         MarkHint(false);
-        ShowStatus(GameNow());
+        ShowStatus(AsItStands());
     });
     connect(reviewer_, &TReviewer::CubeShownAgain, this, [this] {
         MarkHint(true);
         DescribeCube();
-        ShowStatus(GameNow());
+        ShowStatus(AsItStands());
     });
     // A press held on a face is given up, its mark never drawn over the turning pieces.
     connect(reviewer_, &TReviewer::TurnBegins, pointer_, &TCubePointer::LetGo);
@@ -236,7 +236,7 @@ void TFormTesmar::FormCreate()
     tesmar::StartEngine(ui->ImageTesmar->Canvas());
     standing_ = tesmar::CurrentStanding();
     DescribeCube();
-    ShowStatus(GameNow());
+    ShowStatus(AsItStands());
     EnableActions();
     ui->ButtonSyuuryou->setFocus();
 }
@@ -305,14 +305,13 @@ void TFormTesmar::Show(const tesmar::Outcome& outcome)
         DescribeCube();
         break;
     }
-    ShowStatus(standing_.game);
+    const tesmar::Told told = ShowStatus(outcome);
     EnableActions();
     reviewer_->Follow(standing_);
     sound_.Tell(tesmar::NewsOf(played, standing_.game.score));
     // Each operation is announced when it ends, in the order they ran. One that follows cuts
     // the last one's words short, but each tells only what its own operation did.
-    const QString words = tesmar::Announcement(played, standing_.game, standing_.cube);
-    if (!words.isEmpty()) announcer_->Announce(words);
+    if (!told.announcement.isEmpty()) announcer_->Announce(told.announcement);
 }
 
 void TFormTesmar::AddDistanceMenu()
@@ -348,9 +347,7 @@ void TFormTesmar::OpenReview()
         return;
     }
     if (closing_) return;
-    tesmar::Standing standing = standing_;
-    standing.game = GameNow();
-    reviewer_->Open(standing);
+    reviewer_->Open(AsItStands().standing);
 }
 
 void TFormTesmar::ShowHint(const std::optional<tesmar::Hint>& hint)
@@ -383,32 +380,34 @@ void TFormTesmar::DescribeCube()
     ui->ImageTesmar->setAccessibleDescription(tesmar::DescribeCube(standing_.cube));
 }
 
-tesmar::GameView TFormTesmar::GameNow() const
+tesmar::Outcome TFormTesmar::AsItStands() const
 {
-    tesmar::GameView game = standing_.game;
-    game.timing = tesmar::CurrentTiming();
-    return game;
+    tesmar::Outcome outcome{.played = {}, .standing = standing_};
+    outcome.standing.game.timing = tesmar::CurrentTiming();
+    return outcome;
 }
 
-void TFormTesmar::ShowStatus(const tesmar::GameView& game)
+tesmar::Told TFormTesmar::ShowStatus(const tesmar::Outcome& outcome)
 {
     // The corner and the task bar say the same; the form keeps its own caption, which is shown
     // nowhere.
-    const QStringList lines = tesmar::StatusLines(game);
-    ui->ImageTesmar->SetStatus(reviewer_->StepCorner().value_or(lines));
-    if (QWindow* window = windowHandle()) window->setTitle(tesmar::TitleOf(QCoreApplication::applicationName(), lines));
+    const tesmar::Told told = tesmar::Tell(outcome, QCoreApplication::applicationName());
+    ui->ImageTesmar->SetStatus(reviewer_->StepCorner().value_or(told.status));
+    if (QWindow* window = windowHandle()) window->setTitle(told.title);
     // A running clock is shown to the second: the window wakes when the next one begins.
-    if (game.timing.running) {
-        const std::int64_t milliseconds = game.timing.elapsed / NanosecondsPerMillisecond;
+    const tesmar::Timing& timing = outcome.standing.game.timing;
+    if (timing.running) {
+        const std::int64_t milliseconds = timing.elapsed / NanosecondsPerMillisecond;
         clockTimer_.start(static_cast<int>(MillisecondsPerSecond - milliseconds % MillisecondsPerSecond));
     } else {
         clockTimer_.stop();
     }
+    return told;
 }
 
 void TFormTesmar::showEvent(QShowEvent* event)
 {
-    ShowStatus(GameNow());
+    ShowStatus(AsItStands());
     QWidget::showEvent(event);
 }
 
@@ -436,8 +435,9 @@ void TFormTesmar::ShowFrame()
         frameBeat_.Due(tesmar::CurrentFrame(), rate > 0 ? rate : FallbackRefreshRate, frameClock_.nsecsElapsed());
     // A frame of a quick run that the next replaces before the screen refreshes is not shown.
     if (!due) return;
-    // What the corner tells may change during an operation: a problem being set says so.
-    ShowStatus(tesmar::CurrentGame());
+    // What the corner tells may change during an operation, which has returned nothing yet: a
+    // problem being set says so.
+    ShowStatus({.played = {}, .standing = {.game = tesmar::CurrentGame()}});
     ui->ImageTesmar->repaint();
 
     // While waiting, repaints and the window manager's liveness checks are served, but no

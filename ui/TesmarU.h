@@ -12,6 +12,7 @@
 
 #include "turns/Pacing.h"
 #include "turns/Requests.h"
+#include "ui/GameWords.h"
 #include "ui/Sound.h"
 
 class QMenu;
@@ -56,10 +57,11 @@ private:
     // What the request did and the game as it then stands, kept to be shown until the next.
     void Show(const tesmar::Outcome& outcome);
     void ShowFrame();
-    // The game as the last request left it, its clock read afresh: nothing else of it changes
-    // until the next request.
-    tesmar::GameView GameNow() const;
-    void ShowStatus(const tesmar::GameView& game);
+    // Nothing played, and the game as the last request left it, its clock read afresh: nothing
+    // else of it changes until the next request.
+    tesmar::Outcome AsItStands() const;
+    // The corner and the title tell the game; gives all that was told of it.
+    tesmar::Told ShowStatus(const tesmar::Outcome& outcome);
     void AddDistanceMenu();
     void EnableActions();
     // The hint found, or none to forget the last.
