@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -25,10 +24,13 @@ namespace Ui {
 class TFormTesmar;
 }
 
-// The program's only window. Each button, and each action of the context menu, asks for one
-// request, which runs to its end, animation included; whatever is asked for meanwhile waits and
-// is carried out afterwards, in order. The game's state is written in the picture's empty
-// corner and in the title. Pressing and dragging anywhere but on a button moves the window.
+// The program's main window: the form, its connections and its Qt event handlers. Each button,
+// and each action of the context menu, asks for one request, which runs to its end, animation
+// included; whatever is asked for meanwhile waits and is carried out afterwards, in order. The
+// window shows what each request returns: the picture, the game's state in the picture's empty
+// corner and in the title, the hint, the clipboard, the menu's items, the sound and what a screen
+// reader hears. The review beside it is the reviewer's. Pressing and dragging anywhere but on a
+// button moves the window.
 class TFormTesmar : public QWidget {
     Q_OBJECT
 
@@ -52,29 +54,32 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The requests asked for, carried out one at a time.
     void Perform(const tesmar::Request& request);
+    // An operation or a replay's turn animates: whatever is asked for meanwhile waits for its end.
+    bool Busy() const;
     void RunHeld();
+    void OpenReview();
+
     // What the request did and the game as it then stands, kept to be shown until the next.
     void Show(const tesmar::Outcome& outcome);
-    void ShowFrame();
     // Nothing played, and the game as the last request left it, its clock read afresh: nothing
     // else of it changes until the next request.
     tesmar::Outcome AsItStands() const;
     // The corner and the title tell the game; gives all that was told of it.
     tesmar::Told ShowStatus(const tesmar::Outcome& outcome);
-    void AddDistanceMenu();
     void EnableActions();
     // The hint found, or none to forget the last.
     void ShowHint(const std::optional<tesmar::Hint>& hint);
     // The hint's button and its face on the cube stand out, or not, while the hint lasts.
     void MarkHint(bool marked);
+    void DescribeCube();
+    void ShowFrame();
+
+    void AddDistanceMenu();
     // At the point given, or else on the control that has the focus.
     void ShowMenu(std::optional<QPoint> where);
-    void DescribeCube();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
-    void OpenReview();
-    // An operation or a replay's turn animates: whatever is asked for meanwhile waits for its end.
-    bool Busy() const;
 
     std::unique_ptr<Ui::TFormTesmar> ui;
     // The game as the last request left it.
