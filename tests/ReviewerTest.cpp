@@ -48,7 +48,7 @@ private:
 
     std::unique_ptr<QWidget> window;
     TImageTesmar* picture = nullptr;
-    TReviewer* reviewer = nullptr;
+    std::unique_ptr<TReviewer> reviewer;
     // What the window would say: an operation runs, or something waits for a replay's turn.
     bool operating = false;
     bool waiting = false;
@@ -63,7 +63,7 @@ private slots:
         picture = new TImageTesmar(window.get());
         picture->setFixedSize(PictureWidth, PictureHeight);
         StartEngine(picture->Canvas());
-        reviewer = new TReviewer(window.get(), picture, [this] { return operating; }, [this] { return waiting; });
+        reviewer = std::make_unique<TReviewer>(window.get(), picture, [this] { return operating; }, [this] { return waiting; });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         Play(PasteRequest{"R U F"});
@@ -73,6 +73,7 @@ private slots:
 
     void cleanup()
     {
+        reviewer.reset();
         window.reset();
         SetGameClock(nullptr);
     }
@@ -81,9 +82,9 @@ private slots:
     // each said to the window; nothing is drawn while the window runs an operation.
     void aStepIsShownAndTheCubePutBack()
     {
-        QSignalSpy opened(reviewer, &TReviewer::Opened);
-        QSignalSpy stepShown(reviewer, &TReviewer::StepShown);
-        QSignalSpy cubeBack(reviewer, &TReviewer::CubeShownAgain);
+        QSignalSpy opened(reviewer.get(), &TReviewer::Opened);
+        QSignalSpy stepShown(reviewer.get(), &TReviewer::StepShown);
+        QSignalSpy cubeBack(reviewer.get(), &TReviewer::CubeShownAgain);
         reviewer->Open(standing);
         TReview* review = ShownReview();
         QVERIFY(review != nullptr);
@@ -126,9 +127,9 @@ private slots:
         TReview* review = ShownReview();
         QVERIFY(review != nullptr);
         QTest::keyClick(review->findChild<QTableView*>("TableSteps"), Qt::Key_Home);
-        QSignalSpy turnBegins(reviewer, &TReviewer::TurnBegins);
-        QSignalSpy gaveWay(reviewer, &TReviewer::GaveWay);
-        QSignalSpy cubeBack(reviewer, &TReviewer::CubeShownAgain);
+        QSignalSpy turnBegins(reviewer.get(), &TReviewer::TurnBegins);
+        QSignalSpy gaveWay(reviewer.get(), &TReviewer::GaveWay);
+        QSignalSpy cubeBack(reviewer.get(), &TReviewer::CubeShownAgain);
         int turningFrames = 0;
         SetFrameHook([&] {
             turningFrames += reviewer->Turning() ? 1 : 0;

@@ -33,7 +33,7 @@ int Milliseconds(std::int64_t nanoseconds) { return static_cast<int>(nanoseconds
 
 TReviewer::TReviewer(QWidget* window, TImageTesmar* picture, std::function<bool()> operating,
                      std::function<bool()> waiting)
-    : QObject(window), window_(window), picture_(picture), operating_(std::move(operating)), waiting_(std::move(waiting))
+    : window_(window), picture_(picture), operating_(std::move(operating)), waiting_(std::move(waiting))
 {
     replayTimer_.setSingleShot(true);
     replayTimer_.setTimerType(Qt::PreciseTimer);

@@ -175,23 +175,23 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     clockTimer_.setTimerType(Qt::PreciseTimer);
     connect(&clockTimer_, &QTimer::timeout, this, [this] { ShowStatus(AsItStands()); });
 
-    reviewer_ = new TReviewer(
+    reviewer_ = std::make_unique<TReviewer>(
         this, ui->ImageTesmar, [this] { return busy_; },
         [this] { return !held_.empty() || closing_ || reviewAsked_; });
     // The hint's marks are of the cube as it stands, and go while a step is shown.
-    connect(reviewer_, &TReviewer::StepShown, this, [this] {
+    connect(reviewer_.get(), &TReviewer::StepShown, this, [this] {
         MarkHint(false);
         ShowStatus(AsItStands());
     });
-    connect(reviewer_, &TReviewer::CubeShownAgain, this, [this] {
+    connect(reviewer_.get(), &TReviewer::CubeShownAgain, this, [this] {
         MarkHint(true);
         DescribeCube();
         ShowStatus(AsItStands());
     });
     // A press held on a face is given up, its mark never drawn over the turning pieces.
-    connect(reviewer_, &TReviewer::TurnBegins, pointer_, &TCubePointer::LetGo);
-    connect(reviewer_, &TReviewer::GaveWay, this, &TFormTesmar::RunHeld);
-    connect(reviewer_, &TReviewer::Opened, announcer_, &TAnnouncer::Announce);
+    connect(reviewer_.get(), &TReviewer::TurnBegins, pointer_, &TCubePointer::LetGo);
+    connect(reviewer_.get(), &TReviewer::GaveWay, this, &TFormTesmar::RunHeld);
+    connect(reviewer_.get(), &TReviewer::Opened, announcer_, &TAnnouncer::Announce);
 
     for (const ButtonRequest& entry : ButtonRequests) {
         const tesmar::Request request = entry.request;

@@ -100,8 +100,9 @@ private:
     std::deque<tesmar::Request> held_;
     QElapsedTimer frameClock_;
     tesmar::FrameBeat frameBeat_;
-    TReviewer* reviewer_;
     // The review asked for while an operation ran, to be opened once it has ended.
     bool reviewAsked_ = false;
     TSound sound_;
+    // Gone first, with the review, while what it asks of the window still stands.
+    std::unique_ptr<TReviewer> reviewer_;
 };
