@@ -346,7 +346,6 @@ void TFormTesmar::OpenReview()
         reviewAsked_ = true;
         return;
     }
-    if (closing_) return;
     reviewer_->Open(AsItStands().standing);
 }
 
