@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "render/Painters.h"
 #include "turns/Game.h"
 #include "turns/Scrambles.h"
 
@@ -19,32 +20,38 @@ struct Overloaded : Cases... {
 
 }  // namespace
 
-void Play(const Request& request)
+Standing CurrentStanding()
 {
-    std::visit(Overloaded{
-                   [](const TurnRequest& turn) { PlayerTurn(turn.turn); },
-                   [](UndoRequest) { UndoTurn(); },
-                   [](RedoRequest) { RedoTurn(); },
-                   [](HintRequest) { AskForHint(); },
-                   [](ResetRequest) { NewGame(); },
-                   [](const ProblemRequest& problem) {
-                       if (problem.level == Level::Distance)
-                           NewProblemAtDistance(problem.distance);
-                       else
-                           NewProblem(problem.level, LevelScrambles.at(static_cast<std::size_t>(problem.level)));
-                   },
-                   [](SolveRequest) { SolveForPlayer(); },
-                   [](const PasteRequest& paste) { NewProblemFrom(paste.notation); },
-                   [](CopyRequest copy) {
-                       if (copy.problem)
-                           CopyProblem();
-                       else
-                           CopyTurns();
-                   },
-                   [](LettersRequest letters) { SwitchLetters(letters.letters); },
-                   [](CloseRequest) {},
-               },
-               request);
+    return {.game = CurrentGame(),
+            .cube = CubeState,
+            .canUndo = CanUndo(),
+            .canRedo = CanRedo(),
+            .turnsToCopy = !TurnsMade().empty(),
+            .lettersShown = LettersShown(),
+            .history = CurrentHistory()};
+}
+
+Outcome Play(const Request& request)
+{
+    const Played played = std::visit(
+        Overloaded{
+            [](const TurnRequest& turn) { return PlayerTurn(turn.turn); },
+            [](UndoRequest) { return UndoTurn(); },
+            [](RedoRequest) { return RedoTurn(); },
+            [](HintRequest) { return AskForHint(); },
+            [](ResetRequest) { return NewGame(); },
+            [](const ProblemRequest& problem) {
+                if (problem.level == Level::Distance) return NewProblemAtDistance(problem.distance);
+                return NewProblem(problem.level, LevelScrambles.at(static_cast<std::size_t>(problem.level)));
+            },
+            [](SolveRequest) { return SolveForPlayer(); },
+            [](const PasteRequest& paste) { return NewProblemFrom(paste.notation); },
+            [](CopyRequest copy) { return copy.problem ? CopyProblem() : CopyTurns(); },
+            [](LettersRequest letters) { return SwitchLetters(letters.letters); },
+            [](CloseRequest) { return Played{}; },
+        },
+        request);
+    return {.played = played, .standing = CurrentStanding()};
 }
 
 }  // namespace tesmar

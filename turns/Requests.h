@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -58,7 +59,32 @@ struct CloseRequest {
 using Request = std::variant<TurnRequest, UndoRequest, RedoRequest, HintRequest, ResetRequest, ProblemRequest,
                              SolveRequest, PasteRequest, CopyRequest, LettersRequest, CloseRequest>;
 
-// Carries the request out to its end, animation included; a close is left to the window.
-void Play(const Request& request);
+// The game as it stands: all that the window shows of it, what it tells and what there is to do.
+struct Standing {
+    GameView game = {};
+    Facelets cube = SolvedState;
+    // A step to take back, or one taken back to make again; turns made since the problem or the
+    // reset, to copy.
+    bool canUndo = false;
+    bool canRedo = false;
+    bool turnsToCopy = false;
+    bool lettersShown = false;
+    // The problem being played or just solved, to be looked back on; none outside a problem.
+    std::optional<ProblemHistory> history = std::nullopt;
+    friend bool operator==(const Standing&, const Standing&) = default;
+};
+Standing CurrentStanding();
+
+// What a request did, and the game as it then stands, in one value: the window shows it, and
+// reads nothing back after the request.
+struct Outcome {
+    Played played = {};
+    Standing standing = {};
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+// Carries the request out to its end, animation included; a close is left to the window, and
+// does nothing here.
+Outcome Play(const Request& request);
 
 }  // namespace tesmar
