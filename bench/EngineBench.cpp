@@ -11,6 +11,7 @@
 #include "render/Slabs.h"
 #include "turns/Engine.h"
 #include "turns/Pacing.h"
+#include "turns/Requests.h"
 #include "turns/Scrambles.h"
 
 namespace tesmar {
@@ -103,6 +104,21 @@ void ReplayTurn(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(ReplayTurn)->Apply(AtEachRatio)->Unit(benchmark::kMillisecond);
+
+// What every request returns beside what it did, the game as it then stands, once a problem has
+// had this many turns: made once a request, against the milliseconds of a turn.
+void StandingAfterTurns(benchmark::State& state)
+{
+    Prepared();
+    NewProblemFrom("R U F");
+    const std::uint8_t frames = FrameCount;
+    FrameCount = 0;
+    for (std::int64_t turn = 0; turn < state.range(0); ++turn)
+        PlayerTurn(AllTurns[static_cast<std::size_t>(turn) % AllTurns.size()]);
+    FrameCount = frames;
+    for (auto _ : state) benchmark::DoNotOptimize(CurrentStanding());
+}
+BENCHMARK(StandingAfterTurns)->ArgName("turns")->Arg(0)->Arg(300);
 
 // The map of the faces, made once, at the first press or the first move over the picture.
 void FaceMapMade(benchmark::State& state)

@@ -190,7 +190,11 @@ TEST(DescribeCube, EnglishTellsTheSameFaceletsInEnglishWords)
 }
 
 // A question's answer, as the window puts it into words.
-QString Told(const QueryRequest& query) { return AnswerWords(*Play(query), {}); }
+QString AnswerTo(const QueryRequest& query)
+{
+    const Outcome outcome = Play(query);
+    return AnswerWords(*outcome.answer, outcome.standing.game, {});
+}
 
 // Asked for a face, the player hears that face's own sentence of the cube's description, word for
 // word; asked for the six in the description's order, the whole of it, which is also what asking
@@ -206,22 +210,22 @@ TEST(AnswerWords, AFaceAndTheCubeAreToldInTheWordsOfTheDescription)
         const QString between = std::string_view(language) == "ja" ? QString() : QStringLiteral(" ");
         for (const Facelets& cube : {SolvedState, testing::SolvedTurned(Turn::R), mixed, testing::Scrambled}) {
             const QString description = DescribeCube(cube);
-            EXPECT_EQ(Told({.question = Question::Cube, .shown = cube}), description) << language;
+            EXPECT_EQ(AnswerTo({.question = Question::Cube, .shown = cube}), description) << language;
             QStringList faces;
-            for (const int face : DescriptionOrder) faces << Told({.question = Question::Face, .face = face, .shown = cube});
+            for (const int face : DescriptionOrder) faces << AnswerTo({.question = Question::Face, .face = face, .shown = cube});
             EXPECT_EQ(faces.join(between), description) << language;
         }
         CubeState = mixed;
-        EXPECT_EQ(Told({.question = Question::Cube}), DescribeCube(mixed)) << language;
-        EXPECT_EQ(Told({.question = Question::Face, .face = 5}),
-                  Told({.question = Question::Face, .face = 5, .shown = mixed})) << language;
+        EXPECT_EQ(AnswerTo({.question = Question::Cube}), DescribeCube(mixed)) << language;
+        EXPECT_EQ(AnswerTo({.question = Question::Face, .face = 5}),
+                  AnswerTo({.question = Question::Face, .face = 5, .shown = mixed})) << language;
         CubeState = SolvedState;
     }
     const Facelets turned = testing::SolvedTurned(Turn::R);
-    EXPECT_EQ(U8(Told({.question = Question::Face, .face = 5, .shown = turned})),
+    EXPECT_EQ(U8(AnswerTo({.question = Question::Face, .face = 5, .shown = turned})),
               "前面：左上 赤紫、右上 オリーブ、左下 赤紫、右下 オリーブ。");
     const Speaking speaking("en");
-    EXPECT_EQ(U8(Told({.question = Question::Face, .face = 1, .shown = turned})),
+    EXPECT_EQ(U8(AnswerTo({.question = Question::Face, .face = 1, .shown = turned})),
               "Right: top left red, top right red, bottom left red, bottom right red.");
 }
 

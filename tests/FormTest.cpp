@@ -22,7 +22,6 @@
 #include "turns/Turns.h"
 #include "ui/Announcer.h"
 #include "ui/Fonts.h"
-#include "ui/GameWords.h"
 #include "ui/ImageTesmar.h"
 #include "ui/Review.h"
 #include "ui/ReviewPlot.h"
@@ -893,7 +892,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
         const QString hint = listener.heard.at(0).text;
         const QString description = DescribeCube(CubeState);
-        const QString corner = StatusLines(CurrentGame()).join(QStringLiteral("、"));
+        const QString corner = Find<TImageTesmar>("ImageTesmar")->Status().join(QStringLiteral("、"));
         QVERIFY(corner.contains(QStringLiteral("ヒント")));
         const struct {
             Qt::Key key;

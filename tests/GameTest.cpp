@@ -6,7 +6,6 @@
 #include "tests/EngineFixture.h"
 #include "tests/SolvedTurned.h"
 #include "turns/Game.h"
-#include "turns/Requests.h"
 #include "turns/Scrambles.h"
 
 namespace tesmar {
@@ -70,7 +69,7 @@ TEST_F(Game, UndoAnimatesTheTurnBackToThePictureBeforeIt)
         PlayerTurn(turn);
         const auto turnedPicture = Snapshot(picture);
         frames.clear();
-        ASSERT_TRUE(UndoTurn());
+        ASSERT_NE(UndoTurn().change, Change::Nothing);
         ASSERT_EQ(frames.size(), NormalFrameCount);
         EXPECT_NE(frames.front(), turnedPicture);
         EXPECT_NE(frames.front(), beforePicture);
@@ -86,23 +85,23 @@ TEST_F(Game, UndoAnimatesTheTurnBackToThePictureBeforeIt)
 TEST_F(Game, UndoAndRedoWalkTheTurnsMadeInOrder)
 {
     for (const Turn turn : {Turn::R, Turn::T, Turn::X, Turn::F}) PlayerTurn(turn);
-    ASSERT_TRUE(UndoTurn());
-    ASSERT_TRUE(UndoTurn());
+    ASSERT_NE(UndoTurn().change, Change::Nothing);
+    ASSERT_NE(UndoTurn().change, Change::Nothing);
     EXPECT_EQ(CubeState, SolvedAfter({Turn::R, Turn::T}));
-    ASSERT_TRUE(RedoTurn());
+    ASSERT_NE(RedoTurn().change, Change::Nothing);
     EXPECT_EQ(CubeState, SolvedAfter({Turn::R, Turn::T, Turn::X}));
     PlayerTurn(Turn::B);
     frames.clear();
-    EXPECT_FALSE(RedoTurn());
+    EXPECT_EQ(RedoTurn(), Played{});
     EXPECT_TRUE(frames.empty());
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(UndoTurn());
+    for (int i = 0; i < 4; ++i) ASSERT_NE(UndoTurn().change, Change::Nothing);
     EXPECT_EQ(CubeState, SolvedState);
     const auto solvedPicture = Snapshot(picture);
     frames.clear();
-    EXPECT_FALSE(UndoTurn());
+    EXPECT_EQ(UndoTurn(), Played{});
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(Snapshot(picture), solvedPicture);
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(RedoTurn());
+    for (int i = 0; i < 4; ++i) ASSERT_NE(RedoTurn().change, Change::Nothing);
     EXPECT_EQ(CubeState, SolvedAfter({Turn::R, Turn::T, Turn::X, Turn::B}));
 }
 
@@ -124,7 +123,7 @@ TEST_F(Game, AResetOrAProblemIsTakenBackAndMadeAgainWithoutItsScramble)
     EXPECT_EQ(CurrentScore(), Score{});
     frames.clear();
     clockAt = 30 * Second;
-    ASSERT_TRUE(UndoTurn());
+    ASSERT_NE(UndoTurn().change, Change::Nothing);
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(CubeState, played);
     EXPECT_EQ(Snapshot(picture), RestingPicture());
@@ -133,22 +132,21 @@ TEST_F(Game, AResetOrAProblemIsTakenBackAndMadeAgainWithoutItsScramble)
     EXPECT_EQ(CurrentTiming(), (Timing{.started = true, .running = true, .elapsed = 4 * Second}));
 
     // Back before the turns and before the problem, then the problem made again, afresh.
-    ASSERT_TRUE(UndoTurn());
-    ASSERT_TRUE(UndoTurn());
-    ASSERT_TRUE(UndoTurn());
+    ASSERT_NE(UndoTurn().change, Change::Nothing);
+    ASSERT_NE(UndoTurn().change, Change::Nothing);
+    ASSERT_NE(UndoTurn().change, Change::Nothing);
     EXPECT_EQ(CubeState, SolvedState);
     EXPECT_EQ(CurrentScore(), Score{});
-    EXPECT_FALSE(UndoTurn());
+    EXPECT_EQ(UndoTurn(), Played{});
     frames.clear();
-    ASSERT_TRUE(RedoTurn());
+    ASSERT_EQ(RedoTurn(), Played{.change = Change::WholeCube});
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(CubeState, testing::SolvedTurned(Turn::R));
     EXPECT_EQ(CurrentScore(), problem);
     EXPECT_EQ(CurrentTiming(), Timing{});
-    EXPECT_EQ(LastPlayed(), Played{.change = Change::WholeCube});
     // A new turn forgets what could be made again, the reset included.
     PlayerTurn(Turn::F);
-    EXPECT_FALSE(RedoTurn());
+    EXPECT_EQ(RedoTurn(), Played{});
 }
 
 // After a problem the face turns are counted, undo down and redo up, whole-cube turns not at
@@ -180,7 +178,7 @@ TEST_F(Game, AProblemCountsFaceTurnsAndNoticesTheSolvedCube)
         {"undo Y", [] { UndoTurn(); }, counted(Stage::Solved, 3, false)},
         {"undo L", [] { UndoTurn(); }, counted(Stage::Playing, 2, false)},
         {"redo L", [] { RedoTurn(); }, counted(Stage::Solved, 3, true)},
-        {"reset", NewGame, Score{}},
+        {"reset", [] { NewGame(); }, Score{}},
         {"R", [] { PlayerTurn(Turn::R); }, Score{.turns = 1}},
     };
     for (const Step& step : steps) {
@@ -255,7 +253,7 @@ TEST_F(Game, TheSolvePlaysAShortestSolutionAndCountsForNothing)
         PlayTurn(Turn::T);
     });
     frames.clear();
-    SolveForPlayer();
+    const Played solve = SolveForPlayer();
     EXPECT_TRUE(IsSolvedUpToOrientation(CubeState));
     EXPECT_EQ(frames.size(), 6u * NormalFrameCount);
     const Score& score = CurrentScore();
@@ -264,18 +262,17 @@ TEST_F(Game, TheSolvePlaysAShortestSolutionAndCountsForNothing)
     EXPECT_EQ(score.solutionTurns, 6);
     EXPECT_FALSE(score.justSolved);
     EXPECT_EQ(BestOf(Level::Medium), Best{});
-    EXPECT_EQ(LastPlayed(), Played{.change = Change::WholeCube});
+    EXPECT_EQ(solve, Played{.change = Change::WholeCube});
     // Taken back turn by turn; made again by the player, it is still no result of theirs.
-    ASSERT_TRUE(UndoTurn());
+    ASSERT_NE(UndoTurn().change, Change::Nothing);
     EXPECT_EQ(CurrentScore().stage, Stage::Playing);
-    ASSERT_TRUE(RedoTurn());
+    ASSERT_NE(RedoTurn().change, Change::Nothing);
     EXPECT_FALSE(CurrentScore().justSolved);
     EXPECT_EQ(BestOf(Level::Medium), Best{});
     // On a solved cube it does nothing.
     frames.clear();
-    SolveForPlayer();
+    EXPECT_EQ(SolveForPlayer(), Played{});
     EXPECT_TRUE(frames.empty());
-    EXPECT_EQ(LastPlayed(), Played{});
 }
 
 // A problem at a distance is that far from solved, and set at the problems' pace.
@@ -316,18 +313,17 @@ TEST_F(Game, AGivenScrambleSetsItsProblemAndAnythingElseIsRefused)
     };
     for (const auto& refusal : refusals) {
         frames.clear();
-        NewProblemFrom(refusal.text);
-        EXPECT_EQ(Refusal(), refusal.refused) << refusal.text;
-        EXPECT_EQ(LastPlayed(), Played{.change = Change::Refused});
+        EXPECT_EQ(NewProblemFrom(refusal.text), Played{.change = Change::Refused});
+        EXPECT_EQ(CurrentGame().refusal, refusal.refused) << refusal.text;
         EXPECT_EQ(CubeState, before);
         EXPECT_EQ(CurrentScore(), score);
         EXPECT_TRUE(frames.empty());
     }
-    ASSERT_TRUE(UndoTurn());
+    ASSERT_NE(UndoTurn().change, Change::Nothing);
     EXPECT_EQ(CubeState, SolvedState);
-    EXPECT_FALSE(Refusal());
+    EXPECT_FALSE(CurrentGame().refusal);
     NewProblemFrom("R U2 F' x");
-    EXPECT_FALSE(Refusal());
+    EXPECT_FALSE(CurrentGame().refusal);
     EXPECT_EQ(CubeState, SolvedAfter({Turn::R, Turn::T, Turn::T, Turn::F, Turn::F, Turn::F, Turn::X}));
     EXPECT_EQ(CurrentScore().level, Level::Given);
     EXPECT_EQ(CurrentScore().stage, Stage::Playing);
@@ -348,10 +344,10 @@ TEST_F(Game, TheCopiedProblemAndTurnsReadBack)
         UndoTurn();
         const Facelets now = CubeState;
         CopyTurns();
-        EXPECT_EQ(LastCopy(), (Copy{.notation = "R2 y B x'", .problem = false}));
+        EXPECT_EQ(CurrentGame().copy, (Copy{.notation = "R2 y B x'", .problem = false}));
         CopyProblem();
-        ASSERT_TRUE(LastCopy().problem);
-        const std::string scramble = LastCopy().notation;
+        ASSERT_TRUE(CurrentGame().copy.problem);
+        const std::string scramble = CurrentGame().copy.notation;
         NewProblemFrom(scramble);
         EXPECT_EQ(CubeState, problem) << scramble;
         const auto turns = std::get<std::vector<Move>>(ParseNotation("R2 y B x'"));
@@ -364,13 +360,13 @@ TEST_F(Game, TheCopiedProblemAndTurnsReadBack)
 // outside a problem; a scramble refused; and nothing for any other turn or operation.
 TEST_F(Game, EachOperationTellsItsNews)
 {
-    const auto turn = [](Turn turn) { return [turn] { PlayerTurn(turn); }; };
-    const auto undo = [] { UndoTurn(); };
-    const auto redo = [] { RedoTurn(); };
-    const auto letters = [] { SwitchLetters(FaceLetters::Program); };
+    const auto turn = [](Turn turn) { return [turn] { return PlayerTurn(turn); }; };
+    const auto undo = [] { return UndoTurn(); };
+    const auto redo = [] { return RedoTurn(); };
+    const auto letters = [] { return SwitchLetters(FaceLetters::Program); };
     const struct {
         const char* what;
-        std::function<void()> operation;
+        std::function<Played()> operation;
         News news;
     } steps[] = {
         {"nothing to take back", undo, News::None},
@@ -382,9 +378,9 @@ TEST_F(Game, EachOperationTellsItsNews)
         {"the turns copied", CopyTurns, News::None},
         {"the whole-cube turn taken back", undo, News::None},
         {"the cube back at solved", undo, News::SolvedAgain},
-        {"a notation error", [] { NewProblemFrom("R M"); }, News::Refused},
-        {"a scramble that leaves the cube solved", [] { NewProblemFrom("R R'"); }, News::Refused},
-        {"a problem", [] { NewProblem(Level::Easy, TurnedRight); }, News::ProblemSet},
+        {"a notation error", [] { return NewProblemFrom("R M"); }, News::Refused},
+        {"a scramble that leaves the cube solved", [] { return NewProblemFrom("R R'"); }, News::Refused},
+        {"a problem", [] { return NewProblem(Level::Easy, TurnedRight); }, News::ProblemSet},
         {"a turn of the problem", turn(Turn::R), News::None},
         {"its second turn", turn(Turn::R), News::None},
         {"the solving turn", turn(Turn::R), News::Solved},
@@ -395,7 +391,12 @@ TEST_F(Game, EachOperationTellsItsNews)
         {"the reset made again", redo, News::None},
         {"the reset taken back again", undo, News::None},
         {"a turn off the solved cube", turn(Turn::F), News::None},
-        {"the problem taken back with its turns", [] { while (CurrentScore().stage != Stage::Free) UndoTurn(); },
+        {"the problem taken back with its turns",
+         [] {
+             Played played;
+             while (CurrentScore().stage != Stage::Free) played = UndoTurn();
+             return played;
+         },
          News::None},
         {"the problem made again", redo, News::ProblemSet},
         {"the program's solve", SolveForPlayer, News::Solved},
@@ -406,58 +407,13 @@ TEST_F(Game, EachOperationTellsItsNews)
         {"the program's solve outside a problem", [] {
              NewGame();
              PlayerTurn(Turn::T);
-             SolveForPlayer();
+             return SolveForPlayer();
          }, News::Solved},
     };
     for (const auto& step : steps) {
-        step.operation();
-        EXPECT_EQ(NewsOf(LastPlayed(), CurrentScore()), step.news) << step.what;
+        const Played played = step.operation();
+        EXPECT_EQ(NewsOf(played, CurrentScore()), step.news) << step.what;
     }
-}
-
-// A question is answered from the cube and the game as they stand, or from the cube the picture
-// shows instead, and leaves everything as it was: the cube, the picture, the count, the clock,
-// the steps, the hint and what the last operation did; it draws no frame.
-TEST_F(Game, AQuestionIsAnsweredAndChangesNothing)
-{
-    NewProblem(Level::Medium, TurnedRight);
-    clockAt = 2 * Second;
-    PlayerTurn(Turn::F);
-    clockAt = 3 * Second;
-    AskForHint();
-    const GameView game = CurrentGame();
-    const Played played = LastPlayed();
-    const std::optional<ProblemHistory> history = CurrentHistory();
-    const Facelets cube = CubeState;
-    const auto shown = Snapshot(picture);
-    const Facelets reviewed = testing::SolvedTurned(Turn::R);
-    const struct {
-        QueryRequest query;
-        Answer answer;
-    } rows[] = {
-        {{.question = Question::Face, .face = 5}, {.question = Question::Face, .faces = ReadFace(5, cube)}},
-        {{.question = Question::Face, .face = 2}, {.question = Question::Face, .faces = ReadFace(2, cube)}},
-        {{.question = Question::Face, .face = 0, .shown = reviewed},
-         {.question = Question::Face, .faces = ReadFace(0, reviewed)}},
-        {{.question = Question::Cube}, {.question = Question::Cube, .faces = ReadCube(cube)}},
-        {{.question = Question::Cube, .shown = reviewed}, {.question = Question::Cube, .faces = ReadCube(reviewed)}},
-        {{.question = Question::Game}, {.question = Question::Game, .game = game}},
-        {{.question = Question::Again}, {.question = Question::Again}},
-    };
-    frames.clear();
-    for (const auto& row : rows) {
-        EXPECT_EQ(Play(row.query), row.answer) << static_cast<int>(row.query.question) << " " << row.query.face;
-        EXPECT_EQ(CurrentGame(), game);
-        EXPECT_EQ(LastPlayed(), played);
-        EXPECT_EQ(CurrentHistory(), history);
-        EXPECT_EQ(CubeState, cube);
-        EXPECT_TRUE(CanUndo());
-        EXPECT_FALSE(CanRedo());
-    }
-    EXPECT_TRUE(frames.empty());
-    EXPECT_EQ(Snapshot(picture), shown);
-    // An operation gives no answer.
-    EXPECT_EQ(Play(TurnRequest{Turn::R}), std::nullopt);
 }
 
 }  // namespace

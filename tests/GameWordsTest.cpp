@@ -22,6 +22,12 @@ constexpr Timing Stopped{.started = true, .running = false, .elapsed = 62 * Seco
 const std::optional<Hint> EightLeft = Hint{.turnsLeft = 8, .firstTurn = Turn::T};
 const std::optional<Hint> NoneLeft = Hint{.turnsLeft = 0, .firstTurn = std::nullopt};
 
+// What the window tells of the game as it stands, after an operation that left it so with this cube.
+Told TellOf(const GameView& game, const Played& played = {}, const Facelets& cube = SolvedState)
+{
+    return Tell({.played = played, .standing = {.game = game, .cube = cube}}, "TesmarP");
+}
+
 Score SolvedIn(int turns, bool bestTurns, bool bestTime)
 {
     Score score = Medium;
@@ -75,9 +81,9 @@ TEST(GameWords, TheStatusTellsTheGameAsItStands)
          "TesmarP — 問題（中）　完成 18 手（最短 14 手） 1:02.17　最高 15 手 0:31.00"},
     };
     for (const auto& row : rows) {
-        const QStringList lines = StatusLines(row.game);
-        EXPECT_EQ(U8(lines), row.lines) << row.what;
-        EXPECT_EQ(U8(TitleOf("TesmarP", lines)), row.title) << row.what;
+        const Told told = TellOf(row.game);
+        EXPECT_EQ(U8(told.status), row.lines) << row.what;
+        EXPECT_EQ(U8(told.title), row.title) << row.what;
     }
 }
 
@@ -112,7 +118,7 @@ TEST(GameWords, EachOperationIsAnnouncedInItsOwnWords)
         {"hint on a solved cube", {.change = Change::Hinted}, {.hint = NoneLeft}, "完成"},
         {"nothing", {.change = Change::Nothing}, {.score = Medium}, ""},
     };
-    for (const auto& row : rows) EXPECT_EQ(U8(Announcement(row.played, row.game, turned)), row.announced) << row.what;
+    for (const auto& row : rows) EXPECT_EQ(U8(TellOf(row.game, row.played, turned).announcement), row.announced) << row.what;
 }
 
 // The problems at a distance and the given ones are named so; a cube the program solved says
@@ -149,23 +155,23 @@ TEST(GameWords, TheNewProblemsTheSolveTheRefusalAndTheCopyAreTold)
          {"記法エラー: 手順がありません"}},
         {"refused, leaves the cube solved", {.refusal = leavesSolved}, {"問題になりません: 完成した形のままです"}},
     };
-    for (const auto& row : rows) EXPECT_EQ(U8(StatusLines(row.game)), row.lines) << row.what;
+    for (const auto& row : rows) EXPECT_EQ(U8(TellOf(row.game).status), row.lines) << row.what;
     {
         const Speaking english("en");
-        EXPECT_EQ(U8(StatusLines({.refusal = leavesSolved})), std::vector<std::string>{"Not a problem: the cube stays solved"});
+        EXPECT_EQ(U8(TellOf({.refusal = leavesSolved}).status), std::vector<std::string>{"Not a problem: the cube stays solved"});
     }
 
     const Facelets solved = SolvedState;
-    EXPECT_EQ(U8(Announcement({.change = Change::Refused}, {.refusal = slice}, solved)), "記法エラー: 3 文字目 'M'");
-    EXPECT_EQ(U8(Announcement({.change = Change::Copied}, {.copy = {.notation = "R2 U'", .problem = false}}, solved)),
+    EXPECT_EQ(U8(TellOf({.refusal = slice}, {.change = Change::Refused}, solved).announcement), "記法エラー: 3 文字目 'M'");
+    EXPECT_EQ(U8(TellOf({.copy = {.notation = "R2 U'", .problem = false}}, {.change = Change::Copied}, solved).announcement),
               "手順をコピー: R2 U'");
-    EXPECT_EQ(U8(Announcement({.change = Change::Copied}, {.copy = {.notation = "", .problem = true}}, solved)),
+    EXPECT_EQ(U8(TellOf({.copy = {.notation = "", .problem = true}}, {.change = Change::Copied}, solved).announcement),
               "問題をコピー: （なし）");
-    EXPECT_EQ(U8(Announcement({.change = Change::WholeCube}, {.score = helped, .timing = Stopped}, solved)),
+    EXPECT_EQ(U8(TellOf({.score = helped, .timing = Stopped}, {.change = Change::WholeCube}, solved).announcement),
               "解いた 7 手。" + U8(DescribeCube(solved)));
     // A character refused is shown as it is, even one that reads as a placeholder.
     const NotationError percent{.kind = NotationError::Kind::Unknown, .position = 1, .character = "%1"};
-    EXPECT_EQ(U8(TitleOf("TesmarP", StatusLines({.refusal = percent}))), "TesmarP — 記法エラー: 1 文字目 '%1'");
+    EXPECT_EQ(U8(TellOf({.refusal = percent}).title), "TesmarP — 記法エラー: 1 文字目 '%1'");
 }
 
 // In English the same facts, the faces named as cubers name them.
@@ -179,17 +185,17 @@ TEST(GameWords, EnglishTellsTheSame)
         std::vector<std::string> lines;
         std::vector<std::string> expected;
     } rows[] = {
-        {"playing after a hint", U8(StatusLines({.score = Medium, .timing = Running, .hint = EightLeft})),
+        {"playing after a hint", U8(TellOf({.score = Medium, .timing = Running, .hint = EightLeft}).status),
          {"Medium problem", "12 turns 8 to go 0:42", "Hint: Up U"}},
-        {"solved", U8(StatusLines({.score = solving, .timing = Stopped, .best = {.turns = 1, .time = Second}})),
+        {"solved", U8(TellOf({.score = solving, .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
          {"Medium problem", "Solved in 1 turn (shortest 14) 1:02.17", "Best 1 turn 0:01.00"}},
-        {"hint outside a problem", U8(StatusLines({.hint = NoneLeft})), {"Solved"}},
+        {"hint outside a problem", U8(TellOf({.hint = NoneLeft}).status), {"Solved"}},
     };
     for (const auto& row : rows) EXPECT_EQ(row.lines, row.expected) << row.what;
-    EXPECT_EQ(U8(TitleOf("TesmarP", StatusLines({.score = Medium, .timing = Running, .hint = EightLeft}))),
+    EXPECT_EQ(U8(TellOf({.score = Medium, .timing = Running, .hint = EightLeft}).title),
               "TesmarP — Medium problem, 12 turns 8 to go 0:42, Hint: Up U");
     const Facelets turned = testing::SolvedTurned(Turn::R);
-    EXPECT_EQ(U8(Announcement({.change = Change::WholeCube}, {.score = Medium}, turned)),
+    EXPECT_EQ(U8(TellOf({.score = Medium}, {.change = Change::WholeCube}, turned).announcement),
               "Medium problem. " + U8(DescribeCube(turned)));
 }
 
@@ -206,20 +212,21 @@ TEST(GameWords, RussianCountsTakeRussianPlurals)
     for (const auto& row : rows) {
         Score playing = Medium;
         playing.turns = row.turns;
-        const QStringList lines = StatusLines({.score = playing, .timing = Running});
-        EXPECT_EQ(U8(lines), (std::vector<std::string>{"Задача (средняя)", row.counted + ", 0:42"}));
-        EXPECT_EQ(U8(TitleOf("TesmarP", lines)), "TesmarP — Задача (средняя), " + row.counted + ", 0:42");
+        const Told told = TellOf({.score = playing, .timing = Running});
+        EXPECT_EQ(U8(told.status), (std::vector<std::string>{"Задача (средняя)", row.counted + ", 0:42"}));
+        EXPECT_EQ(U8(told.title), "TesmarP — Задача (средняя), " + row.counted + ", 0:42");
         Score solving = SolvedIn(row.turns, false, false);
         solving.justSolved = true;
-        EXPECT_EQ(U8(Announcement({.change = Change::QuarterTurn, .turn = Turn::R}, {.score = solving, .timing = Stopped}, turned)),
+        EXPECT_EQ(U8(TellOf({.score = solving, .timing = Stopped}, {.change = Change::QuarterTurn, .turn = Turn::R}, turned)
+                         .announcement),
                   "Собран: " + row.counted + " (мин. 14) 1:02.17. " + U8(DescribeTurn(Turn::R, turned)));
         const Review review{.steps = {{.number = 0, .turn = std::nullopt, .distance = 1, .lost = false}},
                             .turnsMade = row.turns, .playersTurns = row.turns, .shortest = 1, .turnsLost = 0};
         EXPECT_EQ(U8(ReviewSummary(review, {.score = Medium, .timing = Running})), row.counted + " (мин. 1), без потерь");
     }
-    EXPECT_EQ(U8(StatusLines({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::T}})),
+    EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::T}}).status),
               (std::vector<std::string>{"остался 1 ход", "Подсказка: Верхняя U"}));
-    EXPECT_EQ(U8(StatusLines({.hint = Hint{.turnsLeft = 5, .firstTurn = Turn::O}})),
+    EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 5, .firstTurn = Turn::O}}).status),
               (std::vector<std::string>{"осталось 5 ходов", "Подсказка: Нижняя D"}));
 }
 
@@ -227,12 +234,12 @@ TEST(GameWords, RussianCountsTakeRussianPlurals)
 TEST(GameWords, GermanTellsTheSame)
 {
     const Speaking german("de");
-    EXPECT_EQ(U8(StatusLines({.score = Medium, .timing = Running, .hint = EightLeft})),
+    EXPECT_EQ(U8(TellOf({.score = Medium, .timing = Running, .hint = EightLeft}).status),
               (std::vector<std::string>{"Mittlere Aufgabe", "12 Züge, noch 8 Züge, 0:42", "Tipp: Oben U"}));
-    EXPECT_EQ(U8(StatusLines({.score = SolvedIn(1, true, false), .timing = Stopped, .best = {.turns = 1, .time = Second}})),
+    EXPECT_EQ(U8(TellOf({.score = SolvedIn(1, true, false), .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
               (std::vector<std::string>{"Mittlere Aufgabe", "Gelöst: 1 Zug (kürzeste 14) 1:02.17, Bestwert",
                                         "Bestwert 1 Zug, 0:01.00"}));
-    EXPECT_EQ(U8(Announcement({.change = Change::Hinted}, {.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::F}}, SolvedState)),
+    EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::F}}, {.change = Change::Hinted}).announcement),
               "noch 1 Zug");
     EXPECT_EQ(U8(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R))),
               "Vorne: oben rechts oliv, unten rechts oliv. Rechts: oben links rot, oben rechts rot, unten links rot, "
@@ -334,39 +341,40 @@ TEST(GameWords, TheSolveIsCopiedAsText)
 // again, the words given, word for word, or that nothing has been told yet.
 TEST(GameWords, TheGameAndTheLastWordsAreToldWhenAskedFor)
 {
-    const auto game = [](const GameView& view) { return Answer{.question = Question::Game, .game = view}; };
+    const Answer game{.question = Question::Game};
     const Answer again{.question = Question::Again};
     const GameView solved{.score = SolvedIn(16, true, true), .timing = Stopped, .best = {.turns = 16, .time = Stopped.elapsed}};
     const GameView refused{.refusal = NotationError{.kind = NotationError::Kind::Slice, .position = 3, .character = "M"}};
     const struct {
         const char* language;
         Answer answer;
+        GameView game;
         QString lastTold;
         std::string told;
     } rows[] = {
-        {"ja", game({}), {}, "問題は出ていません"},
-        {"ja", game({.hint = EightLeft}), {}, "問題は出ていません、あと 8 手、ヒント 上面 T"},
-        {"ja", game(refused), {}, "問題は出ていません、記法エラー: 3 文字目 'M'"},
-        {"ja", game({.score = {.stage = Stage::Setting, .level = Level::Hard}}), {}, "問題（難）、出題中"},
-        {"ja", game({.score = Medium, .timing = Running}), {}, "問題（中）、12 手 0:42"},
-        {"ja", game({.score = Medium, .timing = Running, .hint = EightLeft}), {}, "問題（中）、12 手 あと 8 手 0:42、ヒント 上面 T"},
-        {"ja", game(solved), {}, "問題（中）、完成 16 手（最短 14 手） 1:02.17 最高、最高 16 手 1:02.17"},
-        {"en", game({}), {}, "No problem set"},
-        {"en", game({.hint = EightLeft}), {}, "No problem set, 8 to go, Hint: Up U"},
-        {"en", game({.score = Medium, .timing = Running, .hint = EightLeft}), {}, "Medium problem, 12 turns 8 to go 0:42, Hint: Up U"},
-        {"en", game(solved), {}, "Medium problem, Solved in 16 turns (shortest 14) 1:02.17, best, Best 16 turns 1:02.17"},
-        {"de", game({}), {}, "Keine Aufgabe gestellt"},
-        {"ru", game({}), {}, "Задача не задана"},
-        {"ja", again, QStringLiteral("あと 8 手"), "あと 8 手"},
-        {"ja", again, {}, "まだ何も読み上げていません"},
-        {"en", again, QStringLiteral("Sounds off"), "Sounds off"},
-        {"en", again, {}, "Nothing announced yet"},
-        {"de", again, {}, "Noch nichts angesagt"},
-        {"ru", again, {}, "Пока ничего не объявлено"},
+        {"ja", game, {}, {}, "問題は出ていません"},
+        {"ja", game, {.hint = EightLeft}, {}, "問題は出ていません、あと 8 手、ヒント 上面 T"},
+        {"ja", game, refused, {}, "問題は出ていません、記法エラー: 3 文字目 'M'"},
+        {"ja", game, {.score = {.stage = Stage::Setting, .level = Level::Hard}}, {}, "問題（難）、出題中"},
+        {"ja", game, {.score = Medium, .timing = Running}, {}, "問題（中）、12 手 0:42"},
+        {"ja", game, {.score = Medium, .timing = Running, .hint = EightLeft}, {}, "問題（中）、12 手 あと 8 手 0:42、ヒント 上面 T"},
+        {"ja", game, solved, {}, "問題（中）、完成 16 手（最短 14 手） 1:02.17 最高、最高 16 手 1:02.17"},
+        {"en", game, {}, {}, "No problem set"},
+        {"en", game, {.hint = EightLeft}, {}, "No problem set, 8 to go, Hint: Up U"},
+        {"en", game, {.score = Medium, .timing = Running, .hint = EightLeft}, {}, "Medium problem, 12 turns 8 to go 0:42, Hint: Up U"},
+        {"en", game, solved, {}, "Medium problem, Solved in 16 turns (shortest 14) 1:02.17, best, Best 16 turns 1:02.17"},
+        {"de", game, {}, {}, "Keine Aufgabe gestellt"},
+        {"ru", game, {}, {}, "Задача не задана"},
+        {"ja", again, {}, QStringLiteral("あと 8 手"), "あと 8 手"},
+        {"ja", again, {}, {}, "まだ何も読み上げていません"},
+        {"en", again, {}, QStringLiteral("Sounds off"), "Sounds off"},
+        {"en", again, {}, {}, "Nothing announced yet"},
+        {"de", again, {}, {}, "Noch nichts angesagt"},
+        {"ru", again, {}, {}, "Пока ничего не объявлено"},
     };
     for (const auto& row : rows) {
         const Speaking speaking(row.language);
-        EXPECT_EQ(U8(AnswerWords(row.answer, row.lastTold)), row.told) << row.language;
+        EXPECT_EQ(U8(AnswerWords(row.answer, row.game, row.lastTold)), row.told) << row.language;
     }
 }
 
@@ -383,7 +391,7 @@ TEST(GameWords, TheTimeIsInMinutesAndSeconds)
         {{.started = true, .running = true, .elapsed = 3725 * Second}, "0 手 62:05"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(U8(StatusLines({.score = {.stage = Stage::Playing}, .timing = row.timing})[1]), row.shown);
+        EXPECT_EQ(U8(TellOf({.score = {.stage = Stage::Playing}, .timing = row.timing}).status[1]), row.shown);
 }
 
 }  // namespace

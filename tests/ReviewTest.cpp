@@ -128,7 +128,7 @@ TEST_F(ReviewOfAProblem, ShowsEveryStepKeptWithItsExactDistance)
     turn(Turn::Y);
     turn(FaceTurnTowards(CubeState, true));
     turn(FaceTurnTowards(CubeState, false));
-    ASSERT_TRUE(UndoTurn());
+    ASSERT_NE(UndoTurn().change, Change::Nothing);
     kept.pop_back();
     turn(FaceTurnTowards(CubeState, true));
     ExpectRowsOf(problem, kept);
@@ -239,9 +239,9 @@ TEST_F(ReviewOfAProblem, TheProgramsSolveIsNotThePlayers)
     EXPECT_TRUE(solved.solvedForPlayer);
     EXPECT_EQ(solved.solutionTurns, static_cast<int>(programs));
 
-    while (UndoTurn()) {
+    while (UndoTurn().change != Change::Nothing) {
     }
-    while (RedoTurn()) {
+    while (RedoTurn().change != Change::Nothing) {
     }
     EXPECT_EQ(CurrentScore(), solved);
     EXPECT_EQ(BestOf(Level::Given), Best{});
@@ -271,9 +271,9 @@ TEST_F(ReviewOfAProblem, EachStepKeepsWhenItWasMade)
     }
     // The last taken back, and made again later.
     ASSERT_EQ(CurrentScore().stage, Stage::Solved);
-    ASSERT_TRUE(UndoTurn());
+    ASSERT_NE(UndoTurn().change, Change::Nothing);
     clockAt += 4000 * Millisecond;
-    ASSERT_TRUE(RedoTurn());
+    ASSERT_NE(RedoTurn().change, Change::Nothing);
     ASSERT_EQ(CurrentScore().stage, Stage::Solved);
     const std::optional<Review> review = CurrentReview();
     ASSERT_TRUE(review.has_value());
@@ -308,7 +308,7 @@ TEST_F(ReviewOfAProblem, IsThereOnlyWhileAProblemIsSetOrSolved)
         {"undo turn", [] { UndoTurn(); }, true},
         {"undo problem", [] { UndoTurn(); }, false},
         {"redo problem", [] { RedoTurn(); }, true},
-        {"reset", NewGame, false},
+        {"reset", [] { NewGame(); }, false},
     };
     for (const auto& step : steps) {
         step.play();

@@ -223,6 +223,14 @@ std::optional<Facelets> TurnedBy(Facelets state, std::string_view letters, std::
 // Qt's words as UTF-8.
 std::string Said(const QString& words) { return words.toStdString(); }
 
+// What the window tells after the operation, of the game, the cube and the letters as they then
+// stand.
+Told Telling(const Played& played, const GameView& game)
+{
+    return Tell({.played = played, .standing = {.game = game, .cube = CubeState, .lettersShown = LettersShown()}},
+                QStringLiteral("TesmarP"));
+}
+
 int PrintReview(std::span<char*> operands)
 {
     if (operands.size() < 2) {
@@ -274,9 +282,10 @@ int PrintAnswer(std::span<char*> operands)
     const std::optional<Facelets> cube = TurnedBy(SolvedState, operands[0]);
     if (!cube) return 2;
     query.shown = cube;
-    std::optional<Answer> answer = Play(query);
-    if (!ReadFacts(operands.subspan(2), answer->game)) return 2;
-    std::printf("%s\n", Said(AnswerWords(*answer, {})).c_str());
+    const std::optional<Answer> answer = Play(query).answer;
+    GameView game;
+    if (!ReadFacts(operands.subspan(2), game)) return 2;
+    std::printf("%s\n", Said(AnswerWords(*answer, game, {})).c_str());
     return 0;
 }
 
@@ -320,7 +329,7 @@ int main(int argc, char* argv[])
     }
     ShowLetters(letters, WindowLetters());
     if (option == "--switched") {
-        std::printf("%s\n", Said(Announcement({.change = Change::Lettered}, GameView{}, CubeState)).c_str());
+        std::printf("%s\n", Said(Telling({.change = Change::Lettered}, GameView{}).announcement).c_str());
         return 0;
     }
 
@@ -328,12 +337,12 @@ int main(int argc, char* argv[])
         GameView game;
         if (!ReadFacts(operands, game)) return 2;
         if (option == "--hint") {
-            std::printf("%s\n", Said(Announcement({.change = Change::Hinted}, game, CubeState)).c_str());
+            std::printf("%s\n", Said(Telling({.change = Change::Hinted}, game).announcement).c_str());
             return 0;
         }
-        const QStringList status = StatusLines(game);
-        if (option == "--title") std::printf("%s\n", Said(TitleOf(QStringLiteral("TesmarP"), status)).c_str());
-        for (const QString& line : option == "--status" ? status : QStringList())
+        const Told told = Telling({}, game);
+        if (option == "--title") std::printf("%s\n", Said(told.title).c_str());
+        for (const QString& line : option == "--status" ? told.status : QStringList())
             std::printf("%s\n", Said(line).c_str());
         return 0;
     }
@@ -397,7 +406,7 @@ int main(int argc, char* argv[])
         GameView game;
         if (!ReadFacts(operands.subspan(operands.empty() ? 0 : 1), game)) return 2;
         const Played played = last ? Played{.change = Change::QuarterTurn, .turn = *last} : Played{.change = Change::WholeCube};
-        std::printf("%s\n", Said(Announcement(played, game, CubeState)).c_str());
+        std::printf("%s\n", Said(Telling(played, game).announcement).c_str());
         return 0;
     }
     return testing::WritePpm(stdout, picture.Width(), picture.Height(), picture.Pixels()) ? 0 : 1;

@@ -74,6 +74,9 @@ bool HasJapanese(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
 }
 
+// The corner's lines of the game as it stands.
+QStringList CornerOf(const GameView& game) { return Tell({.played = {}, .standing = {.game = game}}, QString()).status; }
+
 // A problem's longest lines in the corner: the longest counts, times, refusals and the review's.
 QList<QStringList> LongestCorners()
 {
@@ -91,18 +94,18 @@ QList<QStringList> LongestCorners()
     for (const Level level : {Level::Easy, Level::Medium, Level::Hard, Level::Distance, Level::Given}) {
         Score score = playing;
         score.level = level;
-        corners << StatusLines({.score = score, .timing = running, .hint = hint});
+        corners << CornerOf({.score = score, .timing = running, .hint = hint});
         score.stage = Stage::Setting;
-        corners << StatusLines({.score = score});
+        corners << CornerOf({.score = score});
     }
-    corners << StatusLines({.score = solved, .timing = stopped, .best = {.turns = 1234, .time = stopped.elapsed}});
-    corners << StatusLines({.score = helped, .timing = stopped});
-    corners << StatusLines({.hint = hint});
+    corners << CornerOf({.score = solved, .timing = stopped, .best = {.turns = 1234, .time = stopped.elapsed}});
+    corners << CornerOf({.score = helped, .timing = stopped});
+    corners << CornerOf({.hint = hint});
     for (const NotationError::Kind kind : {NotationError::Kind::Unknown, NotationError::Kind::Empty,
                                            NotationError::Kind::TooLong, NotationError::Kind::TooManyMoves,
                                            NotationError::Kind::LeavesSolved})
-        corners << StatusLines({.score = playing, .timing = running,
-                                .refusal = NotationError{.kind = kind, .position = 2001, .character = "M"}});
+        corners << CornerOf({.score = playing, .timing = running,
+                             .refusal = NotationError{.kind = kind, .position = 2001, .character = "M"}});
     Review review{.steps = {}, .turnsMade = 300, .shortest = 19, .turnsLost = 281, .firstLost = 1};
     for (int step = 0; step <= 300; ++step) review.steps.push_back({.number = step, .count = step, .turn = Turn::R, .distance = 19, .lost = false});
     corners << ReviewCornerLines(review, 299);

@@ -45,7 +45,6 @@ constexpr Clock StoppedClock{.startedAt = std::nullopt, .running = false, .stopp
 Clock problemClock = StoppedClock;
 // The scrambles' levels, then each distance from 1, then the problems given in notation.
 std::array<Best, ScrambledLevels + FarthestDistance + 1> bests;
-Played played{};
 std::optional<Hint> shownHint;
 std::optional<NotationError> refusal;
 Copy lastCopy;
@@ -77,7 +76,6 @@ void Begin(std::optional<NotationError> why = std::nullopt)
 {
     shownHint.reset();
     refusal = std::move(why);
-    played = {};
     score.justSolved = score.solvedFreely = false;
     if (score.stage == Stage::Free) score.solvedForPlayer = false;
 }
@@ -159,7 +157,6 @@ MadeTurn PlayCounted(Turn turn, Direction direction, Maker maker = Maker::Player
     if (forward) StartClockAtFirstFaceTurn(turn);
     const std::optional<std::int64_t> begun = ClockReading();
     PlayTurn(turn, direction);
-    played = {.change = Change::QuarterTurn, .turn = turn};
     Scored(IsFaceTurn(turn) ? (forward ? 1 : -1) : 0, forward && maker == Maker::Player, wasSolved);
     return {.turn = turn, .maker = maker, .begun = begun, .ended = ClockReading()};
 }
@@ -187,31 +184,32 @@ void SolvedForPlayerAgain()
 
 // Takes the last step of one history and moves it to the other: undo plays it backwards, a
 // redo forwards again.
-bool Replay(std::vector<Step>& from, std::vector<Step>& to, Direction direction)
+Played Replay(std::vector<Step>& from, std::vector<Step>& to, Direction direction)
 {
     Begin();
-    if (from.empty()) return false;
+    if (from.empty()) return {};
     Step step = from.back();
     from.pop_back();
     const MadeTurn* turn = std::get_if<MadeTurn>(&step);
     const bool programsAgain = turn != nullptr && turn->maker == Maker::Program && direction == Direction::Forward;
+    Played played{.change = Change::WholeCube};
     if (turn != nullptr) {
+        played = {.change = Change::QuarterTurn, .turn = turn->turn};
         const MadeTurn again = PlayCounted(turn->turn, direction, turn->maker);
         // Made again, a turn is timed afresh.
         if (direction == Direction::Forward) step = again;
     } else {
         const Restart& restart = std::get<Restart>(step);
         PutBack(direction == Direction::Forward ? restart.after : restart.before);
-        played = {.change = Change::WholeCube};
     }
     to.push_back(std::move(step));
     if (programsAgain) SolvedForPlayerAgain();
-    return true;
+    return played;
 }
 
 // A reset or a problem: the steps after it start from what it leaves, the count and the clock
 // afresh.
-void Restarted(const GameAt& before, Stage stage, Level level, int distance)
+Played Restarted(const GameAt& before, Stage stage, Level level, int distance)
 {
     score = NoProblem;
     score.stage = stage;
@@ -225,7 +223,7 @@ void Restarted(const GameAt& before, Stage stage, Level level, int distance)
     problemClock = StoppedClock;
     made.emplace_back(Restart{.before = before, .after = Now()});
     takenBack.clear();
-    played = {.change = Change::WholeCube};
+    return {.change = Change::WholeCube};
 }
 
 // The last reset or problem not taken back: what the game since started from.
@@ -246,8 +244,6 @@ Timing CurrentTiming()
 }
 
 const Best& BestOf(Level level, int distance) { return BestFor(level, distance); }
-
-const Played& LastPlayed() { return played; }
 
 News NewsOf(const Played& played, const Score& score)
 {
@@ -273,64 +269,59 @@ News NewsOf(const Played& played, const Score& score)
     return News::None;
 }
 
-const std::optional<Hint>& ShownHint() { return shownHint; }
-
-const std::optional<NotationError>& Refusal() { return refusal; }
-
-const Copy& LastCopy() { return lastCopy; }
-
 bool CanUndo() { return !made.empty(); }
 
 bool CanRedo() { return !takenBack.empty(); }
 
-void PlayerTurn(Turn turn)
+Played PlayerTurn(Turn turn)
 {
     Begin();
     made.emplace_back(PlayCounted(turn, Direction::Forward));
     takenBack.clear();
+    return {.change = Change::QuarterTurn, .turn = turn};
 }
 
-bool UndoTurn() { return Replay(made, takenBack, Direction::Backward); }
+Played UndoTurn() { return Replay(made, takenBack, Direction::Backward); }
 
-bool RedoTurn() { return Replay(takenBack, made, Direction::Forward); }
+Played RedoTurn() { return Replay(takenBack, made, Direction::Forward); }
 
-void AskForHint()
+Played AskForHint()
 {
     Begin();
     shownHint = FindHint(CubeState);
-    played = {.change = Change::Hinted};
+    return {.change = Change::Hinted};
 }
 
-void SolveForPlayer()
+Played SolveForPlayer()
 {
     Begin();
     const std::optional<std::vector<Turn>> solution = ShortestSolution(CubeState);
-    if (!solution || solution->empty()) return;
+    if (!solution || solution->empty()) return {};
     for (const Turn turn : *solution) made.emplace_back(PlayCounted(turn, Direction::Forward, Maker::Program));
     takenBack.clear();
     score.solvedForPlayer = true;
     score.solutionTurns = static_cast<int>(solution->size());
-    played = {.change = Change::WholeCube};
+    return {.change = Change::WholeCube};
 }
 
-void SwitchLetters(FaceLetters letters)
+Played SwitchLetters(FaceLetters letters)
 {
     Begin();
     ShowLetters(!LettersShown(), letters);
     ClearPicture();
     DrawRestingCube();
-    played = {.change = Change::Lettered};
+    return {.change = Change::Lettered};
 }
 
-void NewGame()
+Played NewGame()
 {
     Begin();
     const GameAt before = Now();
     ResetCube();
-    Restarted(before, Stage::Free, Level::Easy, 0);
+    return Restarted(before, Stage::Free, Level::Easy, 0);
 }
 
-void NewProblem(Level level, const std::function<void()>& scramble, int distance)
+Played NewProblem(Level level, const std::function<void()>& scramble, int distance)
 {
     Begin();
     // Made while the scramble plays, for the problem to be looked back on at once.
@@ -343,32 +334,30 @@ void NewProblem(Level level, const std::function<void()>& scramble, int distance
     score.distance = distance;
     problemClock = StoppedClock;
     scramble();
-    Restarted(before, Stage::Playing, level, distance);
+    return Restarted(before, Stage::Playing, level, distance);
 }
 
-void NewProblemAtDistance(int distance)
+Played NewProblemAtDistance(int distance)
 {
     const Facelets position = PositionAtDistance(distance, Random);
     const std::optional<std::vector<Move>> moves = ScrambleFor(position);
-    NewProblem(Level::Distance, [&] { PlayFromSolved(*moves); }, distance);
+    return NewProblem(Level::Distance, [&] { PlayFromSolved(*moves); }, distance);
 }
 
-void NewProblemFrom(std::string_view notation)
+Played NewProblemFrom(std::string_view notation)
 {
     auto parsed = ParseNotation(notation);
     if (const NotationError* error = std::get_if<NotationError>(&parsed)) {
         Begin(*error);
-        played = {.change = Change::Refused};
-        return;
+        return {.change = Change::Refused};
     }
     const std::vector<Move> moves = std::move(std::get<std::vector<Move>>(parsed));
     // A problem is never the solved cube, whatever sets it.
     if (IsSolvedUpToOrientation(Moved(SolvedState, moves))) {
         Begin(NotationError{.kind = NotationError::Kind::LeavesSolved, .position = 0, .character = ""});
-        played = {.change = Change::Refused};
-        return;
+        return {.change = Change::Refused};
     }
-    NewProblem(Level::Given, [&] { PlayFromSolved(moves); });
+    return NewProblem(Level::Given, [&] { PlayFromSolved(moves); });
 }
 
 std::optional<ProblemHistory> CurrentHistory()
@@ -395,20 +384,20 @@ std::optional<std::string> ProblemScramble()
     return FormatNotation(*moves);
 }
 
-void CopyTurns()
+Played CopyTurns()
 {
     Begin();
     lastCopy = {.notation = TurnsMade(), .problem = false};
-    played = {.change = Change::Copied};
+    return {.change = Change::Copied};
 }
 
-void CopyProblem()
+Played CopyProblem()
 {
     Begin();
     const std::optional<std::string> scramble = ProblemScramble();
-    if (!scramble) return;
+    if (!scramble) return {};
     lastCopy = {.notation = *scramble, .problem = true};
-    played = {.change = Change::Copied};
+    return {.change = Change::Copied};
 }
 
 void StartGame()
@@ -422,20 +411,18 @@ void StartGame()
     ResetCube();
     score = NoProblem;
     problemClock = StoppedClock;
-    played = {.change = Change::WholeCube};
 }
 
 void SetGameClock(std::function<std::int64_t()> clock) { now = clock ? std::move(clock) : SteadyNow; }
 
 GameView CurrentGame()
 {
-    const Score& score = CurrentScore();
     return {.score = score,
             .timing = CurrentTiming(),
-            .best = BestOf(score.level, score.distance),
-            .hint = ShownHint(),
-            .refusal = Refusal(),
-            .copy = LastCopy()};
+            .best = BestFor(score.level, score.distance),
+            .hint = shownHint,
+            .refusal = refusal,
+            .copy = lastCopy};
 }
 
 }  // namespace tesmar

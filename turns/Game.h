@@ -75,7 +75,7 @@ struct Best {
 // A problem at a distance keeps the best of that distance.
 const Best& BestOf(Level level, int distance = 0);
 
-// What the operation just played did, to be told to the player.
+// What an operation did, as each operation below says, to be told to the player.
 enum class Change : std::uint8_t {
     // Nothing: there was nothing to take back or make again.
     Nothing,
@@ -99,31 +99,23 @@ struct Played {
     Turn turn = Turn::L;
     friend bool operator==(const Played&, const Played&) = default;
 };
-const Played& LastPlayed();
 
-// What the operation just played tells of the game, before what it did to the cube: a problem
+// What an operation tells of the game, before what it did to the cube: a problem
 // set and ready (or put back), the cube solved (a problem, by the player or by the program for
 // them), the cube solved again outside a problem, or a scramble given refused.
 enum class News : std::uint8_t { None, ProblemSet, Solved, SolvedAgain, Refused };
 News NewsOf(const Played& played, const Score& score);
 
-// The hint asked for since the last operation, until the next; none when not asked for.
-const std::optional<Hint>& ShownHint();
-
-// Why the scramble given by the last operation was refused; none when it was not.
-const std::optional<NotationError>& Refusal();
-
-// What the last operation copied, in standard notation, and whether it is the problem (or else
-// the turns made).
+// Notation made for the clipboard, and whether it is the problem (or else the turns made).
 struct Copy {
     std::string notation;
     bool problem = false;
     friend bool operator==(const Copy&, const Copy&) = default;
 };
-const Copy& LastCopy();
 
 // What the player is told of the game, as facts for the window to put into words: the
-// problem's count, time and hint, and its result.
+// problem's count, time and hint, and its result. The hint asked for and the scramble refused
+// by the last operation stand until the next; the notation copied, until the next copy.
 struct GameView {
     Score score = {};
     Timing timing = {};
@@ -141,32 +133,32 @@ bool CanUndo();
 bool CanRedo();
 
 // Plays the turn and keeps it; what could be made again is forgotten.
-void PlayerTurn(Turn turn);
+Played PlayerTurn(Turn turn);
 // Takes back the last step, or makes again the last taken back: a turn plays backwards or
 // forwards; a reset or a problem puts the cube, the count and the time back as they were after
-// it or before it, without playing its scramble. Does nothing and says false when there is none.
-bool UndoTurn();
-bool RedoTurn();
+// it or before it, without playing its scramble. Does nothing when there is none.
+Played UndoTurn();
+Played RedoTurn();
 // Looks for the fewest face turns left and the turn that begins them, without changing the cube.
-void AskForHint();
+Played AskForHint();
 
 // Plays a shortest solution to the end, each turn animated in full; a problem solved so is the
-// program's, not the player's.
-void SolveForPlayer();
+// program's, not the player's. Does nothing on a solved cube.
+Played SolveForPlayer();
 
 // Letters on the facelets, from the set given, switched on if they were off and off if on; the
 // cube is drawn again with them or without.
-void SwitchLetters(FaceLetters letters);
+Played SwitchLetters(FaceLetters letters);
 
 // Back to the solved cube, with nothing counted.
-void NewGame();
+Played NewGame();
 // Sets a problem of the level with the scramble, the count at 0 and the clock not yet started.
-void NewProblem(Level level, const std::function<void()>& scramble, int distance = 0);
+Played NewProblem(Level level, const std::function<void()>& scramble, int distance = 0);
 // Sets a problem drawn at random among all the positions so far from solved.
-void NewProblemAtDistance(int distance);
+Played NewProblemAtDistance(int distance);
 // Sets the problem the scramble, in standard notation, makes from the solved cube; refuses,
 // changing nothing, a text that is not such a scramble.
-void NewProblemFrom(std::string_view notation);
+Played NewProblemFrom(std::string_view notation);
 
 // Who made a turn: the player, or the program solving the cube for them.
 enum class Maker : std::uint8_t { Player, Program };
@@ -196,8 +188,9 @@ std::optional<ProblemHistory> CurrentHistory();
 // backwards. The problem's is none outside a problem.
 std::string TurnsMade();
 std::optional<std::string> ProblemScramble();
-void CopyTurns();
-void CopyProblem();
+// The problem's is nothing outside a problem.
+Played CopyTurns();
+Played CopyProblem();
 // Forgets the whole history and the best results, as at start-up, with the solved cube drawn.
 void StartGame();
 

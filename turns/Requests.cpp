@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "render/Painters.h"
 #include "turns/Game.h"
 #include "turns/Scrambles.h"
 
@@ -27,7 +28,6 @@ Answer Answered(const QueryRequest& query)
     case Question::Cube:
         return {.question = query.question, .faces = ReadCube(cube)};
     case Question::Game:
-        return {.question = query.question, .game = CurrentGame()};
     case Question::Again:
         break;
     }
@@ -36,35 +36,43 @@ Answer Answered(const QueryRequest& query)
 
 }  // namespace
 
-std::optional<Answer> Play(const Request& request)
+Standing CurrentStanding()
+{
+    return {.game = CurrentGame(),
+            .cube = CubeState,
+            .canUndo = CanUndo(),
+            .canRedo = CanRedo(),
+            .turnsToCopy = !TurnsMade().empty(),
+            .lettersShown = LettersShown(),
+            .history = CurrentHistory()};
+}
+
+Outcome Play(const Request& request)
 {
     std::optional<Answer> answer;
-    std::visit(Overloaded{
-                   [](const TurnRequest& turn) { PlayerTurn(turn.turn); },
-                   [](UndoRequest) { UndoTurn(); },
-                   [](RedoRequest) { RedoTurn(); },
-                   [](HintRequest) { AskForHint(); },
-                   [](ResetRequest) { NewGame(); },
-                   [](const ProblemRequest& problem) {
-                       if (problem.level == Level::Distance)
-                           NewProblemAtDistance(problem.distance);
-                       else
-                           NewProblem(problem.level, LevelScrambles.at(static_cast<std::size_t>(problem.level)));
-                   },
-                   [](SolveRequest) { SolveForPlayer(); },
-                   [](const PasteRequest& paste) { NewProblemFrom(paste.notation); },
-                   [](CopyRequest copy) {
-                       if (copy.problem)
-                           CopyProblem();
-                       else
-                           CopyTurns();
-                   },
-                   [](LettersRequest letters) { SwitchLetters(letters.letters); },
-                   [&answer](const QueryRequest& query) { answer = Answered(query); },
-                   [](CloseRequest) {},
-               },
-               request);
-    return answer;
+    const Played played = std::visit(
+        Overloaded{
+            [](const TurnRequest& turn) { return PlayerTurn(turn.turn); },
+            [](UndoRequest) { return UndoTurn(); },
+            [](RedoRequest) { return RedoTurn(); },
+            [](HintRequest) { return AskForHint(); },
+            [](ResetRequest) { return NewGame(); },
+            [](const ProblemRequest& problem) {
+                if (problem.level == Level::Distance) return NewProblemAtDistance(problem.distance);
+                return NewProblem(problem.level, LevelScrambles.at(static_cast<std::size_t>(problem.level)));
+            },
+            [](SolveRequest) { return SolveForPlayer(); },
+            [](const PasteRequest& paste) { return NewProblemFrom(paste.notation); },
+            [](CopyRequest copy) { return copy.problem ? CopyProblem() : CopyTurns(); },
+            [](LettersRequest letters) { return SwitchLetters(letters.letters); },
+            [&answer](const QueryRequest& query) {
+                answer = Answered(query);
+                return Played{};
+            },
+            [](CloseRequest) { return Played{}; },
+        },
+        request);
+    return {.played = played, .standing = CurrentStanding(), .answer = std::move(answer)};
 }
 
 }  // namespace tesmar

@@ -74,23 +74,46 @@ struct QueryRequest {
     friend bool operator==(const QueryRequest&, const QueryRequest&) = default;
 };
 
-// What a question found, as facts for the window to put into words; the last thing told is the
-// window's own, as the engine keeps no words.
+// What a question found, as facts for the window to put into words with the game as it stands;
+// the last thing told is the window's own, as the engine keeps no words.
 struct Answer {
     Question question = Question::Cube;
     // The face asked about, or the whole cube, as a screen reader reads it.
     std::vector<FaceRead> faces = {};
-    // The game, when that is what was asked about.
-    GameView game = {};
     friend bool operator==(const Answer&, const Answer&) = default;
 };
 
 using Request = std::variant<TurnRequest, UndoRequest, RedoRequest, HintRequest, ResetRequest, ProblemRequest,
                              SolveRequest, PasteRequest, CopyRequest, LettersRequest, QueryRequest, CloseRequest>;
 
-// Carries the request out to its end, animation included; a close is left to the window. A
-// question is answered, leaving the game, the cube, the hint and what the last operation did as
-// they were; an operation gives no answer.
-std::optional<Answer> Play(const Request& request);
+// The game as it stands: all that the window shows of it, what it tells and what there is to do.
+struct Standing {
+    GameView game = {};
+    Facelets cube = SolvedState;
+    // A step to take back, or one taken back to make again; turns made since the problem or the
+    // reset, to copy.
+    bool canUndo = false;
+    bool canRedo = false;
+    bool turnsToCopy = false;
+    bool lettersShown = false;
+    // The problem being played or just solved, to be looked back on; none outside a problem.
+    std::optional<ProblemHistory> history = std::nullopt;
+    friend bool operator==(const Standing&, const Standing&) = default;
+};
+Standing CurrentStanding();
+
+// What a request did, and the game as it then stands, in one value: the window shows it, and
+// reads nothing back after the request. A question does nothing, and has its answer.
+struct Outcome {
+    Played played = {};
+    Standing standing = {};
+    // What a question found; none for an operation.
+    std::optional<Answer> answer = std::nullopt;
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+// Carries the request out to its end, animation included; a close is left to the window, and
+// does nothing here. A question is answered, leaving the game, the cube and the hint as they were.
+Outcome Play(const Request& request);
 
 }  // namespace tesmar

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "model/Notation.h"
-#include "render/Painters.h"
 #include "ui/Describe.h"
 
 // The catalogues' context of the game's words. A pattern's %1, %2 … stand for the values, in
@@ -147,10 +146,6 @@ QStringList GameLines(const GameView& game)
     return {};
 }
 
-}  // namespace
-
-QString ResultTime(std::int64_t elapsed) { return Time({.started = true, .running = false, .elapsed = elapsed}); }
-
 QStringList StatusLines(const GameView& game)
 {
     QStringList lines = GameLines(game);
@@ -167,8 +162,9 @@ QString TitleOf(const QString& program, const QStringList& status)
     return program + QStringLiteral(" — ") + line;
 }
 
-QString Announcement(const Played& played, const GameView& game, const Facelets& state)
+QString Announcement(const Played& played, const Standing& standing)
 {
+    const GameView& game = standing.game;
     switch (played.change) {
     case Change::Nothing:
         return {};
@@ -180,8 +176,8 @@ QString Announcement(const Played& played, const GameView& game, const Facelets&
     case Change::Copied:
         return CopyOf(game.copy);
     case Change::Lettered:
-        return LettersShown() ? GameWords::tr("面の文字を表示", "the letters on the facelets switched on")
-                              : GameWords::tr("面の文字を消す", "the letters on the facelets switched off");
+        return standing.lettersShown ? GameWords::tr("面の文字を表示", "the letters on the facelets switched on")
+                                     : GameWords::tr("面の文字を消す", "the letters on the facelets switched off");
     case Change::QuarterTurn:
     case Change::WholeCube:
         break;
@@ -202,19 +198,29 @@ QString Announcement(const Played& played, const GameView& game, const Facelets&
         break;
     }
     const QString cube =
-        played.change == Change::QuarterTurn ? DescribeTurn(played.turn, state) : DescribeCube(state);
+        played.change == Change::QuarterTurn ? DescribeTurn(played.turn, standing.cube) : DescribeCube(standing.cube);
     return news.isEmpty() ? cube : Then(news, cube);
 }
 
-QString AnswerWords(const Answer& answer, const QString& lastTold)
+}  // namespace
+
+QString ResultTime(std::int64_t elapsed) { return Time({.started = true, .running = false, .elapsed = elapsed}); }
+
+Told Tell(const Outcome& outcome, const QString& program)
+{
+    const QStringList status = StatusLines(outcome.standing.game);
+    return {.status = status, .title = TitleOf(program, status), .announcement = Announcement(outcome.played, outcome.standing)};
+}
+
+QString AnswerWords(const Answer& answer, const GameView& game, const QString& lastTold)
 {
     switch (answer.question) {
     case Question::Face:
     case Question::Cube:
         return DescribeFaces(answer.faces);
     case Question::Game: {
-        QStringList lines = StatusLines(answer.game);
-        if (answer.game.score.stage == Stage::Free)
+        QStringList lines = StatusLines(game);
+        if (game.score.stage == Stage::Free)
             lines.prepend(GameWords::tr("問題は出ていません", "asked about the game: no problem is set"));
         return Joined(lines);
     }

@@ -14,25 +14,30 @@
 // through its numerus forms.
 namespace tesmar {
 
-// The game's state in the lines the picture's corner shows: during a problem its level, the
-// face turns made, the time and a hint's turns left and face; once solved the result and the
-// best of its level; outside a problem only a hint, or that the cube is solved again; and after
-// them why a scramble given was refused. None when there is nothing to tell.
-QStringList StatusLines(const GameView& game);
-
-// The window's title: the program's name, and the status after it on one line.
-QString TitleOf(const QString& program, const QStringList& status);
-
-// What a screen reader is told once an operation has ended: a hint's turns left; a turn's moved
-// facelets, or the whole cube after a reset, a problem or a solve, after the news of the game (a
-// problem set, solved, or the cube solved again); why a scramble was refused; what was copied.
-// Empty when the operation did nothing.
-QString Announcement(const Played& played, const GameView& game, const Facelets& state);
+// Everything the window tells of the game, made at once from its facts, so that the corner, the
+// title and a screen reader never tell it each their own way.
+struct Told {
+    // The lines the picture's corner shows: during a problem its level, the face turns made, the
+    // time and a hint's turns left and face; once solved the result and the best of its level;
+    // outside a problem only a hint, or that the cube is solved again; and after them why a
+    // scramble given was refused. None when there is nothing to tell.
+    QStringList status;
+    // The window's title: the program's name, and the status after it on one line.
+    QString title;
+    // What a screen reader is told once the operation has ended: a hint's turns left; a turn's
+    // moved facelets, or the whole cube after a reset, a problem or a solve, after the news of
+    // the game (a problem set, solved, or the cube solved again); why a scramble was refused;
+    // what was copied; the letters switched. Empty when the operation did nothing.
+    QString announcement;
+};
+// Of what a request did and the game as it then stands; of the game as it stands alone, between
+// requests, with nothing played and so nothing announced.
+Told Tell(const Outcome& outcome, const QString& program);
 
 // What a question is answered: a face's colours, or the whole cube's, in the words and order of
 // the cube's description; the game as the corner shows it, in one sentence, after saying that no
 // problem is set when none is; the last words told, said again, or that nothing has been told.
-QString AnswerWords(const Answer& answer, const QString& lastTold);
+QString AnswerWords(const Answer& answer, const GameView& game, const QString& lastTold);
 
 // A time on the problem's clock as a result's is shown, to the hundredth ("0:42.17").
 QString ResultTime(std::int64_t elapsed);

@@ -32,7 +32,7 @@
 #include "ui/Describe.h"
 #include "ui/GameWords.h"
 #include "ui/Language.h"
-#include "ui/Review.h"
+#include "ui/Reviewer.h"
 #include "ui/WindowDrag.h"
 #include "ui_TesmarU.h"
 
@@ -194,10 +194,28 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     AddQueryMenu();
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&clockTimer_, &QTimer::timeout, this, &TFormTesmar::ShowStatus);
-    replayTimer_.setSingleShot(true);
-    replayTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&replayTimer_, &QTimer::timeout, this, &TFormTesmar::PlayReplayTurn);
+    connect(&clockTimer_, &QTimer::timeout, this, [this] { ShowStatus(AsItStands()); });
+
+    reviewer_ = std::make_unique<TReviewer>(
+        this, ui->ImageTesmar, [this] { return busy_; },
+        [this] { return !held_.empty() || closing_ || reviewAsked_; });
+    // The hint's marks are of the cube as it stands, and go while a step is shown.
+    connect(reviewer_.get(), &TReviewer::StepShown, this, [this] {
+        MarkHint(false);
+        ShowStatus(AsItStands());
+    });
+    connect(reviewer_.get(), &TReviewer::CubeShownAgain, this, [this] {
+        MarkHint(true);
+        DescribeCube();
+        ShowStatus(AsItStands());
+    });
+    // A press held on a face is given up, its mark never drawn over the turning pieces.
+    connect(reviewer_.get(), &TReviewer::TurnBegins, pointer_, &TCubePointer::LetGo);
+    // Questions asked meanwhile are answered of the step the turn showed; what is asked after
+    // them ends the replay.
+    connect(reviewer_.get(), &TReviewer::TurnEnded, this, &TFormTesmar::AnswerHeldQuestions);
+    connect(reviewer_.get(), &TReviewer::GaveWay, this, &TFormTesmar::RunHeld);
+    connect(reviewer_.get(), &TReviewer::Opened, announcer_, &TAnnouncer::Announce);
 
     for (const ButtonRequest& entry : ButtonRequests) {
         const tesmar::Request request = entry.request;
@@ -240,8 +258,9 @@ void TFormTesmar::FormCreate()
     // The letters start off, and are the window's language's once switched on.
     tesmar::ShowLetters(false, WindowLetters());
     tesmar::StartEngine(ui->ImageTesmar->Canvas());
+    standing_ = tesmar::CurrentStanding();
     DescribeCube();
-    ShowStatus();
+    ShowStatus(AsItStands());
     EnableActions();
     ui->ButtonSyuuryou->setFocus();
 }
@@ -253,9 +272,11 @@ void TFormTesmar::Perform(const tesmar::Request& request)
     // runs, but a request can also come from elsewhere meanwhile (an assistive technology
     // pressing a button, a timer's click): it is held here and carried out after, never inside it.
     held_.push_back(request);
-    if (busy_) return;
+    if (Busy()) return;
     RunHeld();
 }
+
+bool TFormTesmar::Busy() const { return busy_ || reviewer_->Turning(); }
 
 void TFormTesmar::RunHeld()
 {
@@ -269,18 +290,18 @@ void TFormTesmar::RunHeld()
         // A question changes nothing: a hint stays shown, a press on a face stays held, a step
         // looked back on stays on the picture and a replay plays on.
         if (const auto* query = std::get_if<tesmar::QueryRequest>(&request)) {
-            AnswerQuery(*query);
+            Answer(*query);
             continue;
         }
-        ShowCubeAsItStands();
+        reviewer_->PutBack();
         // A press held on a face is given up before the first frame, so that its mark is never
         // drawn over the turning pieces.
         pointer_->LetGo();
-        ShowHint(false);
+        ShowHint(std::nullopt);
         busy_ = true;
-        tesmar::Play(request);
+        const tesmar::Outcome outcome = tesmar::Play(request);
         busy_ = false;
-        ShowPlayed();
+        Show(outcome);
     }
     held_.clear();
     if (std::exchange(reviewAsked_, false)) OpenReview();
@@ -290,15 +311,32 @@ void TFormTesmar::RunHeld()
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
 }
 
-void TFormTesmar::ShowPlayed()
+void TFormTesmar::Answer(tesmar::QueryRequest query)
 {
-    const tesmar::Played& played = tesmar::LastPlayed();
+    query.shown = reviewer_->ShownCube();
+    const tesmar::Outcome outcome = tesmar::Play(query);
+    announcer_->Announce(tesmar::AnswerWords(*outcome.answer, outcome.standing.game, announcer_->LastTold()));
+}
+
+void TFormTesmar::AnswerHeldQuestions()
+{
+    while (!held_.empty() && !closing_ && std::holds_alternative<tesmar::QueryRequest>(held_.front())) {
+        const tesmar::QueryRequest query = std::get<tesmar::QueryRequest>(held_.front());
+        held_.pop_front();
+        Answer(query);
+    }
+}
+
+void TFormTesmar::Show(const tesmar::Outcome& outcome)
+{
+    standing_ = outcome.standing;
+    const tesmar::Played& played = outcome.played;
     switch (played.change) {
     case tesmar::Change::Hinted:
-        ShowHint(true);
+        ShowHint(standing_.game.hint);
         break;
     case tesmar::Change::Copied:
-        QGuiApplication::clipboard()->setText(QString::fromStdString(tesmar::LastCopy().notation));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(standing_.game.copy.notation));
         break;
     case tesmar::Change::Refused:
         break;
@@ -313,14 +351,13 @@ void TFormTesmar::ShowPlayed()
         DescribeCube();
         break;
     }
-    ShowStatus();
+    const tesmar::Told told = ShowStatus(outcome);
     EnableActions();
-    FollowReview();
-    sound_.Tell(tesmar::NewsOf(played, tesmar::CurrentScore()));
+    reviewer_->Follow(standing_);
+    sound_.Tell(tesmar::NewsOf(played, standing_.game.score));
     // Each operation is announced when it ends, in the order they ran. One that follows cuts
     // the last one's words short, but each tells only what its own operation did.
-    const QString words = tesmar::Announcement(played, tesmar::CurrentGame(), tesmar::CubeState);
-    if (!words.isEmpty()) announcer_->Announce(words);
+    if (!told.announcement.isEmpty()) announcer_->Announce(told.announcement);
 }
 
 void TFormTesmar::AddDistanceMenu()
@@ -362,203 +399,33 @@ void TFormTesmar::AddQueryMenu()
     for (const QueryItem& item : QueryItems) add(tr(item.text.source, item.text.comment), {.question = item.question}, item.key);
 }
 
-void TFormTesmar::AnswerQuery(tesmar::QueryRequest query)
-{
-    // While the picture shows a step looked back on, that step's cube is the one asked about.
-    if (reviewedStep_) query.shown = review_->Reviewed().steps.at(static_cast<std::size_t>(*reviewedStep_)).cube;
-    announcer_->Announce(tesmar::AnswerWords(*tesmar::Play(query), announcer_->LastTold()));
-}
-
 void TFormTesmar::EnableActions()
 {
     // An action with nothing to do is shown disabled, and its keys do nothing.
-    ui->ActionUndo->setEnabled(tesmar::CanUndo());
-    ui->ActionRedo->setEnabled(tesmar::CanRedo());
-    ui->ActionSolve->setEnabled(!tesmar::IsSolvedUpToOrientation(tesmar::CubeState));
-    ui->ActionCopyTurns->setEnabled(!tesmar::TurnsMade().empty());
-    ui->ActionCopyProblem->setEnabled(tesmar::CurrentScore().stage != tesmar::Stage::Free);
-    ui->ActionLetters->setChecked(tesmar::LettersShown());
-    ui->ActionReview->setEnabled(tesmar::CurrentHistory().has_value());
+    ui->ActionUndo->setEnabled(standing_.canUndo);
+    ui->ActionRedo->setEnabled(standing_.canRedo);
+    ui->ActionSolve->setEnabled(!tesmar::IsSolvedUpToOrientation(standing_.cube));
+    ui->ActionCopyTurns->setEnabled(standing_.turnsToCopy);
+    ui->ActionCopyProblem->setEnabled(standing_.game.score.stage != tesmar::Stage::Free);
+    ui->ActionLetters->setChecked(standing_.lettersShown);
+    ui->ActionReview->setEnabled(standing_.history.has_value());
 }
 
 void TFormTesmar::OpenReview()
 {
     // Asked for while an operation or a replay's turn runs (a screen reader may), it opens after.
-    if (busy_) {
+    if (Busy()) {
         reviewAsked_ = true;
         return;
     }
-    const std::optional<tesmar::Review> review = tesmar::CurrentReview();
-    if (closing_ || !review) return;
-    ShowCubeAsItStands();
-    const bool made = !review_;
-    if (made) {
-        review_ = std::make_unique<TReview>();
-        connect(review_.get(), &TReview::StepChosen, this, &TFormTesmar::ChooseReviewedStep);
-        connect(review_.get(), &TReview::ReplayAsked, this, [this](bool play) {
-            if (play)
-                StartReplay();
-            else
-                PauseReplay();
-        });
-        connect(review_.get(), &TReview::Closed, this, &TFormTesmar::ShowCubeAsItStands);
-    }
-    // Filled first, so that it is placed at the size its columns ask for.
-    review_->Show(*review, tesmar::CurrentGame());
-    if (made) {
-        PlaceReview();
-        review_->winId();
-        review_->windowHandle()->installEventFilter(this);
-    }
-    review_->show();
-    review_->raise();
-    review_->activateWindow();
-    announcer_->Announce(review_->Summary());
+    reviewer_->Open(AsItStands().standing);
 }
 
-void TFormTesmar::FollowReview()
-{
-    if (!review_ || !review_->isVisible()) return;
-    const std::optional<tesmar::Review> review = tesmar::CurrentReview();
-    if (review)
-        review_->Show(*review, tesmar::CurrentGame());
-    else
-        review_->close();
-}
-
-void TFormTesmar::PlaceReview()
-{
-    // Beside the main window, on its right or else on its left where the screen has room, else
-    // over its right side; no bigger than the screen's usable area, frame and all, its table
-    // scrolling instead.
-    const QRect available = screen()->availableGeometry();
-    const QRect inner = review_->geometry();
-    const QRect frame = review_->frameGeometry();
-    const QSize frameExtra = frame.size() - inner.size();
-    review_->resize(review_->size().boundedTo(available.size() - frameExtra));
-    const QSize framed = review_->size() + frameExtra;
-    const QRect main = frameGeometry();
-    int x = main.right() + 1;
-    if (x + framed.width() - 1 > available.right())
-        x = main.left() - framed.width() >= available.left() ? main.left() - framed.width()
-                                                              : available.right() - framed.width() + 1;
-    const int y = std::min(main.top(), available.bottom() - framed.height() + 1);
-    review_->move(std::max(available.left(), x), std::max(available.top(), y));
-}
-
-void TFormTesmar::ChooseReviewedStep(int step)
-{
-    PauseReplay();
-    ShowReviewedStep(step);
-}
-
-void TFormTesmar::ShowReviewedStep(int step)
-{
-    // An operation running draws its own frames; one asked for puts the cube back first.
-    if (busy_ || closing_) return;
-    reviewedStep_ = step;
-    const tesmar::Review& review = review_->Reviewed();
-    // Of the cube as it stands, as the hint was.
-    MarkHint(false);
-    ui->ImageTesmar->FindFaces();
-    tesmar::DrawRestingState(review.steps.at(static_cast<std::size_t>(step)).cube);
-    ui->ImageTesmar->setAccessibleDescription(tesmar::ReviewedCubeWords(review, step));
-    ui->ImageTesmar->update();
-    ShowStatus();
-}
-
-void TFormTesmar::ShowCubeAsItStands()
-{
-    PauseReplay();
-    // A replay's turn being shown ends first, and puts the cube back then.
-    if (busy_ || !reviewedStep_) return;
-    reviewedStep_.reset();
-    tesmar::ClearPicture();
-    tesmar::DrawRestingCube();
-    MarkHint(true);
-    DescribeCube();
-    ui->ImageTesmar->update();
-    ShowStatus();
-}
-
-void TFormTesmar::StartReplay()
-{
-    if (!review_) return;
-    if (busy_ || closing_) {
-        review_->SetReplaying(false);
-        return;
-    }
-    const int last = static_cast<int>(review_->Reviewed().steps.size()) - 1;
-    replaying_ = last > 0;
-    review_->SetReplaying(replaying_);
-    if (!replaying_) return;
-    // From the last step, the cube as it stands, it plays the whole solve again, the problem
-    // held first for as long as the longest pause, to be seen before it turns.
-    std::int64_t pause = 0;
-    if (!reviewedStep_ || *reviewedStep_ == last) {
-        ShowReviewedStep(0);
-        review_->Follow(0);
-        pause = tesmar::LongestReplayPause;
-    }
-    replayTimer_.start(static_cast<int>(pause / NanosecondsPerMillisecond));
-}
-
-void TFormTesmar::PlayReplayTurn()
-{
-    if (busy_) return;
-    // What was asked for while the last turn was shown comes first, as it would after an
-    // operation: a turn that follows at once would otherwise keep it waiting to the end. Asked for
-    // again meanwhile, the replay is woken afresh.
-    QCoreApplication::processEvents();
-    if (!replaying_ || !reviewedStep_ || busy_ || replayTimer_.isActive()) return;
-    const int step = *reviewedStep_ + 1;
-    const int last = static_cast<int>(review_->Reviewed().steps.size()) - 1;
-    const tesmar::Facelets from = review_->Reviewed().steps.at(static_cast<std::size_t>(step - 1)).cube;
-    const tesmar::Turn turn = *review_->Reviewed().steps.at(static_cast<std::size_t>(step)).turn;
-    // The table and the corner tell the step being played.
-    reviewedStep_ = step;
-    review_->Follow(step);
-    // Input waits as it does during any turn, and a press held on a face is given up, its mark
-    // never drawn over the turning pieces; whatever else comes meanwhile is held.
-    pointer_->LetGo();
-    busy_ = true;
-    tesmar::ShowTurnOf(from, turn);
-    busy_ = false;
-    // An operation or a close asked for, the review closed or asked for again, meanwhile: the
-    // replay ends with the turn. Questions asked before it are answered of the step the turn
-    // showed; only questions, and the replay plays on.
-    if (closing_ || reviewAsked_ || !review_->isVisible() ||
-        std::ranges::any_of(held_, [](const tesmar::Request& request) {
-            return !std::holds_alternative<tesmar::QueryRequest>(request);
-        })) {
-        RunHeld();
-        ShowCubeAsItStands();
-        return;
-    }
-    ShowReviewedStep(step);
-    RunHeld();
-    if (!replaying_) return;
-    if (step == last) {
-        PauseReplay();
-        return;
-    }
-    const std::int64_t pause = tesmar::ReplayPause(review_->Reviewed(), step + 1);
-    replayTimer_.start(static_cast<int>(pause / NanosecondsPerMillisecond));
-}
-
-void TFormTesmar::PauseReplay()
-{
-    replayTimer_.stop();
-    replaying_ = false;
-    if (review_) review_->SetReplaying(false);
-}
-
-void TFormTesmar::ShowHint(bool shown)
+void TFormTesmar::ShowHint(const std::optional<tesmar::Hint>& hint)
 {
     MarkHint(false);
     hinted_ = nullptr;
-    const std::optional<tesmar::Hint>& hint = tesmar::ShownHint();
-    if (!shown || !hint || !hint->firstTurn) return;
+    if (!hint || !hint->firstTurn) return;
     const tesmar::Request turn = tesmar::TurnRequest{*hint->firstTurn};
     hinted_ = ui.get()->*std::ranges::find(ButtonRequests, turn, &ButtonRequest::request)->button;
     MarkHint(true);
@@ -575,35 +442,43 @@ void TFormTesmar::MarkHint(bool marked)
     if (!marked) return;
     // On the cube too, for a player who turns it there.
     const auto face =
-        std::ranges::find(tesmar::FaceTurns, *tesmar::ShownHint()->firstTurn) - tesmar::FaceTurns.begin();
+        std::ranges::find(tesmar::FaceTurns, *standing_.game.hint->firstTurn) - tesmar::FaceTurns.begin();
     ui->ImageTesmar->MarkFace(TImageTesmar::Mark::Hinted, static_cast<int>(face));
 }
 
 void TFormTesmar::DescribeCube()
 {
-    ui->ImageTesmar->setAccessibleDescription(tesmar::DescribeCube(tesmar::CubeState));
+    ui->ImageTesmar->setAccessibleDescription(tesmar::DescribeCube(standing_.cube));
 }
 
-void TFormTesmar::ShowStatus()
+tesmar::Outcome TFormTesmar::AsItStands() const
+{
+    tesmar::Outcome outcome{.played = {}, .standing = standing_};
+    outcome.standing.game.timing = tesmar::CurrentTiming();
+    return outcome;
+}
+
+tesmar::Told TFormTesmar::ShowStatus(const tesmar::Outcome& outcome)
 {
     // The corner and the task bar say the same; the form keeps its own caption, which is shown
     // nowhere.
-    const tesmar::GameView game = tesmar::CurrentGame();
-    const QStringList lines = tesmar::StatusLines(game);
-    ui->ImageTesmar->SetStatus(reviewedStep_ ? tesmar::ReviewCornerLines(review_->Reviewed(), *reviewedStep_) : lines);
-    if (QWindow* window = windowHandle()) window->setTitle(tesmar::TitleOf(QCoreApplication::applicationName(), lines));
+    const tesmar::Told told = tesmar::Tell(outcome, QCoreApplication::applicationName());
+    ui->ImageTesmar->SetStatus(reviewer_->StepCorner().value_or(told.status));
+    if (QWindow* window = windowHandle()) window->setTitle(told.title);
     // A running clock is shown to the second: the window wakes when the next one begins.
-    if (game.timing.running) {
-        const std::int64_t milliseconds = game.timing.elapsed / NanosecondsPerMillisecond;
+    const tesmar::Timing& timing = outcome.standing.game.timing;
+    if (timing.running) {
+        const std::int64_t milliseconds = timing.elapsed / NanosecondsPerMillisecond;
         clockTimer_.start(static_cast<int>(MillisecondsPerSecond - milliseconds % MillisecondsPerSecond));
     } else {
         clockTimer_.stop();
     }
+    return told;
 }
 
 void TFormTesmar::showEvent(QShowEvent* event)
 {
-    ShowStatus();
+    ShowStatus(AsItStands());
     QWidget::showEvent(event);
 }
 
@@ -631,8 +506,9 @@ void TFormTesmar::ShowFrame()
         frameBeat_.Due(tesmar::CurrentFrame(), rate > 0 ? rate : FallbackRefreshRate, frameClock_.nsecsElapsed());
     // A frame of a quick run that the next replaces before the screen refreshes is not shown.
     if (!due) return;
-    // What the corner tells may change during an operation: a problem being set says so.
-    ShowStatus();
+    // What the corner tells may change during an operation, which has returned nothing yet: a
+    // problem being set says so.
+    ShowStatus({.played = {}, .standing = {.game = tesmar::CurrentGame()}});
     ui->ImageTesmar->repaint();
 
     // While waiting, repaints and the window manager's liveness checks are served, but no
@@ -668,15 +544,6 @@ void TFormTesmar::keyPressEvent(QKeyEvent* event)
 
 bool TFormTesmar::eventFilter(QObject* watched, QEvent* event)
 {
-    // Framed by the window manager once it is first shown, the review is placed again, its frame
-    // now known, so that the frame too stays on the screen.
-    if (review_ && watched == review_->windowHandle()) {
-        if (event->type() == QEvent::Expose && !reviewFramed_ && review_->windowHandle()->isExposed()) {
-            reviewFramed_ = true;
-            PlaceReview();
-        }
-        return false;
-    }
     // Arrow keys move the focus among the buttons of the same panel, round and round.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -700,13 +567,13 @@ void TFormTesmar::MoveFocusWithinPanel(QPushButton* from, bool forward)
 void TFormTesmar::closeEvent(QCloseEvent* event)
 {
     // A close asked for during an operation takes its turn after it, like any other request.
-    if (busy_) {
+    if (Busy()) {
         held_.emplace_back(std::in_place_type<tesmar::CloseRequest>);
         event->ignore();
         return;
     }
     closing_ = true;
-    if (review_) review_->close();
+    reviewer_->Close();
     QWidget::closeEvent(event);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -12,22 +11,26 @@
 
 #include "turns/Pacing.h"
 #include "turns/Requests.h"
+#include "ui/GameWords.h"
 #include "ui/Sound.h"
 
 class QMenu;
 class QPushButton;
 class TAnnouncer;
 class TCubePointer;
-class TReview;
+class TReviewer;
 
 namespace Ui {
 class TFormTesmar;
 }
 
-// The program's only window. Each button, and each action of the context menu, asks for one
-// request, which runs to its end, animation included; whatever is asked for meanwhile waits and
-// is carried out afterwards, in order. The game's state is written in the picture's empty
-// corner and in the title. Pressing and dragging anywhere but on a button moves the window.
+// The program's main window: the form, its connections and its Qt event handlers. Each button,
+// and each action of the context menu, asks for one request, which runs to its end, animation
+// included; whatever is asked for meanwhile waits and is carried out afterwards, in order. The
+// window shows what each request returns: the picture, the game's state in the picture's empty
+// corner and in the title, the hint, the clipboard, the menu's items, the sound and what a screen
+// reader hears. The review beside it is the reviewer's. Pressing and dragging anywhere but on a
+// button moves the window.
 class TFormTesmar : public QWidget {
     Q_OBJECT
 
@@ -51,39 +54,43 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The requests asked for, carried out one at a time.
     void Perform(const tesmar::Request& request);
+    // An operation or a replay's turn animates: whatever is asked for meanwhile waits for its end.
+    bool Busy() const;
     void RunHeld();
-    void ShowPlayed();
+    // A question is answered in words, through the announcer, of the step looked back on while
+    // the picture shows one; the questions at the head of the queue, once a replay's turn has
+    // ended, while the step it turned to is shown.
+    void Answer(tesmar::QueryRequest query);
+    void AnswerHeldQuestions();
+    void OpenReview();
+
+    // What the request did and the game as it then stands, kept to be shown until the next.
+    void Show(const tesmar::Outcome& outcome);
+    // Nothing played, and the game as the last request left it, its clock read afresh: nothing
+    // else of it changes until the next request.
+    tesmar::Outcome AsItStands() const;
+    // The corner and the title tell the game; gives all that was told of it.
+    tesmar::Told ShowStatus(const tesmar::Outcome& outcome);
+    void EnableActions();
+    // The hint found, or none to forget the last.
+    void ShowHint(const std::optional<tesmar::Hint>& hint);
+    // The hint's button and its face on the cube stand out, or not, while the hint lasts.
+    void MarkHint(bool marked);
+    void DescribeCube();
     void ShowFrame();
-    void ShowStatus();
+
     void AddDistanceMenu();
     // The questions a screen reader's user can ask, each an item with its key.
     void AddQueryMenu();
-    // Told in words, through the announcer.
-    void AnswerQuery(tesmar::QueryRequest query);
-    void EnableActions();
-    void ShowHint(bool shown);
-    // The hint's button and its face on the cube stand out, or not, while the hint lasts.
-    void MarkHint(bool marked);
     // At the point given, or else on the control that has the focus.
     void ShowMenu(std::optional<QPoint> where);
-    void DescribeCube();
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
-    // The review is made when first opened; while open it follows every operation.
-    void OpenReview();
-    void PlaceReview();
-    void FollowReview();
-    void ChooseReviewedStep(int step);
-    void ShowReviewedStep(int step);
-    // Stops a replay, and shows the cube as it stands again instead of a step.
-    void ShowCubeAsItStands();
-    // A replay plays the steps from the one shown to the last, each turn animated on the picture
-    // as the game animates it, the game left as it stands; paused, it stays on the step shown.
-    void StartReplay();
-    void PlayReplayTurn();
-    void PauseReplay();
 
     std::unique_ptr<Ui::TFormTesmar> ui;
+    // The game as the last request left it.
+    tesmar::Standing standing_;
     TAnnouncer* announcer_;
     TCubePointer* pointer_;
     QMenu* menu_;
@@ -100,15 +107,9 @@ private:
     std::deque<tesmar::Request> held_;
     QElapsedTimer frameClock_;
     tesmar::FrameBeat frameBeat_;
-    std::unique_ptr<TReview> review_;
     // The review asked for while an operation ran, to be opened once it has ended.
     bool reviewAsked_ = false;
-    // Until the window manager has framed the review, its frame's size is not known.
-    bool reviewFramed_ = false;
     TSound sound_;
-    // The step of the review the picture shows instead of the cube as it stands.
-    std::optional<int> reviewedStep_;
-    // Wakes the replay for its next turn.
-    QTimer replayTimer_;
-    bool replaying_ = false;
+    // Gone first, with the review, while what it asks of the window still stands.
+    std::unique_ptr<TReviewer> reviewer_;
 };

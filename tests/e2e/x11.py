@@ -310,4 +310,10 @@ class WindowManager:
 
     def stop(self):
         self.process.terminate()
-        self.process.wait()
+        try:
+            self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            # openbox takes the signal but can sleep on in its main loop (seen on a loaded
+            # machine, for minutes); the test is over, so it is ended outright.
+            self.process.kill()
+            self.process.wait()
