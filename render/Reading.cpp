@@ -49,6 +49,11 @@ std::vector<FaceRead> ReadCube(const Facelets& state)
     return Read(state, [](std::size_t) { return true; });
 }
 
+std::vector<FaceRead> ReadFace(int face, const Facelets& state)
+{
+    return Read(state, [face](std::size_t position) { return static_cast<int>(position) / 4 == face; });
+}
+
 std::vector<FaceRead> ReadTurn(Turn turn, const Facelets& state)
 {
     const TurnTable& table = TableOf(turn);

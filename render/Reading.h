@@ -33,6 +33,9 @@ struct FaceRead {
 // (back, left, bottom), and on each the colour of every facelet.
 std::vector<FaceRead> ReadCube(const Facelets& state);
 
+// One face (0 … 5) alone, as the cube's reading has it; none for a number that is no face's.
+std::vector<FaceRead> ReadFace(int face, const Facelets& state);
+
 // What a quarter turn just did, in the same order, short enough to be heard after every turn:
 // only the facelets the turn moved, with the colours they now show; a face with none of them is
 // left out. A whole-cube turn moves every facelet, so it reads the whole cube.

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "model/Cube.h"
 #include "render/Painters.h"
 #include "tests/SolvedTurned.h"
 #include "tests/Speaking.h"
+#include "turns/Requests.h"
 #include "ui/Describe.h"
+#include "ui/GameWords.h"
 
 namespace tesmar {
 namespace {
@@ -183,6 +187,46 @@ TEST(DescribeCube, EnglishTellsTheSameFaceletsInEnglishWords)
               "Front: top right olive, bottom right olive. Right: top left red, top right red, bottom left red, "
               "bottom right red. Up: top right magenta, bottom right magenta. Back: top left teal, bottom left teal. "
               "Down: top right blue, bottom right blue.");
+}
+
+// A question's answer, as the window puts it into words.
+QString AnswerTo(const QueryRequest& query)
+{
+    const Outcome outcome = Play(query);
+    return AnswerWords(*outcome.answer, outcome.standing.game, {});
+}
+
+// Asked for a face, the player hears that face's own sentence of the cube's description, word for
+// word; asked for the six in the description's order, the whole of it, which is also what asking
+// for the cube tells; in every language, of the cube as it stands or of the one shown instead.
+TEST(AnswerWords, AFaceAndTheCubeAreToldInTheWordsOfTheDescription)
+{
+    // The faces as the description reads them: front, right, top, back, left, bottom.
+    constexpr std::array DescriptionOrder{5, 1, 3, 4, 0, 2};
+    const Facelets mixed = testing::Turned(SolvedState, {Turn::T, Turn::F, Turn::L, Turn::B, Turn::Y});
+    for (const char* language : {"ja", "en", "de", "ru"}) {
+        const Speaking speaking(language);
+        // Japanese runs the sentences together.
+        const QString between = std::string_view(language) == "ja" ? QString() : QStringLiteral(" ");
+        for (const Facelets& cube : {SolvedState, testing::SolvedTurned(Turn::R), mixed, testing::Scrambled}) {
+            const QString description = DescribeCube(cube);
+            EXPECT_EQ(AnswerTo({.question = Question::Cube, .shown = cube}), description) << language;
+            QStringList faces;
+            for (const int face : DescriptionOrder) faces << AnswerTo({.question = Question::Face, .face = face, .shown = cube});
+            EXPECT_EQ(faces.join(between), description) << language;
+        }
+        CubeState = mixed;
+        EXPECT_EQ(AnswerTo({.question = Question::Cube}), DescribeCube(mixed)) << language;
+        EXPECT_EQ(AnswerTo({.question = Question::Face, .face = 5}),
+                  AnswerTo({.question = Question::Face, .face = 5, .shown = mixed})) << language;
+        CubeState = SolvedState;
+    }
+    const Facelets turned = testing::SolvedTurned(Turn::R);
+    EXPECT_EQ(U8(AnswerTo({.question = Question::Face, .face = 5, .shown = turned})),
+              "前面：左上 赤紫、右上 オリーブ、左下 赤紫、右下 オリーブ。");
+    const Speaking speaking("en");
+    EXPECT_EQ(U8(AnswerTo({.question = Question::Face, .face = 1, .shown = turned})),
+              "Right: top left red, top right red, bottom left red, bottom right red.");
 }
 
 // Every colour a facelet shows has its name.

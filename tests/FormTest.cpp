@@ -319,6 +319,23 @@ private:
             .copy();
     }
 
+    // A face's sentence of the cube's description, from its name to its end.
+    static QString SentenceOf(const QString& description, const char* face)
+    {
+        const qsizetype start = description.indexOf(QString::fromUtf8(face) + QStringLiteral("："));
+        if (start < 0) qFatal("the description names no face %s", face);
+        return description.mid(start, description.indexOf(QStringLiteral("。"), start) - start + 1);
+    }
+
+    // The words a question is answered in, asked by Ctrl and its key from the focused control.
+    static QString Asked(Listener& listener, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        listener.heard.clear();
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier | modifiers);
+        if (listener.heard.size() != 1) qFatal("%zu answers heard", listener.heard.size());
+        return listener.heard.front().text;
+    }
+
     std::unique_ptr<TFormTesmar> form;
     int frames = 0;
     std::int64_t clockAt = 0;
@@ -808,12 +825,19 @@ private slots:
         QCOMPARE(items, (QStringList{"元に戻す\tCtrl+Z", "やり直す\tCtrl+Shift+Z", "ヒント\tH", "解く\tShift+H",
                                      "問題（易）\t", "問題（中）\t", "問題（難）\t", "距離を選んだ問題\t",
                                      "問題を貼り付け\tCtrl+V", "手順をコピー\tCtrl+C", "問題をコピー\tCtrl+Shift+C",
-                                     "面に文字\tC", "効果音\t", "振り返り\tCtrl+R"}));
+                                     "面に文字\tC", "効果音\t", "振り返り\tCtrl+R", "読み上げ\t"}));
         QStringList distances;
         for (const QAction* action : Find<QMenu>("MenuDistances")->actions()) distances << action->text();
         QCOMPARE(distances.size(), FarthestDistance);
         QCOMPARE(distances.front(), QStringLiteral("1 手"));
         QCOMPARE(distances.back(), QStringLiteral("19 手"));
+        // The faces in the order the description reads them, by their buttons' keys held with Ctrl.
+        QStringList queries;
+        for (const QAction* action : Find<QMenu>("MenuQueries")->actions())
+            queries << action->text() + '\t' + action->shortcut().toString();
+        QCOMPARE(queries, (QStringList{"前面 F\tCtrl+5", "右面 R\tCtrl+6", "上面 T\tCtrl+8", "後面 B\tCtrl+9",
+                                       "左面 L\tCtrl+4", "下面 O\tCtrl+2", "キューブ全体\tCtrl+0", "問題の状況\tCtrl+I",
+                                       "最後の読み上げ\tCtrl+L"}));
         QAction* undo = menu->actions().value(0);
         QAction* redo = menu->actions().value(1);
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
@@ -851,6 +875,135 @@ private slots:
         QStringList heard;
         for (const Heard& announcement : listener.heard) heard << announcement.text;
         QCOMPARE(heard, (QStringList{"効果音オフ", DescribeTurn(Turn::R, CubeState), "効果音オン"}));
+    }
+
+    // Each question is answered at once, in words, as a notification: a face in its own sentence
+    // of the cube's description, the cube in the whole of it, the game in the corner's lines and
+    // the last words again, by Ctrl with the main keys or the keypad's and from the menu's
+    // 読み上げ alike. It changes nothing: not the cube, the picture, the corner, the title, the
+    // game, its steps, the hint shown or the focus.
+    void eachQuestionIsAnsweredInWordsAndChangesNothing()
+    {
+        Listener listener(Find<TAnnouncer>("Announcer"));
+        QCOMPARE(Asked(listener, Qt::Key_L), QStringLiteral("まだ何も読み上げていません"));
+        SetProblem();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        listener.heard.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        const QString hint = listener.heard.at(0).text;
+        const QString description = DescribeCube(CubeState);
+        const QString corner = Find<TImageTesmar>("ImageTesmar")->Status().join(QStringLiteral("、"));
+        QVERIFY(corner.contains(QStringLiteral("ヒント")));
+        const struct {
+            Qt::Key key;
+            QString told;
+        } rows[] = {
+            {Qt::Key_L, hint},
+            {Qt::Key_5, SentenceOf(description, "前面")},
+            {Qt::Key_6, SentenceOf(description, "右面")},
+            {Qt::Key_8, SentenceOf(description, "上面")},
+            {Qt::Key_9, SentenceOf(description, "後面")},
+            {Qt::Key_4, SentenceOf(description, "左面")},
+            {Qt::Key_2, SentenceOf(description, "下面")},
+            {Qt::Key_0, description},
+            {Qt::Key_I, corner},
+            {Qt::Key_L, corner},
+        };
+        const Facelets cube = CubeState;
+        const GameView game = CurrentGame();
+        const std::optional<ProblemHistory> history = CurrentHistory();
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused->property("hinted").toBool());
+        const QImage picture = Shown();
+        const QStringList status = Find<TImageTesmar>("ImageTesmar")->Status();
+        const QString title = form->windowHandle()->title();
+        const QString picturesWords = Find<TImageTesmar>("ImageTesmar")->accessibleDescription();
+        const QList<QAction*> items = Find<QMenu>("MenuQueries")->actions();
+        QSet<QKeySequence> asked;
+        CountFrames();
+        for (const auto& row : rows) {
+            const QKeySequence key(Qt::CTRL | row.key);
+            QCOMPARE(Asked(listener, row.key), row.told);
+            QCOMPARE(listener.heard.front().role, QAccessible::Notification);
+            QCOMPARE(Asked(listener, row.key, Qt::KeypadModifier), row.told);
+            const auto item = std::ranges::find(items, key, &QAction::shortcut);
+            QVERIFY2(item != items.end(), qPrintable(key.toString()));
+            listener.heard.clear();
+            (*item)->trigger();
+            QCOMPARE(listener.heard.size(), 1u);
+            QCOMPARE(listener.heard.front().text, row.told);
+            asked << key;
+            QCOMPARE(CubeState, cube);
+            QCOMPARE(CurrentGame(), game);
+            QCOMPARE(CurrentHistory(), history);
+            QVERIFY(CanUndo() && !CanRedo());
+            QCOMPARE(QApplication::focusWidget(), focused);
+            QVERIFY(focused->property("hinted").toBool());
+            QCOMPARE(Shown(), picture);
+            QCOMPARE(Find<TImageTesmar>("ImageTesmar")->Status(), status);
+            QCOMPARE(form->windowHandle()->title(), title);
+            QCOMPARE(Find<TImageTesmar>("ImageTesmar")->accessibleDescription(), picturesWords);
+        }
+        QCOMPARE(frames, 0);
+        // Every item of the menu was asked.
+        QCOMPARE(asked.size(), items.size());
+    }
+
+    // A question asked while a turn runs, as a screen reader's press or a key comes, is answered
+    // once the turn has ended and been announced, in the order asked: the last words again are
+    // the turn's, and the face is the turned cube's.
+    void aQuestionDuringATurnIsAnsweredAfterIt()
+    {
+        Listener listener(Find<TAnnouncer>("Announcer"));
+        SetFrameHook([&] {
+            ++listener.frames;
+            if (listener.frames == 3) QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+            if (listener.frames == 5) QTest::keyClick(form.get(), Qt::Key_5, Qt::ControlModifier);
+        });
+        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        const std::vector<Heard>& heard = listener.heard;
+        QCOMPARE(heard.size(), 3u);
+        const QString turned = DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R));
+        QCOMPARE(heard[0].text, turned);
+        QCOMPARE(heard[1].frames, int(NormalFrameCount));
+        QCOMPARE(heard[1].text, turned);
+        QCOMPARE(heard[2].frames, int(NormalFrameCount));
+        QCOMPARE(heard[2].text, SentenceOf(DescribeCube(testing::SolvedTurned(Turn::R)), "前面"));
+    }
+
+    // While the picture shows a step looked back on, a face and the cube asked for, from the
+    // review's window or the main one, are that step's, and the step stays shown; a question
+    // asked during a replay's turn is answered of the step it turned to, and the replay plays on.
+    void aStepLookedBackOnIsTheCubeAskedAbout()
+    {
+        Listener listener(Find<TAnnouncer>("Announcer"));
+        SetProblem();
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8}) QTest::keyClick(QApplication::focusWidget(), key);
+        TReview* review = OpenReview();
+        QTableView* steps = StepsOf(review);
+        QTest::keyClick(steps, Qt::Key_Home);
+        const auto stepCube = [](int step) { return CurrentReview()->steps.at(std::size_t(step)).cube; };
+        const QStringList corner = Find<TImageTesmar>("ImageTesmar")->Status();
+        QCOMPARE(Asked(listener, Qt::Key_5), SentenceOf(DescribeCube(stepCube(0)), "前面"));
+        QCOMPARE(Asked(listener, Qt::Key_0), DescribeCube(stepCube(0)));
+        QCOMPARE(ShownStep(), StepPicture(0));
+        QCOMPARE(Find<TImageTesmar>("ImageTesmar")->Status(), corner);
+        listener.heard.clear();
+        CountFrames();
+        QSignalSpy rows(steps->selectionModel(), &QItemSelectionModel::currentRowChanged);
+        SetFrameHook([&] {
+            if (++frames == 5) Find<QMenu>("MenuQueries")->actions().value(6)->trigger();
+        });
+        QTest::keyClick(steps, Qt::Key_Space);
+        QTRY_VERIFY(!review->findChild<QPushButton*>("ButtonReplay")->isChecked());
+        QCOMPARE(frames, 2 * int(NormalFrameCount));
+        QCOMPARE(rows.count(), 2);
+        QCOMPARE(listener.heard.size(), 1u);
+        QCOMPARE(listener.heard.front().text, DescribeCube(stepCube(1)));
+        QTest::keyClick(steps, Qt::Key_Escape);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(Asked(listener, Qt::Key_0), DescribeCube(CubeState));
     }
 
     // The review can be opened from the moment a problem is set, solved or not, until 原形; taken

@@ -335,6 +335,49 @@ TEST(GameWords, TheSolveIsCopiedAsText)
     }
 }
 
+// Asked about the game, the player hears the corner's lines as one sentence: the problem's level,
+// the turns made and the time, a hint's turns left and face, the result and the level's bests; and
+// outside a problem that none is set, then whatever the corner shows. Asked for the last words
+// again, the words given, word for word, or that nothing has been told yet.
+TEST(GameWords, TheGameAndTheLastWordsAreToldWhenAskedFor)
+{
+    const Answer game{.question = Question::Game};
+    const Answer again{.question = Question::Again};
+    const GameView solved{.score = SolvedIn(16, true, true), .timing = Stopped, .best = {.turns = 16, .time = Stopped.elapsed}};
+    const GameView refused{.refusal = NotationError{.kind = NotationError::Kind::Slice, .position = 3, .character = "M"}};
+    const struct {
+        const char* language;
+        Answer answer;
+        GameView game;
+        QString lastTold;
+        std::string told;
+    } rows[] = {
+        {"ja", game, {}, {}, "問題は出ていません"},
+        {"ja", game, {.hint = EightLeft}, {}, "問題は出ていません、あと 8 手、ヒント 上面 T"},
+        {"ja", game, refused, {}, "問題は出ていません、記法エラー: 3 文字目 'M'"},
+        {"ja", game, {.score = {.stage = Stage::Setting, .level = Level::Hard}}, {}, "問題（難）、出題中"},
+        {"ja", game, {.score = Medium, .timing = Running}, {}, "問題（中）、12 手 0:42"},
+        {"ja", game, {.score = Medium, .timing = Running, .hint = EightLeft}, {}, "問題（中）、12 手 あと 8 手 0:42、ヒント 上面 T"},
+        {"ja", game, solved, {}, "問題（中）、完成 16 手（最短 14 手） 1:02.17 最高、最高 16 手 1:02.17"},
+        {"en", game, {}, {}, "No problem set"},
+        {"en", game, {.hint = EightLeft}, {}, "No problem set, 8 to go, Hint: Up U"},
+        {"en", game, {.score = Medium, .timing = Running, .hint = EightLeft}, {}, "Medium problem, 12 turns 8 to go 0:42, Hint: Up U"},
+        {"en", game, solved, {}, "Medium problem, Solved in 16 turns (shortest 14) 1:02.17, best, Best 16 turns 1:02.17"},
+        {"de", game, {}, {}, "Keine Aufgabe gestellt"},
+        {"ru", game, {}, {}, "Задача не задана"},
+        {"ja", again, {}, QStringLiteral("あと 8 手"), "あと 8 手"},
+        {"ja", again, {}, {}, "まだ何も読み上げていません"},
+        {"en", again, {}, QStringLiteral("Sounds off"), "Sounds off"},
+        {"en", again, {}, {}, "Nothing announced yet"},
+        {"de", again, {}, {}, "Noch nichts angesagt"},
+        {"ru", again, {}, {}, "Пока ничего не объявлено"},
+    };
+    for (const auto& row : rows) {
+        const Speaking speaking(row.language);
+        EXPECT_EQ(U8(AnswerWords(row.answer, row.game, row.lastTold)), row.told) << row.language;
+    }
+}
+
 // The time is shown to the second while it runs and to the hundredth once stopped, in minutes
 // past the hour too.
 TEST(GameWords, TheTimeIsInMinutesAndSeconds)

@@ -82,6 +82,7 @@ TEST_F(Requests, EachRequestReturnsWhatItDidAndTheGameAsItThenStands)
         {"a reset", ResetRequest{}, {.change = Change::WholeCube}, Stage::Free, true, false, false, true, false},
         {"the reset taken back", UndoRequest{}, {.change = Change::WholeCube}, Stage::Playing, true, true, false, true,
          true},
+        {"a question", QueryRequest{.question = Question::Game}, {}, Stage::Playing, true, true, false, true, true},
         {"a close, left to the window", CloseRequest{}, {}, Stage::Playing, true, true, false, true, true},
     };
     for (const auto& row : rows) {
@@ -101,6 +102,45 @@ TEST_F(Requests, EachRequestReturnsWhatItDidAndTheGameAsItThenStands)
             EXPECT_EQ(standing.game.copy.notation, row.copied) << row.what;
         }
     }
+}
+
+// A question is answered from the cube as it stands, or from the cube the picture shows instead,
+// with the game as it stands, and leaves everything as it was: the cube, the picture, the count,
+// the clock, the steps and the hint; it plays nothing and draws no frame.
+TEST_F(Requests, AQuestionIsAnsweredAndChangesNothing)
+{
+    Play(PasteRequest{"R U"});
+    Play(TurnRequest{Turn::F});
+    Play(HintRequest{});
+    const Standing standing = CurrentStanding();
+    ASSERT_TRUE(standing.game.hint.has_value());
+    const Facelets& cube = standing.cube;
+    const auto shown = testing::Snapshot(picture);
+    const Facelets reviewed = testing::SolvedTurned(Turn::R);
+    const struct {
+        QueryRequest query;
+        Answer answer;
+    } rows[] = {
+        {{.question = Question::Face, .face = 5}, {.question = Question::Face, .faces = ReadFace(5, cube)}},
+        {{.question = Question::Face, .face = 2}, {.question = Question::Face, .faces = ReadFace(2, cube)}},
+        {{.question = Question::Face, .face = 0, .shown = reviewed},
+         {.question = Question::Face, .faces = ReadFace(0, reviewed)}},
+        {{.question = Question::Cube}, {.question = Question::Cube, .faces = ReadCube(cube)}},
+        {{.question = Question::Cube, .shown = reviewed}, {.question = Question::Cube, .faces = ReadCube(reviewed)}},
+        {{.question = Question::Game}, {.question = Question::Game}},
+        {{.question = Question::Again}, {.question = Question::Again}},
+    };
+    int frames = 0;
+    SetFrameHook([&frames] { ++frames; });
+    for (const auto& row : rows) {
+        EXPECT_EQ(Play(row.query), (Outcome{.played = {}, .standing = standing, .answer = row.answer}))
+            << static_cast<int>(row.query.question) << " " << row.query.face;
+        EXPECT_EQ(CurrentStanding(), standing);
+    }
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(testing::Snapshot(picture), shown);
+    // An operation gives no answer.
+    EXPECT_EQ(Play(TurnRequest{Turn::R}).answer, std::nullopt);
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 //   tesmar_scene --describe TURNS        the cube's description for screen readers;
 //   tesmar_scene --announce TURNS [FACT...]
 //                                        what is announced when the last of the turns ends;
+//   tesmar_scene --answer TURNS QUESTION [FACT...]
+//                                        what a question is answered after the turns: QUESTION a
+//                                        face, by the letter of its turn (L R O T B F), cube, or
+//                                        game, the game being what the facts say;
 //   tesmar_scene --hint FACT...          what is announced after a hint;
 //   tesmar_scene --status FACT...        the game's state in words, a line each;
 //   tesmar_scene --title FACT...         the window's title;
@@ -60,6 +64,7 @@
 #include "tests/FacePoints.h"
 #include "tests/Ppm.h"
 #include "turns/Engine.h"
+#include "turns/Requests.h"
 #include "turns/Review.h"
 #include "ui/Describe.h"
 #include "ui/GameWords.h"
@@ -263,6 +268,27 @@ int PrintReview(std::span<char*> operands)
     return 0;
 }
 
+int PrintAnswer(std::span<char*> operands)
+{
+    const std::string_view question = operands.size() < 2 ? "" : operands[1];
+    const std::optional<Turn> face = TurnOf(question);
+    QueryRequest query{.question = question == "game" ? Question::Game : Question::Cube};
+    if (face && IsFaceTurn(*face)) {
+        query = {.question = Question::Face, .face = static_cast<int>(std::ranges::find(FaceTurns, *face) - FaceTurns.begin())};
+    } else if (question != "cube" && question != "game") {
+        std::fputs("--answer needs the turns and a question: a face's turn (L R O T B F), cube or game\n", stderr);
+        return 2;
+    }
+    const std::optional<Facelets> cube = TurnedBy(SolvedState, operands[0]);
+    if (!cube) return 2;
+    query.shown = cube;
+    const std::optional<Answer> answer = Play(query).answer;
+    GameView game;
+    if (!ReadFacts(operands.subspan(2), game)) return 2;
+    std::printf("%s\n", Said(AnswerWords(*answer, game, {})).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -321,6 +347,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (option == "--review") return PrintReview(operands);
+    if (option == "--answer") return PrintAnswer(operands);
     if (option == "--state") {
         Picture picture(PictureWidth, PictureHeight);
         StartEngine(picture);

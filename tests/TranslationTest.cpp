@@ -34,6 +34,8 @@ using namespace tesmar;
 namespace {
 
 const QStringList TranslationFolders{QStringLiteral(TESMAR_BUILT_TRANSLATIONS)};
+// The context menu's submenus: the problems at a distance, and the questions read aloud.
+const QStringList SubmenuNames{QStringLiteral("MenuDistances"), QStringLiteral("MenuQueries")};
 
 QString LanguageUnderTest()
 {
@@ -272,9 +274,11 @@ private slots:
             QVERIFY2(!HasJapanese(text.value()), qPrintable(text.key() + QStringLiteral(" is ") + text.value()));
         QCOMPARE(QAccessible::queryAccessibleInterface(translated.get())->text(QAccessible::Name),
                  translated->windowTitle().trimmed());
-        QVERIFY(!HasJapanese(translated->findChild<QMenu*>(QStringLiteral("MenuDistances"))->title()));
-        for (const QAction* action : translated->findChild<QMenu*>(QStringLiteral("MenuDistances"))->actions())
-            QVERIFY2(!HasJapanese(action->text()), qPrintable(action->text()));
+        for (const QString& name : SubmenuNames) {
+            const QMenu* submenu = translated->findChild<QMenu*>(name);
+            QVERIFY(!HasJapanese(submenu->title()));
+            for (const QAction* action : submenu->actions()) QVERIFY2(!HasJapanese(action->text()), qPrintable(action->text()));
+        }
     }
 
     // The keys stay where they are: each caption keeps its accelerator character, and that key
@@ -316,13 +320,13 @@ private slots:
         }
     }
 
-    // The context menu and its problems at a distance, and every hint, are shown whole: none is
+    // The context menu and its submenus, and every hint, are shown whole: none is
     // wider than the window they belong to.
     void menusAndHintsAreShownWhole()
     {
-        auto* menu = translated->findChild<QMenu*>(QStringLiteral("MenuTesmar"));
-        auto* distances = translated->findChild<QMenu*>(QStringLiteral("MenuDistances"));
-        for (QMenu* shown : {menu, distances})
+        QList<QMenu*> menus{translated->findChild<QMenu*>(QStringLiteral("MenuTesmar"))};
+        for (const QString& name : SubmenuNames) menus << translated->findChild<QMenu*>(name);
+        for (QMenu* shown : menus)
             QVERIFY2(shown->sizeHint().width() <= translated->width(),
                      qPrintable(QStringLiteral("%1 is %2 wide").arg(shown->objectName()).arg(shown->sizeHint().width())));
         const QFontMetrics metrics(QToolTip::font());

@@ -1,6 +1,7 @@
 #include "turns/Requests.h"
 
 #include <array>
+#include <optional>
 
 #include "render/Painters.h"
 #include "turns/Game.h"
@@ -18,6 +19,21 @@ struct Overloaded : Cases... {
     using Cases::operator()...;
 };
 
+Answer Answered(const QueryRequest& query)
+{
+    const Facelets& cube = query.shown.value_or(CubeState);
+    switch (query.question) {
+    case Question::Face:
+        return {.question = query.question, .faces = ReadFace(query.face, cube)};
+    case Question::Cube:
+        return {.question = query.question, .faces = ReadCube(cube)};
+    case Question::Game:
+    case Question::Again:
+        break;
+    }
+    return {.question = query.question};
+}
+
 }  // namespace
 
 Standing CurrentStanding()
@@ -33,6 +49,7 @@ Standing CurrentStanding()
 
 Outcome Play(const Request& request)
 {
+    std::optional<Answer> answer;
     const Played played = std::visit(
         Overloaded{
             [](const TurnRequest& turn) { return PlayerTurn(turn.turn); },
@@ -48,10 +65,14 @@ Outcome Play(const Request& request)
             [](const PasteRequest& paste) { return NewProblemFrom(paste.notation); },
             [](CopyRequest copy) { return copy.problem ? CopyProblem() : CopyTurns(); },
             [](LettersRequest letters) { return SwitchLetters(letters.letters); },
+            [&answer](const QueryRequest& query) {
+                answer = Answered(query);
+                return Played{};
+            },
             [](CloseRequest) { return Played{}; },
         },
         request);
-    return {.played = played, .standing = CurrentStanding()};
+    return {.played = played, .standing = CurrentStanding(), .answer = std::move(answer)};
 }
 
 }  // namespace tesmar

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "model/Cube.h"
+#include "render/Reading.h"
 #include "turns/Game.h"
 
 namespace tesmar {
@@ -56,8 +59,32 @@ struct CloseRequest {
     friend bool operator==(const CloseRequest&, const CloseRequest&) = default;
 };
 
+// What the player asks to be told, for a player who cannot see the picture: one face's colours,
+// the whole cube's, the game as it stands, or the last thing told said again.
+enum class Question : std::uint8_t { Face, Cube, Game, Again };
+// A question is no operation: it is answered in its turn, and changes nothing.
+struct QueryRequest {
+    Question question = Question::Cube;
+    // The face asked about (0 … 5, as the facelets number them: left, right, bottom, top, back,
+    // front).
+    int face = 0;
+    // The cube the picture shows instead of the one as it stands (a step looked back on), which
+    // the faces are then read from.
+    std::optional<Facelets> shown = std::nullopt;
+    friend bool operator==(const QueryRequest&, const QueryRequest&) = default;
+};
+
+// What a question found, as facts for the window to put into words with the game as it stands;
+// the last thing told is the window's own, as the engine keeps no words.
+struct Answer {
+    Question question = Question::Cube;
+    // The face asked about, or the whole cube, as a screen reader reads it.
+    std::vector<FaceRead> faces = {};
+    friend bool operator==(const Answer&, const Answer&) = default;
+};
+
 using Request = std::variant<TurnRequest, UndoRequest, RedoRequest, HintRequest, ResetRequest, ProblemRequest,
-                             SolveRequest, PasteRequest, CopyRequest, LettersRequest, CloseRequest>;
+                             SolveRequest, PasteRequest, CopyRequest, LettersRequest, QueryRequest, CloseRequest>;
 
 // The game as it stands: all that the window shows of it, what it tells and what there is to do.
 struct Standing {
@@ -76,15 +103,17 @@ struct Standing {
 Standing CurrentStanding();
 
 // What a request did, and the game as it then stands, in one value: the window shows it, and
-// reads nothing back after the request.
+// reads nothing back after the request. A question does nothing, and has its answer.
 struct Outcome {
     Played played = {};
     Standing standing = {};
+    // What a question found; none for an operation.
+    std::optional<Answer> answer = std::nullopt;
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
 // Carries the request out to its end, animation included; a close is left to the window, and
-// does nothing here.
+// does nothing here. A question is answered, leaving the game, the cube and the hint as they were.
 Outcome Play(const Request& request);
 
 }  // namespace tesmar

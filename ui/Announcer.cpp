@@ -16,4 +16,8 @@ TAnnouncer::TAnnouncer(QWidget* parent)
     setGeometry(0, 0, 0, 0);
 }
 
-void TAnnouncer::Announce(const QString& text) { (new TAnnouncement(this, text))->show(); }
+void TAnnouncer::Announce(const QString& text)
+{
+    lastTold_ = text;
+    (new TAnnouncement(this, text))->show();
+}

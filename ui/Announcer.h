@@ -31,4 +31,10 @@ public:
     // Once per operation, when it has ended: a screen reader cuts short what it is saying for
     // a new announcement, so an operation's words belong in one text.
     void Announce(const QString& text);
+
+    // The words announced last, to be said again; none before the first.
+    const QString& LastTold() const { return lastTold_; }
+
+private:
+    QString lastTold_;
 };

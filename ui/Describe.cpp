@@ -51,9 +51,11 @@ QString CornerName(Corner corner)
     return {};
 }
 
+}  // namespace
+
 // A face's name and its facelets are one sentence, the facelets a list; the sentences follow one
 // another (Japanese runs them together).
-QString Words(const std::vector<FaceRead>& faces)
+QString DescribeFaces(const std::vector<FaceRead>& faces)
 {
     QString text;
     for (const FaceRead& face : faces) {
@@ -68,8 +70,6 @@ QString Words(const std::vector<FaceRead>& faces)
     }
     return text;
 }
-
-}  // namespace
 
 QString ColourName(Colour colour)
 {
@@ -92,8 +92,8 @@ QString ColourName(Colour colour)
     }
 }
 
-QString DescribeCube(const Facelets& state) { return Words(ReadCube(state)); }
+QString DescribeCube(const Facelets& state) { return DescribeFaces(ReadCube(state)); }
 
-QString DescribeTurn(Turn turn, const Facelets& state) { return Words(ReadTurn(turn, state)); }
+QString DescribeTurn(Turn turn, const Facelets& state) { return DescribeFaces(ReadTurn(turn, state)); }
 
 }  // namespace tesmar

@@ -212,6 +212,25 @@ Told Tell(const Outcome& outcome, const QString& program)
     return {.status = status, .title = TitleOf(program, status), .announcement = Announcement(outcome.played, outcome.standing)};
 }
 
+QString AnswerWords(const Answer& answer, const GameView& game, const QString& lastTold)
+{
+    switch (answer.question) {
+    case Question::Face:
+    case Question::Cube:
+        return DescribeFaces(answer.faces);
+    case Question::Game: {
+        QStringList lines = StatusLines(game);
+        if (game.score.stage == Stage::Free)
+            lines.prepend(GameWords::tr("問題は出ていません", "asked about the game: no problem is set"));
+        return Joined(lines);
+    }
+    case Question::Again:
+        break;
+    }
+    return lastTold.isEmpty() ? GameWords::tr("まだ何も読み上げていません", "asked for the last words again before any")
+                              : lastTold;
+}
+
 QString MoveWords(Turn turn)
 {
     switch (turn) {

@@ -34,6 +34,11 @@ struct Told {
 // requests, with nothing played and so nothing announced.
 Told Tell(const Outcome& outcome, const QString& program);
 
+// What a question is answered: a face's colours, or the whole cube's, in the words and order of
+// the cube's description; the game as the corner shows it, in one sentence, after saying that no
+// problem is set when none is; the last words told, said again, or that nothing has been told.
+QString AnswerWords(const Answer& answer, const GameView& game, const QString& lastTold);
+
 // A time on the problem's clock as a result's is shown, to the hundredth ("0:42.17").
 QString ResultTime(std::int64_t elapsed);
 

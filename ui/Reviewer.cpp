@@ -94,6 +94,12 @@ std::optional<QStringList> TReviewer::StepCorner() const
     return tesmar::ReviewCornerLines(review_->Reviewed(), *shown_);
 }
 
+std::optional<tesmar::Facelets> TReviewer::ShownCube() const
+{
+    if (!shown_) return std::nullopt;
+    return review_->Reviewed().steps.at(static_cast<std::size_t>(*shown_)).cube;
+}
+
 void TReviewer::Place()
 {
     // Beside the main window, on its right or else on its left where the screen has room, else
@@ -200,6 +206,7 @@ void TReviewer::PlayReplayTurn()
     turning_ = true;
     tesmar::ShowTurnOf(from, turn);
     turning_ = false;
+    emit TurnEnded();
     // A request or a close, the review closed or asked for again, meanwhile: the replay ends with
     // the turn.
     if (waiting_() || !review_->isVisible()) {

@@ -40,6 +40,9 @@ public:
 
     // The corner's lines while the picture shows a step; none while it shows the cube as it stands.
     std::optional<QStringList> StepCorner() const;
+    // The cube of the step the picture shows, or turns to; none while it shows the cube as it
+    // stands.
+    std::optional<tesmar::Facelets> ShownCube() const;
     // A replay's turn animates: input waits for its end, as during an operation.
     bool Turning() const { return turning_; }
 
@@ -48,8 +51,10 @@ signals:
     // cube as it stands (the hint) goes with it and comes back, and the corner changes.
     void StepShown();
     void CubeShownAgain();
-    // A replay's turn is about to animate.
+    // A replay's turn is about to animate; it has animated, and the replay is about to give way
+    // to what still waits for its end, or to play on.
     void TurnBegins();
+    void TurnEnded();
     // A replay ended by what waited for its turn: the window carries that out now.
     void GaveWay();
     // What a screen reader hears as the review opens: its summary.

@@ -20,6 +20,7 @@
 #include <xcb/xcb.h>
 
 #include "render/Painters.h"
+#include "render/Reading.h"
 #include "turns/Engine.h"
 #include "turns/Game.h"
 #include "turns/Pacing.h"
@@ -85,6 +86,25 @@ const std::array<ActionRequest, 11> ActionRequests{{
     {&Form::ActionCopyTurns, tesmar::CopyRequest{.problem = false}, false},
     {&Form::ActionCopyProblem, tesmar::CopyRequest{.problem = true}, false},
     {&Form::ActionLetters, tesmar::LettersRequest{}, true},
+}};
+
+// The questions of the menu's 読み上げ but the faces', each with its key, held with Ctrl as
+// no button's accelerator is.
+struct QueryItem {
+    tesmar::Question question;
+    Qt::Key key;
+    // The item's text in the window's catalogue.
+    struct {
+        const char* source;
+        const char* comment;
+    } text;
+};
+constexpr std::array<QueryItem, 3> QueryItems{{
+    {tesmar::Question::Cube, Qt::Key_0, QT_TRANSLATE_NOOP3("TFormTesmar", "キューブ全体", "a menu item: the whole cube read")},
+    {tesmar::Question::Game, Qt::Key_I,
+     QT_TRANSLATE_NOOP3("TFormTesmar", "問題の状況", "a menu item: the game read as the corner shows it")},
+    {tesmar::Question::Again, Qt::Key_L,
+     QT_TRANSLATE_NOOP3("TFormTesmar", "最後の読み上げ", "a menu item: the last announcement read again")},
 }};
 
 // The clipboard's text, cut to one character more than a scramble may have: a longer text is
@@ -171,6 +191,7 @@ TFormTesmar::TFormTesmar(QWidget* parent)
         menu_->hide();
         OpenReview();
     });
+    AddQueryMenu();
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);
     connect(&clockTimer_, &QTimer::timeout, this, [this] { ShowStatus(AsItStands()); });
@@ -190,6 +211,9 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     });
     // A press held on a face is given up, its mark never drawn over the turning pieces.
     connect(reviewer_.get(), &TReviewer::TurnBegins, pointer_, &TCubePointer::LetGo);
+    // Questions asked meanwhile are answered of the step the turn showed; what is asked after
+    // them ends the replay.
+    connect(reviewer_.get(), &TReviewer::TurnEnded, this, &TFormTesmar::AnswerHeldQuestions);
     connect(reviewer_.get(), &TReviewer::GaveWay, this, &TFormTesmar::RunHeld);
     connect(reviewer_.get(), &TReviewer::Opened, announcer_, &TAnnouncer::Announce);
 
@@ -249,7 +273,6 @@ void TFormTesmar::Perform(const tesmar::Request& request)
     // pressing a button, a timer's click): it is held here and carried out after, never inside it.
     held_.push_back(request);
     if (Busy()) return;
-    reviewer_->PutBack();
     RunHeld();
 }
 
@@ -264,6 +287,13 @@ void TFormTesmar::RunHeld()
             close();
             continue;
         }
+        // A question changes nothing: a hint stays shown, a press on a face stays held, a step
+        // looked back on stays on the picture and a replay plays on.
+        if (const auto* query = std::get_if<tesmar::QueryRequest>(&request)) {
+            Answer(*query);
+            continue;
+        }
+        reviewer_->PutBack();
         // A press held on a face is given up before the first frame, so that its mark is never
         // drawn over the turning pieces.
         pointer_->LetGo();
@@ -279,6 +309,22 @@ void TFormTesmar::RunHeld()
     // some later event happens to wake the event loop. The repaint asked for above wakes it in
     // today's Qt; this makes sure of it.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+}
+
+void TFormTesmar::Answer(tesmar::QueryRequest query)
+{
+    query.shown = reviewer_->ShownCube();
+    const tesmar::Outcome outcome = tesmar::Play(query);
+    announcer_->Announce(tesmar::AnswerWords(*outcome.answer, outcome.standing.game, announcer_->LastTold()));
+}
+
+void TFormTesmar::AnswerHeldQuestions()
+{
+    while (!held_.empty() && !closing_ && std::holds_alternative<tesmar::QueryRequest>(held_.front())) {
+        const tesmar::QueryRequest query = std::get<tesmar::QueryRequest>(held_.front());
+        held_.pop_front();
+        Answer(query);
+    }
 }
 
 void TFormTesmar::Show(const tesmar::Outcome& outcome)
@@ -325,6 +371,32 @@ void TFormTesmar::AddDistanceMenu()
             Perform(tesmar::ProblemRequest{.level = tesmar::Level::Distance, .distance = distance});
         });
     }
+}
+
+void TFormTesmar::AddQueryMenu()
+{
+    QMenu* queries = menu_->addMenu(tr("読み上げ", "a submenu: what the cube and the game are, told to a screen reader"));
+    queries->setObjectName(QStringLiteral("MenuQueries"));
+    const auto add = [this, queries](const QString& text, const tesmar::QueryRequest& query, int key) {
+        QAction* action = queries->addAction(text);
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(key)));
+        // Asked of the main window or of the review beside it.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, query] {
+            menu_->hide();
+            Perform(query);
+        });
+    };
+    // The faces in the order the cube's description reads them, each by its button's own key.
+    for (const tesmar::FaceRead& face : tesmar::ReadCube(tesmar::SolvedState)) {
+        const tesmar::Turn turn = tesmar::FaceTurns.at(static_cast<std::size_t>(face.face));
+        const tesmar::Request request = tesmar::TurnRequest{turn};
+        const QPushButton* button = ui.get()->*std::ranges::find(ButtonRequests, request, &ButtonRequest::request)->button;
+        add(tesmar::MoveWords(turn), {.question = tesmar::Question::Face, .face = face.face},
+            QKeySequence::mnemonic(button->text())[0].key());
+    }
+    for (const QueryItem& item : QueryItems) add(tr(item.text.source, item.text.comment), {.question = item.question}, item.key);
 }
 
 void TFormTesmar::EnableActions()

@@ -59,6 +59,11 @@ private:
     // An operation or a replay's turn animates: whatever is asked for meanwhile waits for its end.
     bool Busy() const;
     void RunHeld();
+    // A question is answered in words, through the announcer, of the step looked back on while
+    // the picture shows one; the questions at the head of the queue, once a replay's turn has
+    // ended, while the step it turned to is shown.
+    void Answer(tesmar::QueryRequest query);
+    void AnswerHeldQuestions();
     void OpenReview();
 
     // What the request did and the game as it then stands, kept to be shown until the next.
@@ -77,6 +82,8 @@ private:
     void ShowFrame();
 
     void AddDistanceMenu();
+    // The questions a screen reader's user can ask, each an item with its key.
+    void AddQueryMenu();
     // At the point given, or else on the control that has the focus.
     void ShowMenu(std::optional<QPoint> where);
     void MoveFocusWithinPanel(QPushButton* from, bool forward);

@@ -79,6 +79,11 @@ class Scenes:
         game's facts (see status) make of them."""
         return self._words("--announce", turns, *facts(game), english=english, language=language)
 
+    def answer(self, turns, question, english=False, language=None, **game):
+        """What a question is answered after these turns: question a face, by its turn's letter
+        (one of FACE_TURNS), "cube", or "game", the game's facts as status has them."""
+        return self._words("--answer", turns, question, *facts(game), english=english, language=language)
+
     def status(self, english=False, language=None, **game):
         """The game's state in words, a line each, from its facts: stage="free", "setting",
         "playing" or "solved", level="easy", "medium" or "hard", count=N face turns counted,

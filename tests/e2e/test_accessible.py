@@ -112,7 +112,7 @@ def as_turns(text, scenes, candidates):
 MENU = [("元に戻す", "Ctrl+Z"), ("やり直す", "Ctrl+Shift+Z"), ("ヒント", "H"), ("解く", "Shift+H"), ("問題（易）", ""),
         ("問題（中）", ""), ("問題（難）", ""), ("距離を選んだ問題", ""), ("問題を貼り付け", "Ctrl+V"),
         ("手順をコピー", "Ctrl+C"), ("問題をコピー", "Ctrl+Shift+C"), ("面に文字", "C"), ("効果音", ""),
-        ("振り返り", "Ctrl+R")]
+        ("振り返り", "Ctrl+R"), ("読み上げ", "")]
 
 
 # The menu is read as menus are: its items with their keys, an item with nothing to do not
@@ -129,7 +129,7 @@ def test_the_context_menu_is_read_as_a_menu_and_runs_its_items(start_accessible,
     items = application.menu_items()
     assert [(item.name, shortcut) for item, shortcut, _ in items] == MENU, items
     assert [sensitive for _, _, sensitive in items] == [True, False, True, True, True, True, True, True, True, True,
-                                                        False, True, True, False], items
+                                                        False, True, True, False, True], items
     items[0][0].queryAction().doAction(0)
     # Back at the solved cube, which the corner says.
     window.expect_scene("", corner=True)
@@ -157,3 +157,44 @@ def test_a_problem_at_a_distance_is_set_from_its_submenu(start_accessible, scene
     window.expect_title([scenes.title(stage="playing", level="distance", distance=7, left=7, face=face)
                          for face in "RTF"])
 
+
+
+# The questions of the submenu 読み上げ, each with its key held with Ctrl, the faces as the
+# description reads them; and what each answers, after the turns made from solved.
+QUESTIONS = [("前面 F", "Ctrl+5", "F"), ("右面 R", "Ctrl+6", "R"), ("上面 T", "Ctrl+8", "T"), ("後面 B", "Ctrl+9", "B"),
+             ("左面 L", "Ctrl+4", "L"), ("下面 O", "Ctrl+2", "O"), ("キューブ全体", "Ctrl+0", "cube"),
+             ("問題の状況", "Ctrl+I", "game"), ("最後の読み上げ", "Ctrl+L", "again")]
+
+
+def answers(scenes, turns):
+    """What each question is answered after the turns, outside a problem; the last words again
+    are the game's, asked just before."""
+    told = [scenes.answer(turns, question) for _, _, question in QUESTIONS[:-1]]
+    return told + told[-1:]
+
+
+# The questions are read as a submenu, each item with its key; one pressed from there, as a
+# screen reader's user presses it, is answered as its key is, on the main keys or the keypad.
+def test_the_questions_are_read_from_their_submenu_and_answered(start_accessible, screen_reader, scenes):
+    window, application = start_accessible()
+    window.key("6")
+    window.expect_scene("R")
+    heard = len(application.announced(at_least=1))
+    expected = answers(scenes, "R")
+    for at, (name, key, _) in enumerate(QUESTIONS):
+        window.key("shift+F10")
+        # The item holds its submenu, which holds the questions.
+        questions = [item for item, _, _ in application.menu_items() if item.name == "読み上げ"][0][0]
+        assert [(item.name, item.queryAction().getKeyBinding(0)) for item in questions] == \
+               [(name, key) for name, key, _ in QUESTIONS]
+        questions[at].queryAction().doAction(0)
+        assert application.announcement_after(heard) == expected[at], name
+        heard += 1
+    for keys in ([f"ctrl+{key[-1].lower()}" for _, key, _ in QUESTIONS],
+                 [f"ctrl+KP_{key[-1]}" if key[-1].isdigit() else f"ctrl+{key[-1].lower()}" for _, key, _ in QUESTIONS]):
+        for key, words in zip(keys, expected):
+            window.key(key)
+            assert application.announcement_after(heard) == words, key
+            heard += 1
+    # Nothing changed: the cube is as the turn left it, with nothing in the corner.
+    window.expect_scene("R")

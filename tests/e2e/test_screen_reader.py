@@ -188,3 +188,96 @@ def test_on_a_german_desktop_orca_speaks_german(speech, start, desktop, run_prog
     speech.hear([re.compile(r"\d Rechts R push button\.|\d (Oben|Vorne|Links|Unten|Hinten) [UFLDB] push button\."),
                  re.compile(r".*Seite um 90° im Uhrzeigersinn drehen\."),
                  re.compile(r"notification noch \d+ Züge?\.")], since=since)
+
+
+
+# A blind player's whole game, in English, acting only on what Orca says: a problem 3 turns from
+# solved set from the menu by ear, each face asked for and held to the whole cube heard when the
+# problem was set; then, until the cube is heard solved, the hint asked, the corner asked which
+# face it names, that face turned by its key, the turn's words asked for again, and the face asked
+# for, held to what the turn was heard to move; last the faces heard one colour each and the game
+# asked for, with the result.
+# The keys are the buttons' own, as on a numeric keypad: each face's turn, and with Ctrl, its
+# colours.
+FACE_KEYS = {"Front": "5", "Right": "6", "Up": "8", "Back": "9", "Left": "4", "Down": "2"}
+FACE_LETTERS = {"F": "Front", "R": "Right", "U": "Up", "B": "Back", "L": "Left", "D": "Down"}
+# A face's sentence of the cube's words: "Front: top left magenta, top right olive, …".
+FACE_SENTENCE = re.compile(r"(Front|Right|Up|Back|Left|Down): ((?:[a-z ]+ [a-z]+, )*[a-z ]+ [a-z]+)\.")
+# Orca says each key as it is typed: "left control ", "F10 ".
+MENU_ITEM = re.compile(r"(\S.*)\.")
+DISTANCE = 3
+
+
+def facelets(words):
+    """The faces a text of the cube's words tells, each as its corners' colours."""
+    return {face: dict(facelet.rsplit(" ", 1) for facelet in corners.split(", "))
+            for face, corners in FACE_SENTENCE.findall(words)}
+
+
+def at_any_time(words):
+    """A pattern of the words whatever the problem's clock shows in them."""
+    return re.escape(words).replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d").replace(re.escape("0:00"), r"\d+:\d\d")
+
+
+class Player:
+    """Types a key and waits for what Orca says of it."""
+
+    def __init__(self, speech, program, since):
+        self.speech, self.program, self.since = speech, program, since
+
+    def hear(self, key, pattern):
+        """What is said after the key that the pattern matches whole, first; its match."""
+        type_keys(self.program, key)
+        until = self.speech.hear([pattern], since=self.since)
+        self.since = until
+        return pattern.fullmatch(self.speech.since(until - 1, until)[0])
+
+    def told(self, key, pattern=".*"):
+        """The words of the notification that follows the key."""
+        return self.hear(key, re.compile(f"notification ({pattern})")).group(1)
+
+    def choose(self, key, item):
+        """Moves through a menu by the key until the item is said; gives up after 30 items."""
+        for _ in range(30):
+            if self.hear(key, MENU_ITEM).group(1) == item:
+                return
+        raise AssertionError(f"no menu item {item!r} was heard")
+
+
+def test_a_blind_player_solves_a_problem_by_ear(speech, start, desktop, run_program, layout, scenes, failures):
+    server, session = desktop
+    program = Window(run_program(**session, LANGUAGE="en"), server, layout, scenes, failures)
+    player = Player(speech, program, speech.hear(["Tesmar Cube frame.", " X Quit push button."], since=start))
+    problem = dict(english=True, stage="playing", level="distance", distance=DISTANCE)
+    level = scenes.status(**problem).split("\n")[0]
+
+    type_keys(program, "shift+F10")
+    player.choose("Down", "Problem at a distance")
+    player.choose("Right", "1 turn from solved")
+    player.choose("Down", f"{DISTANCE} turns from solved")
+    cube = facelets(player.told("Return", re.escape(f"{level}. ") + ".*"))
+    assert len(cube) == 6 and all(len(corners) == 4 for corners in cube.values()), cube
+    for face, key in FACE_KEYS.items():
+        assert facelets(player.told(f"ctrl+{key}")) == {face: cube[face]}, face
+
+    result = at_any_time(scenes.status(**{**problem, "stage": "solved"}, count=DISTANCE, shortest=DISTANCE, time=0,
+                                       solved=1, record=1).split("\n")[1])
+    for left in range(DISTANCE, 0, -1):
+        assert player.told("h") == f"{scenes.hint(english=True, left=left, face='R')}."
+        named = re.search(r"Hint: \w+ ([RLUDFB])\.$", player.told("ctrl+i", re.escape(f"{level}, ") + ".*"))
+        face = FACE_LETTERS[named.group(1)]
+        turned = player.told(FACE_KEYS[face], rf"(?:{result}\. )?.*")
+        assert player.told("ctrl+l") == turned, "the turn's words said again"
+        moved = facelets(turned)
+        assert face in moved, turned
+        for moved_face, corners in moved.items():
+            cube[moved_face].update(corners)
+        assert facelets(player.told(f"ctrl+{FACE_KEYS[face]}")) == {face: cube[face]}, face
+        assert re.match(result, turned) if left == 1 else not re.match(result, turned), turned
+
+    for face, key in FACE_KEYS.items():
+        heard = facelets(player.told(f"ctrl+{key}"))
+        assert heard == {face: cube[face]} and len(set(cube[face].values())) == 1, heard
+    game = scenes.answer("", "game", **{**problem, "stage": "solved"}, count=DISTANCE, shortest=DISTANCE, time=0,
+                         record=1, best=DISTANCE, besttime=0)
+    player.told("ctrl+i", at_any_time(game) + r"\.")

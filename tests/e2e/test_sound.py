@@ -99,6 +99,18 @@ def test_nothing_is_heard_at_rest_or_after_a_turn(start_program, sound_server, r
         recording.expect_silence(time.monotonic(), 0.5)
 
 
+# A question is answered in words alone: asked once the cube is solved, whose sound has been
+# heard, it plays that sound no more, nor any other.
+def test_nothing_is_heard_for_a_question(start_program, sound_server, recording, xserver, setting_words):
+    window = start_program(**sound_server.environment)
+    one_turn_from_solved(window, xserver)
+    made, _ = happen(window, xserver, key("6"), setting_words)
+    heard = recording.expect_sound(made)
+    asked = time.monotonic()
+    window.key("ctrl+i", "ctrl+l", "ctrl+5", "ctrl+0")
+    recording.expect_silence(max(asked, heard.end + GAP), 1.0)
+
+
 def switch_sounds(window, application, on, heard):
     """Switches the sounds from the menu, after the announcements heard so far."""
     window.key("shift+F10")

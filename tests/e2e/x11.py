@@ -214,7 +214,7 @@ class XServer:
                                                      pixels_as_rgb(data, bits, visual, rect.width * rect.height)))
         return self._last_grab[1]
 
-    # Input, as xdotool names keys: "6", "alt+5", "KP_Add", "shift+Tab", "space".
+    # Input, as xdotool names keys: "6", "alt+5", "KP_Add", "KP_5", "shift+Tab", "space".
 
     def key(self, *names):
         for name in names:
@@ -222,18 +222,28 @@ class XServer:
             places = list(self.connection.keysym_to_keycodes(XK.string_to_keysym(last)))
             if not places:
                 raise ValueError(f"no key on the keyboard types {last!r}")
-            # The key that types it with the fewest modifiers: level 1 is with Shift.
+            # The key that types it with the fewest modifiers: level 1 is with Shift, but for a
+            # keypad digit, which a person types with Num Lock on (with Shift it would be the
+            # key's other symbol).
             keycode, level = min(places, key=lambda place: place[1])
+            num_lock = level == 1 and last.startswith("KP_")
             held = [self.keycode(MODIFIER_KEYS[modifier]) for modifier in modifiers]
-            if level == 1 and "shift" not in modifiers:
+            if level == 1 and "shift" not in modifiers and not num_lock:
                 held.append(self.keycode("Shift_L"))
+            if num_lock:
+                self._tap(self.keycode("Num_Lock"))
             for code in held:
                 xtest.fake_input(self.connection, X.KeyPress, code)
-            xtest.fake_input(self.connection, X.KeyPress, keycode)
-            xtest.fake_input(self.connection, X.KeyRelease, keycode)
+            self._tap(keycode)
             for code in reversed(held):
                 xtest.fake_input(self.connection, X.KeyRelease, code)
+            if num_lock:
+                self._tap(self.keycode("Num_Lock"))
             self.connection.sync()
+
+    def _tap(self, keycode):
+        xtest.fake_input(self.connection, X.KeyPress, keycode)
+        xtest.fake_input(self.connection, X.KeyRelease, keycode)
 
     def keycode(self, keysym_name):
         return self.connection.keysym_to_keycode(XK.string_to_keysym(keysym_name))

@@ -401,6 +401,16 @@
         <comment>a step of the solve copied as text: the distance after it</comment>
         <translation>Abstand %1</translation>
     </message>
+    <message>
+        <source>問題は出ていません</source>
+        <comment>asked about the game: no problem is set</comment>
+        <translation>Keine Aufgabe gestellt</translation>
+    </message>
+    <message>
+        <source>まだ何も読み上げていません</source>
+        <comment>asked for the last words again before any</comment>
+        <translation>Noch nichts angesagt</translation>
+    </message>
 </context>
 <context>
     <name>Letters</name>
@@ -620,6 +630,26 @@
         <source>効果音オフ</source>
         <comment>the desktop&apos;s sounds switched off, as a screen reader hears it</comment>
         <translation>Klänge aus</translation>
+    </message>
+    <message>
+        <source>キューブ全体</source>
+        <comment>a menu item: the whole cube read</comment>
+        <translation>Der ganze Würfel</translation>
+    </message>
+    <message>
+        <source>問題の状況</source>
+        <comment>a menu item: the game read as the corner shows it</comment>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>最後の読み上げ</source>
+        <comment>a menu item: the last announcement read again</comment>
+        <translation>Letzte Ansage</translation>
+    </message>
+    <message>
+        <source>読み上げ</source>
+        <comment>a submenu: what the cube and the game are, told to a screen reader</comment>
+        <translation>Vorlesen</translation>
     </message>
 </context>
 <context>
