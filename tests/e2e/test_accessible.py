@@ -148,11 +148,12 @@ def test_a_problem_at_a_distance_is_set_from_its_submenu(start_accessible, scene
     distances = [item for item, _, _ in items if item.name == "距離を選んだ問題"][0][0]
     assert [item.name for item in distances] == [f"{distance} 手" for distance in range(1, 20)]
     heard = len(application.announced())
-    distances[6].queryAction().doAction(0)
-    window.wait_for_rest()
-    window.expect_title(scenes.title(stage="playing", level="distance", distance=7))
+    title = scenes.title(stage="playing", level="distance", distance=7)
     level = scenes.announce("", stage="playing", level="distance", distance=7).removesuffix(scenes.describe(""))
+    distances[6].queryAction().doAction(0)
     assert application.announcement_after(heard).startswith(level), application.announced()
+    window.wait_for_rest()
+    window.expect_title(title)
     window.key("h")
     window.expect_title([scenes.title(stage="playing", level="distance", distance=7, left=7, face=face)
                          for face in "RTF"])

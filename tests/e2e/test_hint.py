@@ -30,27 +30,32 @@ def test_a_problem_solved_is_counted_and_noticed_once(start_accessible, scenes):
     window.click("ButtonRandom1")
     window.wait_for_rest()
     window.expect_title(scenes.title(stage="playing", level="easy", count=0))
+    # An announcement is kept for some seconds only: the words expected are worked out before
+    # the operation, or after it has been heard, never while the announcement waits.
     application.announcement_after(0)
     heard = 1
+    titles = hinted_titles(scenes)
     window.key("h")
-    distance = hinted_distance(window, scenes)
-    assert (hint := application.announcement_after(heard)) == scenes.hint(left=distance), hint
+    hint = application.announcement_after(heard)
+    distance = titles[window.expect_title(list(titles))]
+    assert hint == scenes.hint(left=distance), hint
     heard += 1
+    # The news of the solved problem comes before the facelets the last turn moved.
+    news = scenes.announce("R", stage="solved", level="easy", count=distance, shortest=distance, time=0, solved=1,
+                           record=1).removesuffix(scenes.announce("R"))
     for made in range(1, distance + 1):
-        window.key("h", "space")
-        window.wait_for_rest()
         solved = made == distance
         facts = {"stage": "solved" if solved else "playing", "level": "easy", "count": made}
         if solved:
             facts.update(shortest=distance, record=1, best=distance, besttime=0)
-        window.expect_title(scenes.title_at_any_time(**facts))
+        title = scenes.title_at_any_time(**facts)
+        window.key("h", "space")
+        window.wait_for_rest()
+        window.expect_title(title)
         heard += 2
-    window.expect_solved_cube(window.wait_for_rest())
-    # The news of the solved problem comes before the facelets the last turn moved.
-    news = scenes.announce("R", stage="solved", level="easy", count=distance, shortest=distance, time=0, solved=1,
-                           record=1).removesuffix(scenes.announce("R"))
     # After the hint's words, the last turn's.
     solving = application.announcement_after(heard - 1)
+    window.expect_solved_cube(window.wait_for_rest())
     assert re.match(re.escape(news).replace(re.escape("0:00.00"), r"\d+:\d\d\.\d\d"), solving), solving
     # Turned as a whole, the cube is still solved, but that is nothing new.
     solved_title = window.title()
@@ -64,8 +69,7 @@ def test_a_problem_solved_is_counted_and_noticed_once(start_accessible, scenes):
     window.expect_title(scenes.title_at_any_time(stage="playing", level="easy", count=distance - 1))
 
 
-def hinted_distance(window, scenes, most=19):
-    """The turns left that the title shows after a hint, at the start of an easy problem."""
-    titles = {scenes.title(stage="playing", level="easy", count=0, left=left, face=face): left
-              for left in range(1, most + 1) for face in "RTF"}
-    return titles[window.expect_title(list(titles))]
+def hinted_titles(scenes, most=19):
+    """The titles a hint may show at the start of an easy problem, each with the turns left."""
+    return {scenes.title(stage="playing", level="easy", count=0, left=left, face=face): left
+            for left in range(1, most + 1) for face in "RTF"}

@@ -59,13 +59,13 @@ def test_anything_else_changes_nothing_and_says_what_and_where(start_accessible,
     window.expect_scene("R")
     # The turn's words, which a loaded machine may speak late, come first.
     application.announcement_after(0)
+    why = {"refused": f"{position}:{character}"} if position else {"stays": 1}
+    refusal, title = scenes.status(**why), scenes.title(**why)
     xserver.offer_clipboard(text)
     window.key("ctrl+v")
-    why = {"refused": f"{position}:{character}"} if position else {"stays": 1}
-    refusal = scenes.status(**why)
-    window.expect_title(scenes.title(**why))
-    window.expect_scene("R", corner=True)
     assert application.announcement_after(1) == refusal
+    window.expect_title(title)
+    window.expect_scene("R", corner=True)
     # Nothing was lost: the turn is still there to take back, and the next operation clears it.
     window.key("ctrl+z")
     window.expect_scene("", corner=True)
