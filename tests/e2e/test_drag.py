@@ -8,6 +8,9 @@ import pytest
 # over the move may miss the step or two before its grab.
 STEPS = 30
 STEP = (2, 1)
+# The step that goes Qt's start-drag distance (10 pixels, Manhattan) from the press, where the
+# window first follows the pointer.
+FIRST_MOVING_STEP = -(-10 // sum(STEP))
 
 
 def grips(layout):
@@ -24,6 +27,14 @@ def face_grip(layout, scenes):
     picture = layout["ImageTesmar"]
     x, y = next((x, y) for face, kind, x, y in scenes.face_points() if face == 5 and kind == "inner")
     return picture.x + x, picture.y + y
+
+
+def wait_until_moved(window, position, timeout=10):
+    deadline = time.monotonic() + timeout
+    while window.position() == position:
+        if time.monotonic() > deadline:
+            raise AssertionError(f"the window stayed at {position} through the start of a drag")
+        time.sleep(0.01)
 
 
 def resting_position(window):
@@ -57,6 +68,10 @@ def test_dragging_the_window_moves_it_and_a_click_does_not(request, start_progra
         for step in range(1, STEPS + 1):
             xserver.move_pointer(before[0] + x + STEP[0] * step, before[1] + y + STEP[1] * step)
             time.sleep(0.01)
+            # A hand pauses until it sees the window come along; a window manager handed steps
+            # that a loaded program read before its window had moved starts the move that far off.
+            if manager and step == FIRST_MOVING_STEP:
+                wait_until_moved(window, before)
         xserver.release_button()
         after = resting_position(window)
         moved = (after[0] - before[0], after[1] - before[1])
