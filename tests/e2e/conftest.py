@@ -29,6 +29,9 @@ REPOSITORY = Path(__file__).resolve().parents[2]
 STARTING_ENVIRONMENT = dict(os.environ)
 INSTALLED_PROGRAM = "/usr/games/TesmarP"
 DESKTOP_ENTRY = "org.tesmar.TesmarP.desktop"
+# How long a window just shown may wait for its first paint: a sanitized program drawing four
+# times the pixels at a ratio of 2 on a loaded machine has been seen to take over a second.
+FIRST_PAINT_PATIENCE = 15
 
 
 def pytest_addoption(parser):
@@ -203,6 +206,8 @@ def start_program(run_program, xserver, layout, scenes, failures):
             changes["QT_SCALE_FACTOR"] = str(ratio)
         window = Window(run_program(DISPLAY=server.name, **changes), server, layout, scenes, failures, ratio=ratio)
         if at_rest:
+            # Until its first paint the window is black, for as long as a loaded machine takes.
+            window.await_scene("", patience=FIRST_PAINT_PATIENCE)
             window.expect_scene("")
         return window
 
