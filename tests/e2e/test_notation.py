@@ -85,7 +85,7 @@ def test_an_empty_or_overlong_text_is_refused(start_program, xserver, scenes, te
     window.expect_scene("", corner=True)
 
 
-def test_the_solve_plays_a_shortest_solution_to_its_end(start_program, scenes):
+def test_the_solve_plays_a_shortest_solution_to_its_end(setup, start_program, scenes):
     # A right turn and a top turn are six clockwise face turns from solved.
     window = start_program()
     window.key("6", "8")
@@ -95,5 +95,9 @@ def test_the_solve_plays_a_shortest_solution_to_its_end(start_program, scenes):
     window.expect_solved_cube(window.wait_for_rest())
     window.expect_title(scenes.title(helped=6))
     print(f"solved in {seconds:.2f} s, {changes} pictures seen")
-    # Six turns animated in full take more frames than a problem's flurry shows.
-    assert changes >= 6 * 10, f"only {changes} pictures were seen during six animated turns"
+    # Six turns animated in full take more frames than a problem's flurry shows, and, a frame
+    # a refresh, longer: 1.8 s at 60 Hz against the flurry's 0.3 s. The sanitizers slow the
+    # screenshots as well as the program, so that many frames go unseen; the length holds.
+    assert seconds >= 1.0, f"six animated turns took only {seconds:.2f} s"
+    if not setup.sanitized:
+        assert changes >= 6 * 10, f"only {changes} pictures were seen during six animated turns"
