@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <utility>
 
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr std::int64_t NanosecondsPerMillisecond = 1'000'000;
-
 // The review of the problem being played or just solved; none outside a problem.
 std::optional<tesmar::Review> ReviewOf(const tesmar::Standing& standing)
 {
@@ -27,7 +26,11 @@ std::optional<tesmar::Review> ReviewOf(const tesmar::Standing& standing)
     return tesmar::ReviewOf(*standing.history);
 }
 
-int Milliseconds(std::int64_t nanoseconds) { return static_cast<int>(nanoseconds / NanosecondsPerMillisecond); }
+// The replay's pauses are kept in the game clock's nanoseconds; the timer counts whole milliseconds.
+std::chrono::milliseconds Milliseconds(std::int64_t nanoseconds)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds{nanoseconds});
+}
 
 }  // namespace
 

@@ -391,10 +391,8 @@ void TFormTesmar::AddQueryMenu()
     // The faces in the order the cube's description reads them, each by its button's own key.
     for (const tesmar::FaceRead& face : tesmar::ReadCube(tesmar::SolvedState)) {
         const tesmar::Turn turn = tesmar::FaceTurns.at(static_cast<std::size_t>(face.face));
-        const tesmar::Request request = tesmar::TurnRequest{turn};
-        const QPushButton* button = ui.get()->*std::ranges::find(ButtonRequests, request, &ButtonRequest::request)->button;
         add(tesmar::MoveWords(turn), {.question = tesmar::Question::Face, .face = face.face},
-            QKeySequence::mnemonic(button->text())[0].key());
+            QKeySequence::mnemonic(TurnButton(turn)->text())[0].key());
     }
     for (const QueryItem& item : QueryItems) add(tr(item.text.source, item.text.comment), {.question = item.question}, item.key);
 }
@@ -426,11 +424,16 @@ void TFormTesmar::ShowHint(const std::optional<tesmar::Hint>& hint)
     MarkHint(false);
     hinted_ = nullptr;
     if (!hint || !hint->firstTurn) return;
-    const tesmar::Request turn = tesmar::TurnRequest{*hint->firstTurn};
-    hinted_ = ui.get()->*std::ranges::find(ButtonRequests, turn, &ButtonRequest::request)->button;
+    hinted_ = TurnButton(*hint->firstTurn);
     MarkHint(true);
     // The hint leaves the cube as it is and puts the focus on the button that begins it.
     hinted_->setFocus(Qt::OtherFocusReason);
+}
+
+QPushButton* TFormTesmar::TurnButton(tesmar::Turn turn) const
+{
+    const tesmar::Request request = tesmar::TurnRequest{turn};
+    return ui.get()->*std::ranges::find(ButtonRequests, request, &ButtonRequest::request)->button;
 }
 
 void TFormTesmar::MarkHint(bool marked)

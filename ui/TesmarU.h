@@ -78,6 +78,8 @@ private:
     void ShowHint(const std::optional<tesmar::Hint>& hint);
     // The hint's button and its face on the cube stand out, or not, while the hint lasts.
     void MarkHint(bool marked);
+    // The panel's button that makes the turn: the one a hint marks, whose key a face's question borrows.
+    QPushButton* TurnButton(tesmar::Turn turn) const;
     void DescribeCube();
     void ShowFrame();
 
