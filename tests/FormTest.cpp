@@ -224,11 +224,17 @@ private:
         return picture;
     }
 
-    // A scramble on the clipboard, pasted as the player pastes it into the main window.
-    void Paste(const QString& scramble)
+    // Keys typed after this go to the main window, as the player's would.
+    void ActivateMainWindow()
     {
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get())) qFatal("the main window is not active");
+    }
+
+    // A scramble on the clipboard, pasted as the player pastes it into the main window.
+    void Paste(const QString& scramble)
+    {
+        ActivateMainWindow();
         QGuiApplication::clipboard()->setText(scramble);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     }
@@ -236,8 +242,7 @@ private:
     // Ctrl+R on the main window; the review, once it is the active window.
     TReview* OpenReview()
     {
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get())) qFatal("the main window is not active");
+        ActivateMainWindow();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
         TReview* review = nullptr;
         if (!QTest::qWaitFor([&] { return (review = qobject_cast<TReview*>(QApplication::activeWindow())) != nullptr; }))
