@@ -258,7 +258,7 @@ private slots:
     // A language without its catalogue is not spoken: one line says so.
     void aMissingCatalogueLeavesJapanese()
     {
-        QVERIFY(!SpeakLanguage(QStringLiteral("fr"), TranslationFolders));
+        QVERIFY(!SpeakLanguage(QStringLiteral("nl"), TranslationFolders));
         QCOMPARE(WindowLanguage(), QString::fromLatin1(SourceLanguage));
         QVERIFY(SpeakLanguage(language, TranslationFolders));
     }
