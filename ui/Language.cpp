@@ -84,6 +84,12 @@ QString DesktopLanguage(const QStringList& desktop, const QStringList& catalogue
         for (const QString& candidate : CatalogueNamesOf(name, locale))
             for (const QString& catalogue : catalogued)
                 if (catalogue.compare(candidate, Qt::CaseInsensitive) == 0) return catalogue;
+        // Else another territory's catalogue written in the same script: Portugal reads Brazil's
+        // Portuguese, Hong Kong and Macao the traditional Chinese, Singapore the simplified.
+        for (const QString& catalogue : catalogued) {
+            const QLocale written(catalogue);
+            if (written.language() == locale.language() && written.script() == locale.script()) return catalogue;
+        }
         if (locale.language() == QLocale::Japanese) return QString::fromLatin1(SourceLanguage);
     }
     return QString::fromLatin1(namesALanguage ? FallbackLanguage : SourceLanguage);
