@@ -362,6 +362,34 @@ private slots:
         }
     }
 
+    // The menu names its keys as the language's desktop does, in Qt's own words for them (a
+    // German menu reads Strg+Z); Japanese, which takes none of Qt's, keeps the names it had.
+    void theMenuNamesTheKeysInTheLanguage()
+    {
+        const QMap<QString, QStringList> named{
+            {"ja", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"en", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"de", {"Strg+Z", "Strg+Umschalt+Z", "Umschalt+H"}},
+            {"ru", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"fr", {"Ctrl+Z", "Ctrl+Maj+Z", "Maj+H"}},
+            {"es", {"Control+Z", "Control+Mayúsculas+Z", "Mayúsculas+H"}},
+            {"pt_BR", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"it", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"pl", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"uk", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+        };
+        if (!named.contains(language)) QSKIP("no keys' names written down for this language");
+        const QMenu* menu = translated->findChild<QMenu*>(QStringLiteral("MenuTesmar"));
+        QStringList shown;
+        for (const char* name : {"ActionUndo", "ActionRedo", "ActionSolve"}) {
+            const QAction* action = translated->findChild<QAction*>(QLatin1String(name));
+            QVERIFY(menu->actions().contains(action));
+            // As the menu draws an item's key beside its text.
+            shown << action->shortcut().toString(QKeySequence::NativeText);
+        }
+        QCOMPARE(shown, named[language]);
+    }
+
     // The review's window keeps its captions and labels whole too, for a long problem.
     void theReviewFitsItsWords()
     {
