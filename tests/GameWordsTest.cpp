@@ -237,7 +237,7 @@ TEST(GameWords, GermanTellsTheSame)
     EXPECT_EQ(U8(TellOf({.score = Medium, .timing = Running, .hint = EightLeft}).status),
               (std::vector<std::string>{"Mittlere Aufgabe", "12 Züge, noch 8 Züge, 0:42", "Tipp: Oben U"}));
     EXPECT_EQ(U8(TellOf({.score = SolvedIn(1, true, false), .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
-              (std::vector<std::string>{"Mittlere Aufgabe", "Gelöst: 1 Zug (kürzeste 14) 1:02.17, Bestwert",
+              (std::vector<std::string>{"Mittlere Aufgabe", "Gelöst: 1 Zug (kürzeste Lösung: 14) 1:02.17, Bestwert",
                                         "Bestwert 1 Zug, 0:01.00"}));
     EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::F}}, {.change = Change::Hinted}).announcement),
               "noch 1 Zug");
