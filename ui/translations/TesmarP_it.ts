@@ -144,17 +144,17 @@
     <message>
         <source>問題（易）</source>
         <comment>the level of a problem</comment>
-        <translation>Problema facile</translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>問題（中）</source>
         <comment>the level of a problem</comment>
-        <translation>Problema medio</translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>問題（難）</source>
         <comment>the level of a problem</comment>
-        <translation>Problema difficile</translation>
+        <translation>Difficile</translation>
     </message>
     <message numerus="yes">
         <source>距離 %n の問題</source>
@@ -570,17 +570,17 @@
     <message>
         <source>問題（易）</source>
         <comment>menu item</comment>
-        <translation>Problema facile</translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>問題（中）</source>
         <comment>menu item</comment>
-        <translation>Problema medio</translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>問題（難）</source>
         <comment>menu item</comment>
-        <translation>Problema difficile</translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>解く</source>

@@ -145,17 +145,17 @@
     <message>
         <source>問題（易）</source>
         <comment>the level of a problem</comment>
-        <translation>Łatwe zadanie</translation>
+        <translation>Łatwe</translation>
     </message>
     <message>
         <source>問題（中）</source>
         <comment>the level of a problem</comment>
-        <translation>Średnie zadanie</translation>
+        <translation>Średnie</translation>
     </message>
     <message>
         <source>問題（難）</source>
         <comment>the level of a problem</comment>
-        <translation>Trudne zadanie</translation>
+        <translation>Trudne</translation>
     </message>
     <message numerus="yes">
         <source>距離 %n の問題</source>
@@ -576,17 +576,17 @@
     <message>
         <source>問題（易）</source>
         <comment>menu item</comment>
-        <translation>Łatwe zadanie</translation>
+        <translation>Łatwe</translation>
     </message>
     <message>
         <source>問題（中）</source>
         <comment>menu item</comment>
-        <translation>Średnie zadanie</translation>
+        <translation>Średnie</translation>
     </message>
     <message>
         <source>問題（難）</source>
         <comment>menu item</comment>
-        <translation>Trudne zadanie</translation>
+        <translation>Trudne</translation>
     </message>
     <message>
         <source>解く</source>

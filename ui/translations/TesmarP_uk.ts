@@ -145,17 +145,17 @@
     <message>
         <source>問題（易）</source>
         <comment>the level of a problem</comment>
-        <translation>Легка задача</translation>
+        <translation>Легка</translation>
     </message>
     <message>
         <source>問題（中）</source>
         <comment>the level of a problem</comment>
-        <translation>Середня задача</translation>
+        <translation>Середня</translation>
     </message>
     <message>
         <source>問題（難）</source>
         <comment>the level of a problem</comment>
-        <translation>Складна задача</translation>
+        <translation>Складна</translation>
     </message>
     <message numerus="yes">
         <source>距離 %n の問題</source>
@@ -576,17 +576,17 @@
     <message>
         <source>問題（易）</source>
         <comment>menu item</comment>
-        <translation>Легка задача</translation>
+        <translation>Легка</translation>
     </message>
     <message>
         <source>問題（中）</source>
         <comment>menu item</comment>
-        <translation>Середня задача</translation>
+        <translation>Середня</translation>
     </message>
     <message>
         <source>問題（難）</source>
         <comment>menu item</comment>
-        <translation>Складна задача</translation>
+        <translation>Складна</translation>
     </message>
     <message>
         <source>解く</source>
