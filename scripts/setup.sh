@@ -12,6 +12,8 @@ play=(
   fonts-ipafont-gothic fonts-ipafont-mincho librsvg2-bin imagemagick
   # The fonts a catalogue names for letters the IPA fonts draw full width (Russian's).
   fonts-dejavu-core fonts-urw-base35
+  # Qt's own words (key names, standard actions) in the language the program speaks.
+  qt6-translations-l10n
   # The desktop's event sounds: the library, its way to the desktop's sound server, and the
   # freedesktop sound theme (which the library brings).
   libcanberra-dev libcanberra-pulse

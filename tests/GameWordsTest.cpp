@@ -237,7 +237,7 @@ TEST(GameWords, GermanTellsTheSame)
     EXPECT_EQ(U8(TellOf({.score = Medium, .timing = Running, .hint = EightLeft}).status),
               (std::vector<std::string>{"Mittlere Aufgabe", "12 Züge, noch 8 Züge, 0:42", "Tipp: Oben U"}));
     EXPECT_EQ(U8(TellOf({.score = SolvedIn(1, true, false), .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
-              (std::vector<std::string>{"Mittlere Aufgabe", "Gelöst: 1 Zug (kürzeste 14) 1:02.17, Bestwert",
+              (std::vector<std::string>{"Mittlere Aufgabe", "Gelöst: 1 Zug (kürzeste Lösung: 14) 1:02.17, Bestwert",
                                         "Bestwert 1 Zug, 0:01.00"}));
     EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::F}}, {.change = Change::Hinted}).announcement),
               "noch 1 Zug");
@@ -245,6 +245,90 @@ TEST(GameWords, GermanTellsTheSame)
               "Vorne: oben rechts oliv, unten rechts oliv. Rechts: oben links rot, oben rechts rot, unten links rot, "
               "unten rechts rot. Oben: oben rechts magenta, unten rechts magenta. Hinten: oben links blaugrün, unten "
               "links blaugrün. Unten: oben rechts blau, unten rechts blau.");
+}
+
+// Each language tells a problem in its own words: its level, the turns made, the hint's turns
+// left and face, the time; once solved the result with the shortest, and the level's best; a
+// turn announced by the faces and colours it moved.
+TEST(GameWords, EachLanguageTellsAProblemInItsOwnWords)
+{
+    const struct {
+        const char* language;
+        std::vector<std::string> playing;
+        std::vector<std::string> solved;
+        std::string turned;
+    } rows[] = {
+        {"fr", {"Moyen", "12 mouvements, encore 8 mouvements, 0:42", "Indice\u00a0: Haut U"},
+         {"Moyen", "Résolu en 1 mouvement (minimum 14) 1:02.17, record", "Record\u00a0: 1 mouvement, 0:01.00"},
+         "Avant\u00a0: en haut à droite olive, en bas à droite olive."},
+        {"es", {"Medio", "12 movimientos, quedan 8 movimientos, 0:42", "Pista: Arriba U"},
+         {"Medio", "Resuelto en 1 movimiento (mínimo 14) 1:02.17, récord", "Récord: 1 movimiento, 0:01.00"},
+         "Frente: arriba a la derecha oliva, abajo a la derecha oliva."},
+        {"pt_BR", {"Médio", "12 movimentos, faltam 8 movimentos, 0:42", "Dica: Cima U"},
+         {"Médio", "Resolvido em 1 movimento (mínimo 14) 1:02.17, recorde", "Recorde: 1 movimento, 0:01.00"},
+         "Frente: em cima à direita oliva, embaixo à direita oliva."},
+        {"it", {"Medio", "12 mosse, ancora 8 mosse, 0:42", "Suggerimento: Sopra U"},
+         {"Medio", "Risolto in 1 mossa (minimo 14) 1:02.17, record", "Record: 1 mossa, 0:01.00"},
+         "Fronte: in alto a destra oliva, in basso a destra oliva."},
+        {"pl", {"Średnie", "12 ruchów, zostało 8 ruchów, 0:42", "Podpowiedź: Górna U"},
+         {"Średnie", "Ułożona: 1 ruch (minimum 14) 1:02.17, rekord", "Rekord: 1 ruch, 0:01.00"},
+         "Przednia: u góry po prawej oliwkowy, na dole po prawej oliwkowy."},
+        {"uk", {"Середня", "12 ходів, залишилося 8 ходів, 0:42", "Підказка: Верхня U"},
+         {"Середня", "Зібрано: 1 хід (мін. 14) 1:02.17, рекорд", "Рекорд: 1 хід, 0:01.00"},
+         "Передня: справа вгорі оливковий, справа внизу оливковий."},
+    };
+    for (const auto& row : rows) {
+        const Speaking speaking(row.language);
+        EXPECT_EQ(U8(TellOf({.score = Medium, .timing = Running, .hint = EightLeft}).status), row.playing) << row.language;
+        EXPECT_EQ(U8(TellOf({.score = SolvedIn(1, true, false), .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
+                  row.solved)
+            << row.language;
+        const std::string moved = U8(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R)));
+        EXPECT_EQ(moved.substr(0, row.turned.size()), row.turned) << row.language;
+    }
+}
+
+// In Polish and Ukrainian, as in Russian, a count takes the form of its number (1 ruch, 2 ruchy,
+// 5 ruchów, 12 ruchów, 22 ruchy; 1 хід, 2 ходи, 5 ходів, 11 ходів, 21 хід), in the corner, the
+// title, the hint's turns left and the review alike.
+TEST(GameWords, PolishAndUkrainianCountsTakeTheirPlurals)
+{
+    const struct {
+        const char* language;
+        int turns;
+        std::string counted;
+        std::string left;
+        std::string lost;
+    } rows[] = {
+        {"pl", 1, "1 ruch", "został 1 ruch", "1 ruch stracony"},
+        {"pl", 2, "2 ruchy", "zostały 2 ruchy", "2 ruchy stracone"},
+        {"pl", 5, "5 ruchów", "zostało 5 ruchów", "5 ruchów straconych"},
+        {"pl", 12, "12 ruchów", "zostało 12 ruchów", "12 ruchów straconych"},
+        {"pl", 21, "21 ruchów", "zostało 21 ruchów", "21 ruchów straconych"},
+        {"pl", 22, "22 ruchy", "zostały 22 ruchy", "22 ruchy stracone"},
+        {"uk", 1, "1 хід", "залишився 1 хід", "втрачено 1 хід"},
+        {"uk", 2, "2 ходи", "залишилося 2 ходи", "втрачено 2 ходи"},
+        {"uk", 5, "5 ходів", "залишилося 5 ходів", "втрачено 5 ходів"},
+        {"uk", 11, "11 ходів", "залишилося 11 ходів", "втрачено 11 ходів"},
+        {"uk", 21, "21 хід", "залишився 21 хід", "втрачено 21 хід"},
+        {"uk", 22, "22 ходи", "залишилося 22 ходи", "втрачено 22 ходи"},
+    };
+    for (const auto& row : rows) {
+        const Speaking speaking(row.language);
+        Score playing = Medium;
+        playing.turns = row.turns;
+        const Told told = TellOf({.score = playing, .timing = Running});
+        ASSERT_EQ(told.status.size(), 2u) << row.language;
+        EXPECT_EQ(U8(told.status[1]), row.counted + ", 0:42") << row.language;
+        EXPECT_EQ(U8(told.title), "TesmarP — " + U8(told.status[0]) + ", " + row.counted + ", 0:42") << row.language;
+        EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = row.turns, .firstTurn = Turn::T}}).status[0]), row.left) << row.language;
+        const Review review{.steps = {{.number = 0, .turn = std::nullopt, .distance = 1, .lost = false}},
+                            .turnsMade = row.turns, .playersTurns = row.turns, .shortest = 1, .turnsLost = row.turns,
+                            .firstLost = 1};
+        EXPECT_EQ(U8(ReviewSummary(review, {.score = Medium, .timing = Running})).rfind(row.counted + " (", 0), 0u) << row.language;
+        EXPECT_NE(U8(ReviewSummary(review, {.score = Medium, .timing = Running})).find(row.lost + " ("), std::string::npos)
+            << U8(ReviewSummary(review, {.score = Medium, .timing = Running}));
+    }
 }
 
 // A step's row names its turn as the button does, the problem as set at step 0, and marks a face

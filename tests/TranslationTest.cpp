@@ -193,6 +193,9 @@ private slots:
         QTest::addColumn<QStringList>("catalogued");
         QTest::addColumn<QString>("spoken");
         const QStringList ours{QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("ru")};
+        // Brazil's Portuguese and both scripts of Chinese among others, as a build may hold them.
+        const QStringList many{"de", "en", "es", "fr", "it", "ko", "pl", "pt_BR", "ru", "uk", "zh_CN", "zh_TW"};
+        const QStringList simplified{"en", "zh_CN"};
         const QString tooLong = QStringLiteral("de-") + QString(62, QLatin1Char('x'));
         QStringList crowded(32, QStringLiteral("C"));
         crowded << QStringLiteral("de");
@@ -220,8 +223,28 @@ private slots:
             {"a name too long", {tooLong}, ours, "ja"},
             {"German beyond the names looked at", crowded, ours, "ja"},
             {"a region's catalogue", {"pt-BR", "pt"}, {"pt_BR"}, "pt_BR"},
-            {"another region's", {"pt-PT", "pt"}, {"pt_BR"}, "en"},
+            {"another region's", {"pt-PT", "pt"}, {"pt_BR"}, "pt_BR"},
             {"a language's catalogue for its regions", {"pt-BR"}, {"pt"}, "pt"},
+            {"Portugal's Portuguese", {"pt-PT", "pt-Latn-PT"}, many, "pt_BR"},
+            {"Portuguese alone", {"pt"}, many, "pt_BR"},
+            {"Brazil's Portuguese", {"pt-BR"}, many, "pt_BR"},
+            {"Chinese of China", {"zh-CN", "zh-Hans-CN"}, many, "zh_CN"},
+            {"Chinese of Taiwan", {"zh-TW", "zh-Hant-TW"}, many, "zh_TW"},
+            {"Chinese of Hong Kong", {"zh-HK", "zh-Hant-HK"}, many, "zh_TW"},
+            {"Chinese of Macao", {"zh-MO", "zh-Hant-MO"}, many, "zh_TW"},
+            {"Chinese of Singapore", {"zh-SG", "zh-Hans-SG"}, many, "zh_CN"},
+            {"Chinese alone", {"zh"}, many, "zh_CN"},
+            {"traditional Chinese", {"zh-Hant"}, many, "zh_TW"},
+            {"Hong Kong's, with only the simplified", {"zh-HK", "zh-Hant-HK"}, simplified, "en"},
+            {"Hong Kong's, then Singapore's", {"zh-HK", "zh-SG"}, simplified, "zh_CN"},
+            {"French of Canada", {"fr-CA", "fr"}, many, "fr"},
+            {"Spanish of Mexico", {"es-MX", "es"}, many, "es"},
+            {"Polish", {"pl-PL", "pl"}, many, "pl"},
+            {"Ukrainian", {"uk-UA", "uk"}, many, "uk"},
+            {"Korean", {"ko-KR", "ko"}, many, "ko"},
+            {"Dutch", {"nl-NL", "nl-Latn-NL", "nl"}, many, "en"},
+            {"Dutch, then Italian", {"nl-NL", "it-IT"}, many, "it"},
+            {"the C locale, with many", {"C"}, many, "ja"},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.desktop << row.catalogued << QString::fromLatin1(row.spoken);
@@ -258,7 +281,7 @@ private slots:
     // A language without its catalogue is not spoken: one line says so.
     void aMissingCatalogueLeavesJapanese()
     {
-        QVERIFY(!SpeakLanguage(QStringLiteral("fr"), TranslationFolders));
+        QVERIFY(!SpeakLanguage(QStringLiteral("nl"), TranslationFolders));
         QCOMPARE(WindowLanguage(), QString::fromLatin1(SourceLanguage));
         QVERIFY(SpeakLanguage(language, TranslationFolders));
     }
@@ -337,6 +360,34 @@ private slots:
                                                                   .arg(control->objectName()).arg(width)
                                                                   .arg(control->toolTip())));
         }
+    }
+
+    // The menu names its keys as the language's desktop does, in Qt's own words for them (a
+    // German menu reads Strg+Z); Japanese, which takes none of Qt's, keeps the names it had.
+    void theMenuNamesTheKeysInTheLanguage()
+    {
+        const QMap<QString, QStringList> named{
+            {"ja", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"en", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"de", {"Strg+Z", "Strg+Umschalt+Z", "Umschalt+H"}},
+            {"ru", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"fr", {"Ctrl+Z", "Ctrl+Maj+Z", "Maj+H"}},
+            {"es", {"Control+Z", "Control+Mayúsculas+Z", "Mayúsculas+H"}},
+            {"pt_BR", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"it", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"pl", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"uk", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+        };
+        if (!named.contains(language)) QSKIP("no keys' names written down for this language");
+        const QMenu* menu = translated->findChild<QMenu*>(QStringLiteral("MenuTesmar"));
+        QStringList shown;
+        for (const char* name : {"ActionUndo", "ActionRedo", "ActionSolve"}) {
+            const QAction* action = translated->findChild<QAction*>(QLatin1String(name));
+            QVERIFY(menu->actions().contains(action));
+            // As the menu draws an item's key beside its text.
+            shown << action->shortcut().toString(QKeySequence::NativeText);
+        }
+        QCOMPARE(shown, named[language]);
     }
 
     // The review's window keeps its captions and labels whole too, for a long problem.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <algorithm>
@@ -39,6 +40,14 @@ QString CatalogueLanguage(const QString& file)
 QString spoken = QString::fromLatin1(SourceLanguage);
 
 QTranslator& Translator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+// Qt's own words in the language spoken, beside the program's: the keys' names in the menus
+// (Strg+Z on a German desktop) and its standard actions, from Qt's catalogue in Qt's folder.
+QTranslator& QtTranslator()
 {
     static QTranslator translator;
     return translator;
@@ -84,6 +93,12 @@ QString DesktopLanguage(const QStringList& desktop, const QStringList& catalogue
         for (const QString& candidate : CatalogueNamesOf(name, locale))
             for (const QString& catalogue : catalogued)
                 if (catalogue.compare(candidate, Qt::CaseInsensitive) == 0) return catalogue;
+        // Else another territory's catalogue written in the same script: Portugal reads Brazil's
+        // Portuguese, Hong Kong and Macao the traditional Chinese, Singapore the simplified.
+        for (const QString& catalogue : catalogued) {
+            const QLocale written(catalogue);
+            if (written.language() == locale.language() && written.script() == locale.script()) return catalogue;
+        }
         if (locale.language() == QLocale::Japanese) return QString::fromLatin1(SourceLanguage);
     }
     return QString::fromLatin1(namesALanguage ? FallbackLanguage : SourceLanguage);
@@ -91,6 +106,7 @@ QString DesktopLanguage(const QStringList& desktop, const QStringList& catalogue
 
 bool SpeakLanguage(const QString& language, const QStringList& folders)
 {
+    QCoreApplication::removeTranslator(&QtTranslator());
     QCoreApplication::removeTranslator(&Translator());
     spoken = QString::fromLatin1(SourceLanguage);
     const QMap<QString, QString> catalogues = Catalogues(folders);
@@ -99,6 +115,9 @@ bool SpeakLanguage(const QString& language, const QStringList& folders)
     if (catalogue != catalogues.end() && Translator().load(catalogue.value())) {
         QCoreApplication::installTranslator(&Translator());
         spoken = catalogue.key();
+        // Without Qt's catalogue for the language, Qt's few words stay its English ones.
+        if (QtTranslator().load(QStringLiteral("qtbase_") + spoken, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&QtTranslator());
         return true;
     }
     std::fprintf(stderr, "TesmarP: the %s translation TesmarP_%s.qm is missing, so the window speaks Japanese\n",

@@ -1,8 +1,10 @@
 """The program speaks the desktop's language, as a player and a screen reader meet it: the first
-of the desktop's languages that it has a catalogue for (German, Russian, English) or Japanese,
-its own; English where the desktop names only languages it has none for; Japanese in the C
-locale. Every control's name and hint, the picture's description, the announcement after a
-turn, the corner and the title of a problem, and Russian counts in Russian plurals."""
+of the desktop's languages that it has a catalogue for (German, Russian, English, French, Spanish,
+Brazilian Portuguese, Italian, Polish, Ukrainian), or one of another territory in the same script
+(Portugal's takes Brazil's), or Japanese, its own; English where the desktop names only languages
+it has none for; Japanese in the C locale. Every control's name and hint, the picture's
+description, the announcement after a turn, the corner and the title of a problem, and Russian,
+Polish and Ukrainian counts in their plurals."""
 import pytest
 
 import form_words
@@ -13,9 +15,16 @@ SPOKEN = [
     pytest.param({"LANG": "de_DE.UTF-8"}, "de", id="LANG=de_DE"),
     pytest.param({"LANGUAGE": "de:en_US"}, "de", id="LANGUAGE=de:en_US"),
     pytest.param({"LANG": "ru_RU.UTF-8"}, "ru", id="LANG=ru_RU"),
-    pytest.param({"LANGUAGE": "fr:ru"}, "ru", id="LANGUAGE=fr:ru"),
-    pytest.param({"LANG": "fr_FR.UTF-8"}, "en", id="LANG=fr_FR"),
-    pytest.param({"LANGUAGE": "zh_CN:es"}, "en", id="LANGUAGE=zh_CN:es"),
+    pytest.param({"LANGUAGE": "nl:ru"}, "ru", id="LANGUAGE=nl:ru"),
+    pytest.param({"LANG": "fr_FR.UTF-8"}, "fr", id="LANG=fr_FR"),
+    pytest.param({"LANGUAGE": "nl:es"}, "es", id="LANGUAGE=nl:es"),
+    pytest.param({"LANG": "es_ES.UTF-8"}, "es", id="LANG=es_ES"),
+    pytest.param({"LANG": "pt_BR.UTF-8"}, "pt_BR", id="LANG=pt_BR"),
+    pytest.param({"LANG": "pt_PT.UTF-8"}, "pt_BR", id="LANG=pt_PT"),
+    pytest.param({"LANG": "it_IT.UTF-8"}, "it", id="LANG=it_IT"),
+    pytest.param({"LANG": "pl_PL.UTF-8"}, "pl", id="LANG=pl_PL"),
+    pytest.param({"LANG": "uk_UA.UTF-8"}, "uk", id="LANG=uk_UA"),
+    pytest.param({"LANG": "nl_NL.UTF-8"}, "en", id="LANG=nl_NL"),
     pytest.param({"LANG": "C"}, "ja", id="LANG=C"),
     pytest.param({"LANG": "POSIX"}, "ja", id="LANG=POSIX"),
     pytest.param({"LANGUAGE": "ja"}, "ja", id="LANGUAGE=ja"),
@@ -25,7 +34,13 @@ SPOKEN = [
 PLAYED = [
     pytest.param({"LANG": "de_DE.UTF-8"}, "de", id="German"),
     pytest.param({"LANG": "ru_RU.UTF-8"}, "ru", id="Russian"),
-    pytest.param({"LANG": "fr_FR.UTF-8"}, "en", id="French"),
+    pytest.param({"LANG": "fr_FR.UTF-8"}, "fr", id="French"),
+    pytest.param({"LANG": "es_ES.UTF-8"}, "es", id="Spanish"),
+    pytest.param({"LANG": "pt_BR.UTF-8"}, "pt_BR", id="Brazilian"),
+    pytest.param({"LANG": "it_IT.UTF-8"}, "it", id="Italian"),
+    pytest.param({"LANG": "pl_PL.UTF-8"}, "pl", id="Polish"),
+    pytest.param({"LANG": "uk_UA.UTF-8"}, "uk", id="Ukrainian"),
+    pytest.param({"LANG": "nl_NL.UTF-8"}, "en", id="Dutch"),
 ]
 
 
@@ -90,19 +105,27 @@ def test_a_problem_is_told_in_the_desktops_language(start_program, scenes, local
     assert not [line for line in window.program.messages() if "translation" in line], window.program.messages()
 
 
-def test_russian_counts_take_russian_plurals(start_program, scenes):
-    """1 ход, 2 хода, 5 ходов, 11 ходов, 21 ход: the title, as the corner, counts each turn in
-    the form its number takes."""
-    window = start_program(LANG="ru_RU.UTF-8")
+@pytest.mark.parametrize("locale, language, counts", [
+    pytest.param("ru_RU.UTF-8", "ru", {1: "1 ход", 2: "2 хода", 5: "5 ходов", 11: "11 ходов", 21: "21 ход"}, id="Russian"),
+    pytest.param("pl_PL.UTF-8", "pl", {1: "1 ruch", 2: "2 ruchy", 5: "5 ruchów", 12: "12 ruchów", 22: "22 ruchy"},
+                 id="Polish"),
+    pytest.param("uk_UA.UTF-8", "uk", {1: "1 хід", 2: "2 ходи", 5: "5 ходів", 11: "11 ходів", 21: "21 хід"},
+                 id="Ukrainian"),
+])
+def test_counts_take_the_languages_plurals(start_program, scenes, locale, language, counts):
+    """1 ход, 2 хода, 5 ходов, 11 ходов, 21 ход; 1 ruch, 2 ruchy, 5 ruchów, 12 ruchów, 22 ruchy;
+    1 хід, 2 ходи, 5 ходів, 11 ходів, 21 хід: the title, as the corner, counts each turn in the
+    form its number takes."""
+    window = start_program(LANG=locale)
     window.click("ButtonRandom1")
-    window.expect_title(scenes.title(stage="playing", level="easy", count=0, language="ru"))
+    window.expect_title(scenes.title(stage="playing", level="easy", count=0, language=language))
     window.wait_for_rest()
     counted = {}
-    for turn in range(1, 22):
+    for turn in range(1, max(counts) + 1):
         # The right and top faces by turns: no easy problem is solved by them so soon.
         window.key("6" if turn % 2 else "8")
-        if turn in (1, 2, 5, 11, 21):
+        if turn in counts:
             shown = window.expect_title(scenes.title_at_any_time(stage="playing", level="easy", count=turn,
-                                                                 language="ru"), timeout=10)
+                                                                 language=language), timeout=10)
             counted[turn] = shown.split(", ")[1]
-    assert counted == {1: "1 ход", 2: "2 хода", 5: "5 ходов", 11: "11 ходов", 21: "21 ход"}, counted
+    assert counted == counts, counted

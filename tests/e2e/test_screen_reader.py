@@ -13,6 +13,7 @@ from pathlib import Path
 
 import pytest
 
+import form_words
 import orca
 from accessibility import AccessibilityBus
 from program import Window
@@ -189,6 +190,33 @@ def test_on_a_german_desktop_orca_speaks_german(speech, start, desktop, run_prog
                  re.compile(r".*Seite um 90° im Uhrzeigersinn drehen\."),
                  re.compile(r"notification noch \d+ Züge?\.")], since=since)
 
+
+# On a desktop of each of these languages Orca, with espeak-ng's voice for it, reads the window,
+# the first button, a turn's announcement, and the hinted button and the turns left in it.
+@pytest.mark.parametrize("locale, language", [
+    pytest.param("fr_FR.UTF-8", "fr", id="French"),
+    pytest.param("es_ES.UTF-8", "es", id="Spanish"),
+    pytest.param("pt_BR.UTF-8", "pt_BR", id="Brazilian"),
+    pytest.param("it_IT.UTF-8", "it", id="Italian"),
+    pytest.param("pl_PL.UTF-8", "pl", id="Polish"),
+    pytest.param("uk_UA.UTF-8", "uk", id="Ukrainian"),
+])
+def test_orca_speaks_the_desktops_language(speech, start, desktop, run_program, layout, scenes, failures, locale,
+                                           language):
+    server, session = desktop
+    controls = form_words.controls(form_words.translations(language).__getitem__)
+    program = Window(run_program(**session, LANG=locale), server, layout, scenes, failures)
+    title = controls["FormTesmar"][0]
+    quit_caption, quit_hint = controls["ButtonSyuuryou"]
+    # Orca ends a sentence with a full stop where its text does not end in punctuation itself.
+    since = speech.hear([f"{title} frame.", f" {quit_caption} push button.", re.compile(re.escape(quit_hint) + r"\.?")],
+                        since=start)
+    type_keys(program, "6")
+    since = speech.hear([f"notification {scenes.announce('R', language=language)}"], since=since)
+    type_keys(program, "h")
+    right_caption, right_hint = controls["ButtonXp"]
+    speech.hear([f"{right_caption} push button.", f"{right_hint}.",
+                 f"notification {scenes.hint(language=language, left=3, face='R')}."], since=since)
 
 
 # A blind player's whole game, in English, acting only on what Orca says: a problem 3 turns from

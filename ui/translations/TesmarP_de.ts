@@ -195,7 +195,7 @@
     <message>
         <source>完成 %1（最短 %2 手） %3</source>
         <comment>the turns made, the shortest, the time</comment>
-        <translation>Gelöst: %1 (kürzeste %2) %3</translation>
+        <translation>Gelöst: %1 (kürzeste Lösung: %2) %3</translation>
     </message>
     <message>
         <source>%1 最高</source>
@@ -366,7 +366,7 @@
     <message>
         <source>%1（最短 %2 手） %3</source>
         <comment>the turns made, the shortest, the turns lost</comment>
-        <translation>%1 (kürzeste %2), %3</translation>
+        <translation>%1 (kürzeste Lösung: %2), %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>&amp;0 原形</source>
-        <translation>&amp;0 Gelöst</translation>
+        <translation>&amp;0 Ordnen</translation>
     </message>
     <message>
         <source>でたらめな形</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>やり直す</source>
-        <translation>Wiederholen</translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>ヒント</source>

@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>配&#x3000;&#x3000;置</source>
-        <translation>Arrangement</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>完成した形に戻す</source>

@@ -343,7 +343,7 @@
     <message>
         <source>遠回り</source>
         <comment>a review&apos;s mark of a turn that brought the cube no nearer</comment>
-        <translation>крюк</translation>
+        <translation>лишний</translation>
     </message>
     <message numerus="yes">
         <source>振り返り %1/%n 手 距離 %2</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>&amp;0 原形</source>
-        <translation>&amp;0 Собран</translation>
+        <translation>&amp;0 Сбросить</translation>
     </message>
     <message>
         <source>でたらめな形</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>距離を選んだ問題</source>
-        <translation>Задача на расстоянии</translation>
+        <translation>Задача по расстоянию</translation>
     </message>
     <message numerus="yes">
         <source>%n 手</source>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>振り返りをコピー</source>
-        <translation>Копировать ход решения</translation>
+        <translation>Копировать сборку</translation>
     </message>
     <message>
         <source>時間</source>

@@ -1,0 +1,732 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="ja">
+<context>
+    <name>Describe</name>
+    <message>
+        <source>左面</source>
+        <comment>a face</comment>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>右面</source>
+        <comment>a face</comment>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>下面</source>
+        <comment>a face</comment>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>上面</source>
+        <comment>a face</comment>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>後面</source>
+        <comment>a face</comment>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>前面</source>
+        <comment>a face</comment>
+        <translation>Frente</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a facelet: where it lies, then its colour</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>a face&apos;s facelets, one more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1：%2。</source>
+        <comment>a face: its name, then its facelets</comment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>one face&apos;s sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <comment>a facelet&apos;s colour, green (#00FF00)</comment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <comment>a facelet&apos;s colour, red (#FF0000)</comment>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>オリーブ</source>
+        <comment>a facelet&apos;s colour, olive (#808000)</comment>
+        <translation>oliva</translation>
+    </message>
+    <message>
+        <source>青緑</source>
+        <comment>a facelet&apos;s colour, teal (#008080)</comment>
+        <translation>verde azulado</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <comment>a facelet&apos;s colour, blue (#0000FF)</comment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>赤紫</source>
+        <comment>a facelet&apos;s colour, magenta (#FF00FF)</comment>
+        <translation>magenta</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>IPAPGothic</source>
+        <comment>the form&apos;s font</comment>
+        <extracomment>The font of the form, its labels and the corner (ＭＳ Ｐゴシック, proportional): as fontconfig names it.</extracomment>
+        <translation>IPAPGothic</translation>
+    </message>
+    <message>
+        <source>IPAGothic</source>
+        <comment>the exit&apos;s font</comment>
+        <extracomment>The font of the exit button (ＭＳ ゴシック): as fontconfig names it.</extracomment>
+        <translation>IPAGothic</translation>
+    </message>
+    <message>
+        <source>IPAMincho</source>
+        <comment>the buttons&apos; font</comment>
+        <extracomment>The font of the turns&apos; buttons and 原形 (ＭＳ 明朝): as fontconfig names it.</extracomment>
+        <translation>Nimbus Sans Narrow</translation>
+    </message>
+    <message>
+        <source>IPAPMincho</source>
+        <comment>the problems&apos; font</comment>
+        <extracomment>The font of the problems&apos; buttons (ＭＳ Ｐ明朝, proportional): as fontconfig names it.</extracomment>
+        <translation>Nimbus Sans Narrow</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message numerus="yes">
+        <source>%n 手</source>
+        <comment>face turns made</comment>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <comment>the level of a problem</comment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <comment>the level of a problem</comment>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <comment>the level of a problem</comment>
+        <translation>Difícil</translation>
+    </message>
+    <message numerus="yes">
+        <source>距離 %n の問題</source>
+        <comment>a problem this many turns from solved</comment>
+        <translation>
+            <numerusform>Problema a %n movimiento</numerusform>
+            <numerusform>Problema a %n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>貼り付けた問題</source>
+        <comment>a problem pasted in standard notation</comment>
+        <translation>Problema pegado</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the cube solved</comment>
+        <translation>Resuelto</translation>
+    </message>
+    <message numerus="yes">
+        <source>あと %n 手</source>
+        <comment>a hint&apos;s turns left</comment>
+        <translation>
+            <numerusform>queda %n movimiento</numerusform>
+            <numerusform>quedan %n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ヒント %1</source>
+        <comment>a hint: the move that begins it</comment>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <source>解いた %1</source>
+        <comment>the program solved the cube in these turns</comment>
+        <translation>Resuelto por el programa en %1</translation>
+    </message>
+    <message>
+        <source>完成 %1（最短 %2 手） %3</source>
+        <comment>the turns made, the shortest, the time</comment>
+        <translation>Resuelto en %1 (mínimo %2) %3</translation>
+    </message>
+    <message>
+        <source>%1 最高</source>
+        <comment>a result that is the best of its level</comment>
+        <translation>%1, récord</translation>
+    </message>
+    <message>
+        <source>記法エラー: 手順がありません</source>
+        <comment>a scramble refused</comment>
+        <translation>Error de notación: ningún movimiento</translation>
+    </message>
+    <message>
+        <source>記法エラー: %1 文字目から先は長すぎます</source>
+        <comment>a scramble refused at this character</comment>
+        <translation>Error de notación: demasiado largo desde el carácter %1</translation>
+    </message>
+    <message>
+        <source>記法エラー: %1 文字目から先は手数が多すぎます</source>
+        <comment>a scramble refused at this character</comment>
+        <translation>Error de notación: demasiados movimientos desde el carácter %1</translation>
+    </message>
+    <message>
+        <source>問題になりません: 完成した形のままです</source>
+        <comment>a scramble refused</comment>
+        <translation>No es un problema: el cubo sigue resuelto</translation>
+    </message>
+    <message>
+        <source>記法エラー: %1 文字目 &apos;%2&apos;</source>
+        <comment>a scramble refused at this character, which is shown</comment>
+        <translation>Error de notación: carácter %1 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <comment>nothing was copied</comment>
+        <translation>(nada)</translation>
+    </message>
+    <message>
+        <source>問題をコピー: %1</source>
+        <comment>what went to the clipboard</comment>
+        <translation>Problema copiado: %1</translation>
+    </message>
+    <message>
+        <source>手順をコピー: %1</source>
+        <comment>what went to the clipboard</comment>
+        <translation>Movimientos copiados: %1</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>a list, one item more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <comment>a sentence, then the cube in words</comment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>出題中</source>
+        <comment>a problem&apos;s scramble being played</comment>
+        <translation>Mezclando</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>the turns made, the hint&apos;s turns left, the time</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the turns made, the time</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>最高 %1 %2</source>
+        <comment>the best turns and time of the level</comment>
+        <translation>Récord: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <comment>two lines of the status on one line of the title</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>面の文字を表示</source>
+        <comment>the letters on the facelets switched on</comment>
+        <translation>Letras en las casillas</translation>
+    </message>
+    <message>
+        <source>面の文字を消す</source>
+        <comment>the letters on the facelets switched off</comment>
+        <translation>Sin letras en las casillas</translation>
+    </message>
+    <message>
+        <source>右面 R</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Derecha R</translation>
+    </message>
+    <message>
+        <source>上面 T</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Arriba U</translation>
+    </message>
+    <message>
+        <source>前面 F</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Frente F</translation>
+    </message>
+    <message>
+        <source>左面 L</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Izquierda L</translation>
+    </message>
+    <message>
+        <source>下面 O</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Abajo D</translation>
+    </message>
+    <message>
+        <source>後面 B</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Atrás B</translation>
+    </message>
+    <message>
+        <source>右左一緒に</source>
+        <comment>a whole-cube turn, as its button names it</comment>
+        <translation>Derecha e izquierda</translation>
+    </message>
+    <message>
+        <source>上下一緒に</source>
+        <comment>a whole-cube turn, as its button names it</comment>
+        <translation>Arriba y abajo</translation>
+    </message>
+    <message>
+        <source>前後一緒に</source>
+        <comment>a whole-cube turn, as its button names it</comment>
+        <translation>Frente y atrás</translation>
+    </message>
+    <message>
+        <source>出題</source>
+        <comment>step 0 of a review: the problem as it was set</comment>
+        <translation>Problema planteado</translation>
+    </message>
+    <message>
+        <source>遠回り</source>
+        <comment>a review&apos;s mark of a turn that brought the cube no nearer</comment>
+        <translation>rodeo</translation>
+    </message>
+    <message numerus="yes">
+        <source>振り返り %1/%n 手 距離 %2</source>
+        <comment>the step of the review shown, of how many, and its distance</comment>
+        <translation>
+            <numerusform>Revisión: %1 de %n movimiento, distancia %2</numerusform>
+            <numerusform>Revisión: %1 de %n movimientos, distancia %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ロス %n 手（最初は %1 手目）</source>
+        <comment>the turns lost, and the step that lost the first</comment>
+        <translation>
+            <numerusform>%n perdido (el primero en el paso %1)</numerusform>
+            <numerusform>%n perdidos (el primero en el paso %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ロスなし</source>
+        <comment>no turn lost</comment>
+        <translation>ninguno perdido</translation>
+    </message>
+    <message>
+        <source>%1（最短 %2 手） %3</source>
+        <comment>the turns made, the shortest, the turns lost</comment>
+        <translation>%1 (mínimo %2), %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a review&apos;s summary, then the time</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>手ごとの距離: %1。最短なら %n 手で 0</source>
+        <comment>the distances after every step, and the shortest path&apos;s turns</comment>
+        <translation>
+            <numerusform>Distancia tras cada paso: %1. Lo más corto: 0 tras %n movimiento</numerusform>
+            <numerusform>Distancia tras cada paso: %1. Lo más corto: 0 tras %n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>プログラム</source>
+        <comment>a review&apos;s mark of a turn the program made, solving the cube</comment>
+        <translation>programa</translation>
+    </message>
+    <message>
+        <source>最善</source>
+        <comment>a review&apos;s mark of a turn that was one of the best there were</comment>
+        <translation>mejor</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a review&apos;s summary, then that the program solved the cube</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>距離 %1</source>
+        <comment>a step of the solve copied as text: the distance after it</comment>
+        <translation>distancia %1</translation>
+    </message>
+    <message>
+        <source>問題は出ていません</source>
+        <comment>asked about the game: no problem is set</comment>
+        <translation>Ningún problema planteado</translation>
+    </message>
+    <message>
+        <source>まだ何も読み上げていません</source>
+        <comment>asked for the last words again before any</comment>
+        <translation>Todavía no se ha anunciado nada</translation>
+    </message>
+</context>
+<context>
+    <name>Letters</name>
+    <message>
+        <source>T O</source>
+        <comment>the facelets&apos; letters</comment>
+        <extracomment>The letters on the facelets of the top and bottom faces: T O, the program&apos;s own (with R L F B), or U D, the standard letters of cube notation (R L U D F B). Nothing else.</extracomment>
+        <translation>U D</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTesmar</name>
+    <message>
+        <source>&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;テスマルキューブ</source>
+        <translation>Cubo Tesmar</translation>
+    </message>
+    <message>
+        <source>キューブ</source>
+        <translation>Cubo</translation>
+    </message>
+    <message>
+        <source> &amp;X 終了</source>
+        <translation> &amp;X Salir</translation>
+    </message>
+    <message>
+        <source>テスマルキューブを終了する</source>
+        <translation>Salir de Cubo Tesmar</translation>
+    </message>
+    <message>
+        <source>配&#x3000;&#x3000;置</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>完成した形に戻す</source>
+        <translation>Volver al cubo resuelto</translation>
+    </message>
+    <message>
+        <source>&amp;0 原形</source>
+        <translation>&amp;0 Reiniciar</translation>
+    </message>
+    <message>
+        <source>でたらめな形</source>
+        <translation>Un problema difícil: cualquier posición</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>下段が完成、上段の小キューブの位置が合っている形</source>
+        <translation>Un problema fácil: la capa inferior resuelta y cada pieza de la capa superior en su sitio</translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>下段が完成している形</source>
+        <translation>Un problema medio: la capa inferior resuelta</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>全体回転</source>
+        <translation>Giros del cubo</translation>
+    </message>
+    <message>
+        <source>一面回転</source>
+        <translation>Giros de las caras</translation>
+    </message>
+    <message>
+        <source>右面を時計回りに90゜回す</source>
+        <translation>Girar la cara derecha 90° en sentido horario</translation>
+    </message>
+    <message>
+        <source>&amp;6 右面 R</source>
+        <translation>&amp;6 Derecha R</translation>
+    </message>
+    <message>
+        <source>上面を時計回りに90゜回す</source>
+        <translation>Girar la cara superior 90° en sentido horario</translation>
+    </message>
+    <message>
+        <source>&amp;8 上面 T</source>
+        <translation>&amp;8 Arriba U</translation>
+    </message>
+    <message>
+        <source>前面を時計回りに90゜回す</source>
+        <translation>Girar la cara frontal 90° en sentido horario</translation>
+    </message>
+    <message>
+        <source>&amp;5 前面 F</source>
+        <translation>&amp;5 Frente F</translation>
+    </message>
+    <message>
+        <source>左面を時計回りに90゜回す</source>
+        <translation>Girar la cara izquierda 90° en sentido horario</translation>
+    </message>
+    <message>
+        <source>&amp;4 左面 L</source>
+        <translation>&amp;4 Izquierda L</translation>
+    </message>
+    <message>
+        <source>下面を時計回りに90゜回す</source>
+        <translation>Girar la cara inferior 90° en sentido horario</translation>
+    </message>
+    <message>
+        <source>&amp;2 下面 O</source>
+        <translation>&amp;2 Abajo D</translation>
+    </message>
+    <message>
+        <source>後面を時計回りに90゜回す</source>
+        <translation>Girar la cara trasera 90° en sentido horario</translation>
+    </message>
+    <message>
+        <source>&amp;9 後面 B</source>
+        <translation>&amp;9 Atrás B</translation>
+    </message>
+    <message>
+        <source>右面を時計回り左面を反時計回りに90゜回す</source>
+        <translation>Girar todo el cubo 90°: la cara derecha en sentido horario, la izquierda en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>&amp;*  右左一緒に</source>
+        <translation>&amp;*  Derecha e izquierda</translation>
+    </message>
+    <message>
+        <source>上面を時計回り下面を反時計回りに90゜回す</source>
+        <translation>Girar todo el cubo 90°: la cara superior en sentido horario, la inferior en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>&amp;+  上下一緒に</source>
+        <translation>&amp;+  Arriba y abajo</translation>
+    </message>
+    <message>
+        <source>前面を時計回り後面を反時計回りに90゜回す</source>
+        <translation>Girar todo el cubo 90°: la cara frontal en sentido horario, la trasera en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>&amp;-  前後一緒に</source>
+        <translation>&amp;-  Frente y atrás</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <comment>menu item</comment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <comment>menu item</comment>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <comment>menu item</comment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>解く</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>問題を貼り付け</source>
+        <translation>Pegar un problema</translation>
+    </message>
+    <message>
+        <source>手順をコピー</source>
+        <translation>Copiar los movimientos</translation>
+    </message>
+    <message>
+        <source>問題をコピー</source>
+        <translation>Copiar el problema</translation>
+    </message>
+    <message>
+        <source>距離を選んだ問題</source>
+        <translation>Problema por distancia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 手</source>
+        <translation>
+            <numerusform>A %n movimiento del cubo resuelto</numerusform>
+            <numerusform>A %n movimientos del cubo resuelto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>面に文字</source>
+        <translation>Letras en las casillas</translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>効果音</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>効果音オン</source>
+        <comment>the desktop&apos;s sounds switched on, as a screen reader hears it</comment>
+        <translation>Sonidos activados</translation>
+    </message>
+    <message>
+        <source>効果音オフ</source>
+        <comment>the desktop&apos;s sounds switched off, as a screen reader hears it</comment>
+        <translation>Sonidos desactivados</translation>
+    </message>
+    <message>
+        <source>キューブ全体</source>
+        <comment>a menu item: the whole cube read</comment>
+        <translation>El cubo entero</translation>
+    </message>
+    <message>
+        <source>問題の状況</source>
+        <comment>a menu item: the game read as the corner shows it</comment>
+        <translation>Estado de la partida</translation>
+    </message>
+    <message>
+        <source>最後の読み上げ</source>
+        <comment>a menu item: the last announcement read again</comment>
+        <translation>Último anuncio</translation>
+    </message>
+    <message>
+        <source>読み上げ</source>
+        <comment>a submenu: what the cube and the game are, told to a screen reader</comment>
+        <translation>Leer en voz alta</translation>
+    </message>
+</context>
+<context>
+    <name>TReview</name>
+    <message>
+        <source>振り返り</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>距離の推移</source>
+        <translation>Distancia tras cada paso</translation>
+    </message>
+    <message>
+        <source>手順</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>解をコピー</source>
+        <translation>Copiar la solución</translation>
+    </message>
+    <message>
+        <source>手</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>記法</source>
+        <translation>Notación</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>印</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>最短の解: %1</source>
+        <translation>Una solución más corta: %1</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>振り返りをコピー</source>
+        <translation>Copiar la resolución</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>最善手</source>
+        <translation>Mejores</translation>
+    </message>
+</context>
+<context>
+    <name>TSound</name>
+    <message>
+        <source>問題が出ました</source>
+        <comment>the sound server&apos;s name for the sound of a problem set</comment>
+        <translation>Problema planteado</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the sound server&apos;s name for the sound of the cube solved</comment>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <source>受け付けません</source>
+        <comment>the sound server&apos;s name for the sound of a scramble refused</comment>
+        <translation>No aceptado</translation>
+    </message>
+</context>
+</TS>

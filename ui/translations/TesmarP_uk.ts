@@ -1,0 +1,739 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="ja">
+<context>
+    <name>Describe</name>
+    <message>
+        <source>左面</source>
+        <comment>a face</comment>
+        <translation>Ліва</translation>
+    </message>
+    <message>
+        <source>右面</source>
+        <comment>a face</comment>
+        <translation>Права</translation>
+    </message>
+    <message>
+        <source>下面</source>
+        <comment>a face</comment>
+        <translation>Нижня</translation>
+    </message>
+    <message>
+        <source>上面</source>
+        <comment>a face</comment>
+        <translation>Верхня</translation>
+    </message>
+    <message>
+        <source>後面</source>
+        <comment>a face</comment>
+        <translation>Задня</translation>
+    </message>
+    <message>
+        <source>前面</source>
+        <comment>a face</comment>
+        <translation>Передня</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>зліва вгорі</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>справа вгорі</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>зліва внизу</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <comment>where a facelet lies on its face, seen from outside</comment>
+        <translation>справа внизу</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a facelet: where it lies, then its colour</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>a face&apos;s facelets, one more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1：%2。</source>
+        <comment>a face: its name, then its facelets</comment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>one face&apos;s sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <comment>a facelet&apos;s colour, green (#00FF00)</comment>
+        <translation>зелений</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <comment>a facelet&apos;s colour, red (#FF0000)</comment>
+        <translation>червоний</translation>
+    </message>
+    <message>
+        <source>オリーブ</source>
+        <comment>a facelet&apos;s colour, olive (#808000)</comment>
+        <translation>оливковий</translation>
+    </message>
+    <message>
+        <source>青緑</source>
+        <comment>a facelet&apos;s colour, teal (#008080)</comment>
+        <translation>синьо-зелений</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <comment>a facelet&apos;s colour, blue (#0000FF)</comment>
+        <translation>синій</translation>
+    </message>
+    <message>
+        <source>赤紫</source>
+        <comment>a facelet&apos;s colour, magenta (#FF00FF)</comment>
+        <translation>пурпуровий</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>IPAPGothic</source>
+        <comment>the form&apos;s font</comment>
+        <extracomment>The font of the form, its labels and the corner (ＭＳ Ｐゴシック, proportional): as fontconfig names it.</extracomment>
+        <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>IPAGothic</source>
+        <comment>the exit&apos;s font</comment>
+        <extracomment>The font of the exit button (ＭＳ ゴシック): as fontconfig names it.</extracomment>
+        <translation>Nimbus Sans Narrow</translation>
+    </message>
+    <message>
+        <source>IPAMincho</source>
+        <comment>the buttons&apos; font</comment>
+        <extracomment>The font of the turns&apos; buttons and 原形 (ＭＳ 明朝): as fontconfig names it.</extracomment>
+        <translation>Nimbus Sans Narrow</translation>
+    </message>
+    <message>
+        <source>IPAPMincho</source>
+        <comment>the problems&apos; font</comment>
+        <extracomment>The font of the problems&apos; buttons (ＭＳ Ｐ明朝, proportional): as fontconfig names it.</extracomment>
+        <translation>Nimbus Sans Narrow</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message numerus="yes">
+        <source>%n 手</source>
+        <comment>face turns made</comment>
+        <translation>
+            <numerusform>%n хід</numerusform>
+            <numerusform>%n ходи</numerusform>
+            <numerusform>%n ходів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <comment>the level of a problem</comment>
+        <translation>Легка</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <comment>the level of a problem</comment>
+        <translation>Середня</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <comment>the level of a problem</comment>
+        <translation>Складна</translation>
+    </message>
+    <message numerus="yes">
+        <source>距離 %n の問題</source>
+        <comment>a problem this many turns from solved</comment>
+        <translation>
+            <numerusform>Задача на %n хід</numerusform>
+            <numerusform>Задача на %n ходи</numerusform>
+            <numerusform>Задача на %n ходів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>貼り付けた問題</source>
+        <comment>a problem pasted in standard notation</comment>
+        <translation>Вставлена задача</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the cube solved</comment>
+        <translation>Зібрано</translation>
+    </message>
+    <message numerus="yes">
+        <source>あと %n 手</source>
+        <comment>a hint&apos;s turns left</comment>
+        <translation>
+            <numerusform>залишився %n хід</numerusform>
+            <numerusform>залишилося %n ходи</numerusform>
+            <numerusform>залишилося %n ходів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ヒント %1</source>
+        <comment>a hint: the move that begins it</comment>
+        <translation>Підказка: %1</translation>
+    </message>
+    <message>
+        <source>解いた %1</source>
+        <comment>the program solved the cube in these turns</comment>
+        <translation>Зібрано програмою за %1</translation>
+    </message>
+    <message>
+        <source>完成 %1（最短 %2 手） %3</source>
+        <comment>the turns made, the shortest, the time</comment>
+        <translation>Зібрано: %1 (мін. %2) %3</translation>
+    </message>
+    <message>
+        <source>%1 最高</source>
+        <comment>a result that is the best of its level</comment>
+        <translation>%1, рекорд</translation>
+    </message>
+    <message>
+        <source>記法エラー: 手順がありません</source>
+        <comment>a scramble refused</comment>
+        <translation>Помилка запису: немає ходів</translation>
+    </message>
+    <message>
+        <source>記法エラー: %1 文字目から先は長すぎます</source>
+        <comment>a scramble refused at this character</comment>
+        <translation>Помилка запису: задовго від символу %1</translation>
+    </message>
+    <message>
+        <source>記法エラー: %1 文字目から先は手数が多すぎます</source>
+        <comment>a scramble refused at this character</comment>
+        <translation>Помилка запису: забагато ходів від символу %1</translation>
+    </message>
+    <message>
+        <source>問題になりません: 完成した形のままです</source>
+        <comment>a scramble refused</comment>
+        <translation>Не задача: кубик лишається зібраним</translation>
+    </message>
+    <message>
+        <source>記法エラー: %1 文字目 &apos;%2&apos;</source>
+        <comment>a scramble refused at this character, which is shown</comment>
+        <translation>Помилка запису: символ %1 «%2»</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <comment>nothing was copied</comment>
+        <translation>(нічого)</translation>
+    </message>
+    <message>
+        <source>問題をコピー: %1</source>
+        <comment>what went to the clipboard</comment>
+        <translation>Задачу скопійовано: %1</translation>
+    </message>
+    <message>
+        <source>手順をコピー: %1</source>
+        <comment>what went to the clipboard</comment>
+        <translation>Ходи скопійовано: %1</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>a list, one item more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <comment>a sentence, then the cube in words</comment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>出題中</source>
+        <comment>a problem&apos;s scramble being played</comment>
+        <translation>Перемішування</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>the turns made, the hint&apos;s turns left, the time</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the turns made, the time</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>最高 %1 %2</source>
+        <comment>the best turns and time of the level</comment>
+        <translation>Рекорд: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <comment>two lines of the status on one line of the title</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>面の文字を表示</source>
+        <comment>the letters on the facelets switched on</comment>
+        <translation>Літери на наліпках</translation>
+    </message>
+    <message>
+        <source>面の文字を消す</source>
+        <comment>the letters on the facelets switched off</comment>
+        <translation>Без літер на наліпках</translation>
+    </message>
+    <message>
+        <source>右面 R</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Права R</translation>
+    </message>
+    <message>
+        <source>上面 T</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Верхня U</translation>
+    </message>
+    <message>
+        <source>前面 F</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Передня F</translation>
+    </message>
+    <message>
+        <source>左面 L</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Ліва L</translation>
+    </message>
+    <message>
+        <source>下面 O</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Нижня D</translation>
+    </message>
+    <message>
+        <source>後面 B</source>
+        <comment>a face turn, as its button names it</comment>
+        <translation>Задня B</translation>
+    </message>
+    <message>
+        <source>右左一緒に</source>
+        <comment>a whole-cube turn, as its button names it</comment>
+        <translation>Права й ліва</translation>
+    </message>
+    <message>
+        <source>上下一緒に</source>
+        <comment>a whole-cube turn, as its button names it</comment>
+        <translation>Верхня й нижня</translation>
+    </message>
+    <message>
+        <source>前後一緒に</source>
+        <comment>a whole-cube turn, as its button names it</comment>
+        <translation>Передня й задня</translation>
+    </message>
+    <message>
+        <source>出題</source>
+        <comment>step 0 of a review: the problem as it was set</comment>
+        <translation>Початкова задача</translation>
+    </message>
+    <message>
+        <source>遠回り</source>
+        <comment>a review&apos;s mark of a turn that brought the cube no nearer</comment>
+        <translation>зайвий</translation>
+    </message>
+    <message numerus="yes">
+        <source>振り返り %1/%n 手 距離 %2</source>
+        <comment>the step of the review shown, of how many, and its distance</comment>
+        <translation>
+            <numerusform>Розбір: %1 з %n ходу, відстань %2</numerusform>
+            <numerusform>Розбір: %1 з %n ходів, відстань %2</numerusform>
+            <numerusform>Розбір: %1 з %n ходів, відстань %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ロス %n 手（最初は %1 手目）</source>
+        <comment>the turns lost, and the step that lost the first</comment>
+        <translation>
+            <numerusform>втрачено %n хід (перший на кроці %1)</numerusform>
+            <numerusform>втрачено %n ходи (перший на кроці %1)</numerusform>
+            <numerusform>втрачено %n ходів (перший на кроці %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ロスなし</source>
+        <comment>no turn lost</comment>
+        <translation>без втрат</translation>
+    </message>
+    <message>
+        <source>%1（最短 %2 手） %3</source>
+        <comment>the turns made, the shortest, the turns lost</comment>
+        <translation>%1 (мін. %2), %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a review&apos;s summary, then the time</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>手ごとの距離: %1。最短なら %n 手で 0</source>
+        <comment>the distances after every step, and the shortest path&apos;s turns</comment>
+        <translation>
+            <numerusform>Відстань після кожного кроку: %1. Найкоротший шлях: 0 через %n хід</numerusform>
+            <numerusform>Відстань після кожного кроку: %1. Найкоротший шлях: 0 через %n ходи</numerusform>
+            <numerusform>Відстань після кожного кроку: %1. Найкоротший шлях: 0 через %n ходів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>プログラム</source>
+        <comment>a review&apos;s mark of a turn the program made, solving the cube</comment>
+        <translation>програма</translation>
+    </message>
+    <message>
+        <source>最善</source>
+        <comment>a review&apos;s mark of a turn that was one of the best there were</comment>
+        <translation>найкращий</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a review&apos;s summary, then that the program solved the cube</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>距離 %1</source>
+        <comment>a step of the solve copied as text: the distance after it</comment>
+        <translation>відстань %1</translation>
+    </message>
+    <message>
+        <source>問題は出ていません</source>
+        <comment>asked about the game: no problem is set</comment>
+        <translation>Задачу не поставлено</translation>
+    </message>
+    <message>
+        <source>まだ何も読み上げていません</source>
+        <comment>asked for the last words again before any</comment>
+        <translation>Ще нічого не оголошено</translation>
+    </message>
+</context>
+<context>
+    <name>Letters</name>
+    <message>
+        <source>T O</source>
+        <comment>the facelets&apos; letters</comment>
+        <extracomment>The letters on the facelets of the top and bottom faces: T O, the program&apos;s own (with R L F B), or U D, the standard letters of cube notation (R L U D F B). Nothing else.</extracomment>
+        <translation>U D</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTesmar</name>
+    <message>
+        <source>&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;テスマルキューブ</source>
+        <translation>Кубик Тесмар</translation>
+    </message>
+    <message>
+        <source>キューブ</source>
+        <translation>Кубик</translation>
+    </message>
+    <message>
+        <source> &amp;X 終了</source>
+        <translation> &amp;X Вихід</translation>
+    </message>
+    <message>
+        <source>テスマルキューブを終了する</source>
+        <translation>Закрити «Кубик Тесмар»</translation>
+    </message>
+    <message>
+        <source>配&#x3000;&#x3000;置</source>
+        <translation>Позиція</translation>
+    </message>
+    <message>
+        <source>完成した形に戻す</source>
+        <translation>Повернути зібраний кубик</translation>
+    </message>
+    <message>
+        <source>&amp;0 原形</source>
+        <translation>&amp;0 Скинути</translation>
+    </message>
+    <message>
+        <source>でたらめな形</source>
+        <translation>Складна задача: будь-яка позиція</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <translation>Складна</translation>
+    </message>
+    <message>
+        <source>下段が完成、上段の小キューブの位置が合っている形</source>
+        <translation>Легка задача: нижній шар зібрано, і кожен кубик верхнього шару на своєму місці</translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <translation>Легка</translation>
+    </message>
+    <message>
+        <source>下段が完成している形</source>
+        <translation>Середня задача: нижній шар зібрано</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <translation>Середня</translation>
+    </message>
+    <message>
+        <source>全体回転</source>
+        <translation>Повороти кубика</translation>
+    </message>
+    <message>
+        <source>一面回転</source>
+        <translation>Повороти граней</translation>
+    </message>
+    <message>
+        <source>右面を時計回りに90゜回す</source>
+        <translation>Повернути праву грань на 90° за годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>&amp;6 右面 R</source>
+        <translation>&amp;6 Права R</translation>
+    </message>
+    <message>
+        <source>上面を時計回りに90゜回す</source>
+        <translation>Повернути верхню грань на 90° за годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>&amp;8 上面 T</source>
+        <translation>&amp;8 Верхня U</translation>
+    </message>
+    <message>
+        <source>前面を時計回りに90゜回す</source>
+        <translation>Повернути передню грань на 90° за годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>&amp;5 前面 F</source>
+        <translation>&amp;5 Передня F</translation>
+    </message>
+    <message>
+        <source>左面を時計回りに90゜回す</source>
+        <translation>Повернути ліву грань на 90° за годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>&amp;4 左面 L</source>
+        <translation>&amp;4 Ліва L</translation>
+    </message>
+    <message>
+        <source>下面を時計回りに90゜回す</source>
+        <translation>Повернути нижню грань на 90° за годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>&amp;2 下面 O</source>
+        <translation>&amp;2 Нижня D</translation>
+    </message>
+    <message>
+        <source>後面を時計回りに90゜回す</source>
+        <translation>Повернути задню грань на 90° за годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>&amp;9 後面 B</source>
+        <translation>&amp;9 Задня B</translation>
+    </message>
+    <message>
+        <source>右面を時計回り左面を反時計回りに90゜回す</source>
+        <translation>Повернути весь кубик на 90°: праву грань за годинниковою стрілкою, ліву — проти</translation>
+    </message>
+    <message>
+        <source>&amp;*  右左一緒に</source>
+        <translation>&amp;*  Права й ліва</translation>
+    </message>
+    <message>
+        <source>上面を時計回り下面を反時計回りに90゜回す</source>
+        <translation>Повернути весь кубик на 90°: верхню грань за годинниковою стрілкою, нижню — проти</translation>
+    </message>
+    <message>
+        <source>&amp;+  上下一緒に</source>
+        <translation>&amp;+  Верхня й нижня</translation>
+    </message>
+    <message>
+        <source>前面を時計回り後面を反時計回りに90゜回す</source>
+        <translation>Повернути весь кубик на 90°: передню грань за годинниковою стрілкою, задню — проти</translation>
+    </message>
+    <message>
+        <source>&amp;-  前後一緒に</source>
+        <translation>&amp;-  Передня й задня</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <comment>menu item</comment>
+        <translation>Легка</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <comment>menu item</comment>
+        <translation>Середня</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <comment>menu item</comment>
+        <translation>Складна</translation>
+    </message>
+    <message>
+        <source>解く</source>
+        <translation>Зібрати</translation>
+    </message>
+    <message>
+        <source>問題を貼り付け</source>
+        <translation>Вставити задачу</translation>
+    </message>
+    <message>
+        <source>手順をコピー</source>
+        <translation>Копіювати ходи</translation>
+    </message>
+    <message>
+        <source>問題をコピー</source>
+        <translation>Копіювати задачу</translation>
+    </message>
+    <message>
+        <source>距離を選んだ問題</source>
+        <translation>Задача за відстанню</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 手</source>
+        <translation>
+            <numerusform>%n хід від зібраного</numerusform>
+            <numerusform>%n ходи від зібраного</numerusform>
+            <numerusform>%n ходів від зібраного</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>面に文字</source>
+        <translation>Літери на наліпках</translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <translation>Розбір</translation>
+    </message>
+    <message>
+        <source>効果音</source>
+        <translation>Звуки</translation>
+    </message>
+    <message>
+        <source>効果音オン</source>
+        <comment>the desktop&apos;s sounds switched on, as a screen reader hears it</comment>
+        <translation>Звуки увімкнено</translation>
+    </message>
+    <message>
+        <source>効果音オフ</source>
+        <comment>the desktop&apos;s sounds switched off, as a screen reader hears it</comment>
+        <translation>Звуки вимкнено</translation>
+    </message>
+    <message>
+        <source>キューブ全体</source>
+        <comment>a menu item: the whole cube read</comment>
+        <translation>Весь кубик</translation>
+    </message>
+    <message>
+        <source>問題の状況</source>
+        <comment>a menu item: the game read as the corner shows it</comment>
+        <translation>Стан гри</translation>
+    </message>
+    <message>
+        <source>最後の読み上げ</source>
+        <comment>a menu item: the last announcement read again</comment>
+        <translation>Останнє повідомлення</translation>
+    </message>
+    <message>
+        <source>読み上げ</source>
+        <comment>a submenu: what the cube and the game are, told to a screen reader</comment>
+        <translation>Читати вголос</translation>
+    </message>
+</context>
+<context>
+    <name>TReview</name>
+    <message>
+        <source>振り返り</source>
+        <translation>Розбір</translation>
+    </message>
+    <message>
+        <source>距離の推移</source>
+        <translation>Відстань після кожного кроку</translation>
+    </message>
+    <message>
+        <source>手順</source>
+        <translation>Кроки</translation>
+    </message>
+    <message>
+        <source>解をコピー</source>
+        <translation>Копіювати розв’язок</translation>
+    </message>
+    <message>
+        <source>手</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>記法</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Хід</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Відстань</translation>
+    </message>
+    <message>
+        <source>印</source>
+        <translation>Позначка</translation>
+    </message>
+    <message>
+        <source>最短の解: %1</source>
+        <translation>Найкоротший розв’язок: %1</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Відтворити</translation>
+    </message>
+    <message>
+        <source>振り返りをコピー</source>
+        <translation>Копіювати збирання</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>最善手</source>
+        <translation>Найкращі ходи</translation>
+    </message>
+</context>
+<context>
+    <name>TSound</name>
+    <message>
+        <source>問題が出ました</source>
+        <comment>the sound server&apos;s name for the sound of a problem set</comment>
+        <translation>Задачу поставлено</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the sound server&apos;s name for the sound of the cube solved</comment>
+        <translation>Зібрано</translation>
+    </message>
+    <message>
+        <source>受け付けません</source>
+        <comment>the sound server&apos;s name for the sound of a scramble refused</comment>
+        <translation>Не прийнято</translation>
+    </message>
+</context>
+</TS>
