@@ -224,6 +224,9 @@ TEST(GameWords, RussianCountsTakeRussianPlurals)
                             .turnsMade = row.turns, .playersTurns = row.turns, .shortest = 1, .turnsLost = 0};
         EXPECT_EQ(U8(ReviewSummary(review, {.score = Medium, .timing = Running})), row.counted + " (мин. 1), без потерь");
     }
+    // A record is told where the result says solved, the best line under another word.
+    EXPECT_EQ(U8(TellOf({.score = SolvedIn(2, false, true), .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
+              (std::vector<std::string>{"Задача (средняя)", "Рекорд: 2 хода (мин. 14) 1:02.17", "Лучшее: 1 ход, 0:01.00"}));
     EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::T}}).status),
               (std::vector<std::string>{"остался 1 ход", "Подсказка: Верхняя U"}));
     EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 5, .firstTurn = Turn::O}}).status),
@@ -237,8 +240,7 @@ TEST(GameWords, GermanTellsTheSame)
     EXPECT_EQ(U8(TellOf({.score = Medium, .timing = Running, .hint = EightLeft}).status),
               (std::vector<std::string>{"Mittlere Aufgabe", "12 Züge, noch 8 Züge, 0:42", "Tipp: Oben U"}));
     EXPECT_EQ(U8(TellOf({.score = SolvedIn(1, true, false), .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
-              (std::vector<std::string>{"Mittlere Aufgabe", "Gelöst: 1 Zug (kürzeste 14) 1:02.17, Bestwert",
-                                        "Bestwert 1 Zug, 0:01.00"}));
+              (std::vector<std::string>{"Mittlere Aufgabe", "Rekord: 1 Zug (kürzeste 14) 1:02.17", "Bestwert 1 Zug, 0:01.00"}));
     EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::F}}, {.change = Change::Hinted}).announcement),
               "noch 1 Zug");
     EXPECT_EQ(U8(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R))),
@@ -362,7 +364,7 @@ TEST(GameWords, TheGameAndTheLastWordsAreToldWhenAskedFor)
         {"en", game, {}, {}, "No problem set"},
         {"en", game, {.hint = EightLeft}, {}, "No problem set, 8 to go, Hint: Up U"},
         {"en", game, {.score = Medium, .timing = Running, .hint = EightLeft}, {}, "Medium problem, 12 turns 8 to go 0:42, Hint: Up U"},
-        {"en", game, solved, {}, "Medium problem, Solved in 16 turns (shortest 14) 1:02.17, best, Best 16 turns 1:02.17"},
+        {"en", game, solved, {}, "Medium problem, Record in 16 turns (shortest 14) 1:02.17, Best 16 turns 1:02.17"},
         {"de", game, {}, {}, "Keine Aufgabe gestellt"},
         {"ru", game, {}, {}, "Задача не задана"},
         {"ja", again, {}, QStringLiteral("あと 8 手"), "あと 8 手"},
