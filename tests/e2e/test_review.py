@@ -22,6 +22,8 @@ KEPT = TYPED[-1][1]
 FACE_TURNS_KEPT = 3
 REVIEW = "振り返り"
 COPY_SOLUTION = "解をコピー"
+COPY_REVIEW = "振り返りをコピー"
+REPLAY = "再生"
 LANGUAGES = [
     pytest.param(False, {}, id="japanese"),
     pytest.param(True, {"LANGUAGE": "en"}, id="english"),
@@ -229,6 +231,43 @@ def test_space_replays_the_steps_on_the_main_picture(reviewed, xserver, scenes):
     xserver.focus(window.window)
     window.key("ctrl+z")
     window.expect_scene(SCRAMBLED + KEPT[:-1], corner=True)
+
+
+def comes_to_show_pressed(button, pressed, pyatspi, timeout=5):
+    """Whether the checkable button comes to show itself pressed, or released, as asked."""
+    deadline = time.monotonic() + timeout
+    while button.getState().contains(pyatspi.STATE_CHECKED) != pressed:
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.02)
+    return True
+
+
+# Each of the review's buttons, pressed through its accessible action as a screen reader or a
+# voice control presses it, does what a click does: 再生, whose action Qt names Toggle, plays the
+# steps and shows itself pressed while they play and only then; the solve is copied.
+@pytest.mark.screen(width=1920, height=1080)
+def test_the_reviews_buttons_pressed_through_their_actions_do_what_a_click_does(reviewed, xserver, scenes):
+    window, application, open_the_review = reviewed()
+    review = open_the_review()
+    pyatspi = application.reader.pyatspi
+    buttons = {node.name: node for node in descendants(review)
+               if node.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX)}
+    replay = buttons[REPLAY]
+    replay.queryAction().doAction(0)
+    for step in range(len(KEPT)):
+        window.await_scene(SCRAMBLED + KEPT[:step], corner=True, patience=LONGEST_PAUSE + 1)
+        assert comes_to_show_pressed(replay, True, pyatspi), f"{REPLAY} is not shown pressed while step {step} plays"
+    window.await_scene(SCRAMBLED + KEPT, corner=True, patience=LONGEST_PAUSE + 1)
+    assert comes_to_show_pressed(replay, False, pyatspi), f"{REPLAY} is still shown pressed after the replay"
+
+    expected = scenes.review(SCRAMBLED, KEPT)
+    buttons[COPY_REVIEW].queryAction().doAction(0)
+    deadline = time.monotonic() + 5
+    while not (copied := xserver.clipboard().split("\n"))[0] == expected.scramble:
+        assert time.monotonic() < deadline, f"the clipboard holds {copied!r}, not the solve"
+        application.reader.listen(0.05)
+    assert [line.split(" // ")[0] for line in copied[1:]] == [row[1] for row in expected.rows[1:]], copied
 
 
 # The notation's letters as the scene dumper names the same turns.
