@@ -148,7 +148,8 @@ void TReview::FitColumns()
     for (int column = 0; column < Last; ++column) columns += header->sectionSize(column);
     const QRect available = screen()->availableGeometry();
     const QMargins margins = layout()->contentsMargins();
-    const int room = available.width() - (frameGeometry().width() - width()) - margins.left() - margins.right();
+    // None on a screen narrower than the window's frame and margins.
+    const int room = std::max(0, available.width() - (frameGeometry().width() - width()) - margins.left() - margins.right());
     table->setMinimumWidth(
         std::min(columns + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width(), room));
     // Grown so, the window stays on the screen, frame and all.

@@ -321,6 +321,56 @@ def test_the_review_and_its_frame_fit_on_the_screen(opened, xserver, screen):
     assert frame != inner, "the window manager put no frame round the review"
 
 
+# On a screen with no room for the review's table, the review still opens, its table as narrow as
+# it can be, and Qt has nothing to say of it.
+@pytest.mark.screen(width=1, height=1)
+def test_on_a_screen_of_one_pixel_the_review_opens_without_a_warning(start_program, xserver):
+    window = start_program(at_rest=False)
+    xserver.offer_clipboard(SCRAMBLE)
+    window.key("ctrl+v")
+    window.wait_for_rest()
+    window.key("6")
+    window.wait_for_rest()
+    window.key("ctrl+r")
+    focus_review(window, xserver)
+    window.key("Home")
+    window.wait_for_rest()
+    assert window.program.messages() == []
+
+
+# A screen reader follows an event up to the application, asking each object where it stands in
+# its parent, as Orca does for a scroll bar's when the review's table scrolls: the table answers
+# for its cells and headers alone, and Qt has nothing to say of the scroll bar's frame.
+@pytest.mark.screen(width=640, height=480)
+def test_a_screen_reader_following_the_tables_scroll_bar_gets_no_warning_from_qt(reviewed, xserver, screen_reader,
+                                                                                 scenes):
+    window, application, open_the_review = reviewed()
+    expected = scenes.review(SCRAMBLED, KEPT)
+    pyatspi = screen_reader.pyatspi
+    scrolled = []
+
+    def heard(event):
+        scrolled.append(event.source)
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-value")
+    try:
+        open_the_review()
+        focus_review(window, xserver)
+        # The review covers the main window there: each step chosen is seen in the picture's words.
+        for key, step in [("Home", 0), ("End", len(KEPT))]:
+            window.key(key)
+            expect_description(application, expected.steps[step])
+    finally:
+        pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-value")
+    assert [source.getRole() for source in scrolled][:1] == [pyatspi.ROLE_SCROLL_BAR], "the table did not scroll"
+    for source in scrolled:
+        node = source
+        while node is not None:
+            node.getIndexInParent()
+            node = node.parent
+    assert window.program.messages() == []
+
+
 # 終了, or the window manager's close, while the review is open ends the program, the review with
 # it.
 @pytest.mark.parametrize("key", ["x", "alt+F4"])
