@@ -185,6 +185,26 @@ def test_the_review_is_read_as_a_table_and_steps_through_the_cube(reviewed, xser
     window.expect_scene(SCRAMBLED + KEPT[:-1], corner=True)
 
 
+# Each step's time is when its turn ended, as the result's time is: the first face turn's comes
+# after the clock started with it, the solving turn's is the result's to the hundredth.
+@pytest.mark.screen(width=1920, height=1080)
+def test_each_steps_time_is_when_its_turn_ended(start_accessible, xserver, window_manager):
+    window, application = start_accessible()
+    xserver.offer_clipboard("R R")
+    window.key("ctrl+v")
+    window.expect_scene("RR", corner=True)
+    for made in ["RRR", "RRRR"]:
+        window.key("6")
+        window.expect_scene(made, corner=True)
+    result = TIME.search(window.title())
+    assert result, f"the title tells no result: {window.title()!r}"
+    open_review(window, application, False)
+    times = [row[TIME_COLUMN] for row in read_table(application)[1]]
+    first = TIME.fullmatch(times[1])
+    assert first and (int(first.group(1)), float(first.group(2))) > (0, 0), f"the first turn's time is {times[1]!r}"
+    assert times[-1] == result.group(0), f"the solving turn's time is {times[-1]!r}, the result's {result.group(0)!r}"
+
+
 # An operation on the main window puts the picture back, its corner too, and runs as usual; the
 # review follows. Whole-cube turns alone leave the clock unstarted, so the corner stays the same.
 @pytest.mark.screen(width=1920, height=1080)
