@@ -290,6 +290,19 @@ def test_the_reviews_buttons_pressed_through_their_actions_do_what_a_click_does(
     assert [line.split(" // ")[0] for line in copied[1:]] == [row[1] for row in expected.rows[1:]], copied
 
 
+# After a single turn the replay plays that one step: the problem as set, then the turn to the
+# cube as it stands.
+@pytest.mark.screen(width=1920, height=1080)
+def test_space_replays_a_single_step(reviewed, xserver, scenes):
+    window, application, open_the_review = reviewed(typed=[("6", "R")])
+    open_the_review()
+    focus_review(window, xserver)
+    window.key("space")
+    window.await_scene(SCRAMBLED, corner=True, patience=LONGEST_PAUSE + 1)
+    window.await_scene(SCRAMBLED + "R", corner=True, patience=LONGEST_PAUSE + 1)
+    expect_description(application, scenes.review(SCRAMBLED, "R").steps[-1])
+
+
 # The notation's letters as the scene dumper names the same turns.
 SCENE_LETTERS = str.maketrans("UDxyz", "TOXYZ")
 
