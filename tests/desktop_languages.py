@@ -29,11 +29,10 @@ def scripts(text):
 def words_of(catalogues):
     """Each language's own words, and its window title: a catalogue's translations, the sources
     of any for Japanese."""
-    words, titles = {}, {}
+    words, titles = {SOURCE_LANGUAGE: []}, {}
     for path in catalogues:
         root = ElementTree.parse(path).getroot()
         language = root.get("language")
-        words.setdefault(SOURCE_LANGUAGE, [])
         words[language] = []
         for message in root.iter("message"):
             source = message.findtext("source") or ""
@@ -71,11 +70,11 @@ def faults(texts, where, words, titles, named):
     english = texts.get(None)
     if english is None:
         return found + [f"{where} has no text without a language, for English"]
-    foreign = set().union(*(scripts(" ".join(words[language])) for language in spoken)) - scripts(
-        " ".join(words[DEFAULT_LANGUAGE]))
+    letters = {language: scripts(" ".join(own)) for language, own in words.items()}
     for language in [DEFAULT_LANGUAGE, *sorted(spoken)]:
         text = english if language == DEFAULT_LANGUAGE else texts.get(language)
-        own = scripts(" ".join(words[language]))
+        # A language written in letters English has none of (Japanese's, Russian's) uses some.
+        own_only = letters[language] - letters[DEFAULT_LANGUAGE]
         label = f"{where}[{language}]"
         if text is None:
             found.append(f"{label} is missing")
@@ -83,7 +82,7 @@ def faults(texts, where, words, titles, named):
             found.append(f"{label} is {text!r}, not the window's title in {language}, {titles[language]!r}")
         elif language != DEFAULT_LANGUAGE and text == english:
             found.append(f"{label} is the English {text!r}")
-        elif not scripts(text) <= own or (own & foreign and not scripts(text) & own & foreign):
+        elif not scripts(text) <= letters[language] or (own_only and not scripts(text) & own_only):
             found.append(f"{label} is {text!r}, not written in the letters of {language}")
     return found
 
