@@ -263,9 +263,10 @@ def comes_to_show_pressed(button, pressed, pyatspi, timeout=5):
     return True
 
 
-# Each of the review's buttons, pressed through its accessible action as a screen reader or a
-# voice control presses it, does what a click does: 再生, whose action Qt names Toggle, plays the
-# steps and shows itself pressed while they play and only then; the solve is copied.
+# Each of the review's buttons and rows, pressed through its accessible action as a screen reader
+# or a voice control presses it, does what a click does: 再生, whose action Qt names Toggle, plays
+# the steps and shows itself pressed while they play and only then; the solve is copied; a row
+# shows its step.
 @pytest.mark.screen(width=1920, height=1080)
 def test_the_reviews_buttons_pressed_through_their_actions_do_what_a_click_does(reviewed, xserver, scenes):
     window, application, open_the_review = reviewed()
@@ -288,6 +289,11 @@ def test_the_reviews_buttons_pressed_through_their_actions_do_what_a_click_does(
         assert time.monotonic() < deadline, f"the clipboard holds {copied!r}, not the solve"
         application.reader.listen(0.05)
     assert [line.split(" // ")[0] for line in copied[1:]] == [row[1] for row in expected.rows[1:]], copied
+
+    # A row's cell, pressed through its action (Toggle, which selects it), chooses its step.
+    table = application.find("table", lambda node: node.getRole() == pyatspi.ROLE_TABLE).queryTable()
+    table.getAccessibleAt(1, 0).queryAction().doAction(0)
+    window.expect_scene(SCRAMBLED + KEPT[:1], corner=True)
 
 
 # After a single turn the replay plays that one step: the problem as set, then the turn to the
