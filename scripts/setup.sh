@@ -34,11 +34,18 @@ tests=(
   # The Debian package: built twice in a chroot of its own, checked, installed and purged in
   # another, and tested installed.
   git mmdebstrap blhc piuparts autopkgtest libxml2-utils man-db
+  # The locales' sources, for a Japanese desktop's locale, in which fontconfig names the fonts in
+  # Japanese.
+  locales
 )
+# The locales the tests start the program in, beside C.UTF-8, made from those sources.
+test_locales=(ja_JP.UTF-8)
 
 packages=("${play[@]}")
+locales=()
 if [ "${1:-}" = --tests ]; then
   packages+=("${tests[@]}")
+  locales+=("${test_locales[@]}")
   shift
 fi
 packages+=("$@")
@@ -47,9 +54,14 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  "${as_root[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+# glibc lists ja_JP.UTF-8 as ja_JP.utf8.
+for locale in "${locales[@]}"; do
+  locale -a | grep -qxF "${locale%.UTF-8}.utf8" || "${as_root[@]}" localedef -i "${locale%.UTF-8}" -f UTF-8 "$locale"
+done

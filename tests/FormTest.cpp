@@ -1011,6 +1011,38 @@ private slots:
         QCOMPARE(Asked(listener, Qt::Key_0), DescribeCube(CubeState));
     }
 
+    // Questions asked one after another during one of a replay's turns are each answered, in the
+    // order asked, of the step that turn shows, once it has ended; and the replay plays on.
+    void questionsDuringOneOfAReplaysTurnsAreAllAnsweredOfItsStep()
+    {
+        Listener listener(Find<TAnnouncer>("Announcer"));
+        SetProblem();
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8}) QTest::keyClick(QApplication::focusWidget(), key);
+        TReview* review = OpenReview();
+        QTableView* steps = StepsOf(review);
+        QTest::keyClick(steps, Qt::Key_Home);
+        const Facelets turnedTo = CurrentReview()->steps.at(1).cube;
+        listener.heard.clear();
+        CountFrames();
+        QSignalSpy rows(steps->selectionModel(), &QItemSelectionModel::currentRowChanged);
+        // The whole cube, the front face, the right face, as the menu holds them.
+        const QList<QAction*> questions = Find<QMenu>("MenuQueries")->actions();
+        SetFrameHook([&] {
+            ++frames;
+            if (frames == 5) questions.value(6)->trigger();
+            if (frames == 7) questions.value(0)->trigger();
+            if (frames == 9) QTest::keyClick(steps, Qt::Key_6, Qt::ControlModifier);
+        });
+        QTest::keyClick(steps, Qt::Key_Space);
+        QTRY_VERIFY(!review->findChild<QPushButton*>("ButtonReplay")->isChecked());
+        QCOMPARE(frames, 2 * int(NormalFrameCount));
+        QCOMPARE(rows.count(), 2);
+        QStringList heard;
+        for (const Heard& answer : listener.heard) heard << answer.text;
+        QCOMPARE(heard, QStringList({DescribeCube(turnedTo), SentenceOf(DescribeCube(turnedTo), "前面"),
+                                     SentenceOf(DescribeCube(turnedTo), "右面")}));
+    }
+
     // The review can be opened from the moment a problem is set, solved or not, until 原形; taken
     // back, 原形 gives the problem back to look at. Ctrl+R opens it as a window of its own, and
     // nothing at all outside a problem.

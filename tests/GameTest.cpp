@@ -275,6 +275,30 @@ TEST_F(Game, TheSolvePlaysAShortestSolutionAndCountsForNothing)
     EXPECT_TRUE(frames.empty());
 }
 
+// Outside a problem the program's solve is told only while the cube stands solved: its turns taken
+// back and one made again leave a cube to solve, the solve told again once the last is made again.
+TEST_F(Game, OutsideAProblemTheProgramsSolveHoldsOnlyWhileTheCubeStandsSolved)
+{
+    PlayerTurn(Turn::R);
+    ASSERT_EQ(SolveForPlayer(), Played{.change = Change::WholeCube});
+    EXPECT_TRUE(CurrentScore().solvedForPlayer);
+    EXPECT_EQ(CurrentScore().solutionTurns, 3);
+    for (int turn = 0; turn < 3; ++turn) ASSERT_EQ(UndoTurn().change, Change::QuarterTurn);
+    EXPECT_FALSE(CurrentScore().solvedForPlayer);
+    for (int turn = 0; turn < 2; ++turn) {
+        const Played redone = RedoTurn();
+        ASSERT_EQ(redone.change, Change::QuarterTurn);
+        EXPECT_FALSE(IsSolvedUpToOrientation(CubeState));
+        EXPECT_FALSE(CurrentScore().solvedForPlayer) << "after " << turn + 1 << " of the program's turns made again";
+        EXPECT_EQ(NewsOf(redone, CurrentScore()), News::None);
+    }
+    const Played last = RedoTurn();
+    EXPECT_TRUE(IsSolvedUpToOrientation(CubeState));
+    EXPECT_TRUE(CurrentScore().solvedForPlayer);
+    EXPECT_EQ(CurrentScore().solutionTurns, 3);
+    EXPECT_EQ(NewsOf(last, CurrentScore()), News::SolvedAgain);
+}
+
 // A problem at a distance is that far from solved, and set at the problems' pace.
 TEST_F(Game, AProblemAtADistanceIsExactlyThatFar)
 {

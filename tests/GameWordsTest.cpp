@@ -224,6 +224,9 @@ TEST(GameWords, RussianCountsTakeRussianPlurals)
                             .turnsMade = row.turns, .playersTurns = row.turns, .shortest = 1, .turnsLost = 0};
         EXPECT_EQ(U8(ReviewSummary(review, {.score = Medium, .timing = Running})), row.counted + " (мин. 1), без потерь");
     }
+    // A record is told where the result says solved, the best line under another word.
+    EXPECT_EQ(U8(TellOf({.score = SolvedIn(2, false, true), .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
+              (std::vector<std::string>{"Задача (средняя)", "Рекорд: 2 хода (мин. 14) 1:02.17", "Лучшее: 1 ход, 0:01.00"}));
     EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::T}}).status),
               (std::vector<std::string>{"остался 1 ход", "Подсказка: Верхняя U"}));
     EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 5, .firstTurn = Turn::O}}).status),
@@ -237,8 +240,7 @@ TEST(GameWords, GermanTellsTheSame)
     EXPECT_EQ(U8(TellOf({.score = Medium, .timing = Running, .hint = EightLeft}).status),
               (std::vector<std::string>{"Mittlere Aufgabe", "12 Züge, noch 8 Züge, 0:42", "Tipp: Oben U"}));
     EXPECT_EQ(U8(TellOf({.score = SolvedIn(1, true, false), .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
-              (std::vector<std::string>{"Mittlere Aufgabe", "Gelöst: 1 Zug (kürzeste Lösung: 14) 1:02.17, Bestwert",
-                                        "Bestwert 1 Zug, 0:01.00"}));
+              (std::vector<std::string>{"Mittlere Aufgabe", "Rekord: 1 Zug (optimal 14) 1:02.17", "Bestwert 1 Zug, 0:01.00"}));
     EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::F}}, {.change = Change::Hinted}).announcement),
               "noch 1 Zug");
     EXPECT_EQ(U8(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R))),
@@ -258,23 +260,23 @@ TEST(GameWords, EachLanguageTellsAProblemInItsOwnWords)
         std::vector<std::string> solved;
         std::string turned;
     } rows[] = {
-        {"fr", {"Moyen", "12 mouvements, encore 8 mouvements, 0:42", "Indice\u00a0: Haut U"},
-         {"Moyen", "Résolu en 1 mouvement (minimum 14) 1:02.17, record", "Record\u00a0: 1 mouvement, 0:01.00"},
+        {"fr", {"Moyen", "12 coups, encore 8 coups, 0:42", "Indice\u00a0: Haut U"},
+         {"Moyen", "Record\u00a0: 1 coup (minimum 14) 1:02.17", "Meilleur\u00a0: 1 coup, 0:01.00"},
          "Avant\u00a0: en haut à droite olive, en bas à droite olive."},
-        {"es", {"Medio", "12 movimientos, quedan 8 movimientos, 0:42", "Pista: Arriba U"},
-         {"Medio", "Resuelto en 1 movimiento (mínimo 14) 1:02.17, récord", "Récord: 1 movimiento, 0:01.00"},
+        {"es", {"Medio", "12 giros, quedan 8 giros, 0:42", "Pista: Arriba U"},
+         {"Medio", "Récord: 1 giro (mínimo 14) 1:02.17", "Mejor: 1 giro, 0:01.00"},
          "Frente: arriba a la derecha oliva, abajo a la derecha oliva."},
-        {"pt_BR", {"Médio", "12 movimentos, faltam 8 movimentos, 0:42", "Dica: Cima U"},
-         {"Médio", "Resolvido em 1 movimento (mínimo 14) 1:02.17, recorde", "Recorde: 1 movimento, 0:01.00"},
+        {"pt_BR", {"Médio", "12 giros, faltam 8 giros, 0:42", "Dica: Cima U"},
+         {"Médio", "Recorde: 1 giro (mínimo 14) 1:02.17", "Melhor: 1 giro, 0:01.00"},
          "Frente: em cima à direita oliva, embaixo à direita oliva."},
         {"it", {"Medio", "12 mosse, ancora 8 mosse, 0:42", "Suggerimento: Sopra U"},
-         {"Medio", "Risolto in 1 mossa (minimo 14) 1:02.17, record", "Record: 1 mossa, 0:01.00"},
+         {"Medio", "Record: 1 mossa (minimo 14) 1:02.17", "Migliore: 1 mossa, 0:01.00"},
          "Fronte: in alto a destra oliva, in basso a destra oliva."},
         {"pl", {"Średnie", "12 ruchów, zostało 8 ruchów, 0:42", "Podpowiedź: Górna U"},
-         {"Średnie", "Ułożona: 1 ruch (minimum 14) 1:02.17, rekord", "Rekord: 1 ruch, 0:01.00"},
+         {"Średnie", "Rekord: 1 ruch (minimum 14) 1:02.17", "Najlepiej: 1 ruch, 0:01.00"},
          "Przednia: u góry po prawej oliwkowy, na dole po prawej oliwkowy."},
         {"uk", {"Середня", "12 ходів, залишилося 8 ходів, 0:42", "Підказка: Верхня U"},
-         {"Середня", "Зібрано: 1 хід (мін. 14) 1:02.17, рекорд", "Рекорд: 1 хід, 0:01.00"},
+         {"Середня", "Рекорд: 1 хід (мін. 14) 1:02.17", "Найкраще: 1 хід, 0:01.00"},
          "Передня: справа вгорі оливковий, справа внизу оливковий."},
     };
     for (const auto& row : rows) {
@@ -446,7 +448,7 @@ TEST(GameWords, TheGameAndTheLastWordsAreToldWhenAskedFor)
         {"en", game, {}, {}, "No problem set"},
         {"en", game, {.hint = EightLeft}, {}, "No problem set, 8 to go, Hint: Up U"},
         {"en", game, {.score = Medium, .timing = Running, .hint = EightLeft}, {}, "Medium problem, 12 turns 8 to go 0:42, Hint: Up U"},
-        {"en", game, solved, {}, "Medium problem, Solved in 16 turns (shortest 14) 1:02.17, best, Best 16 turns 1:02.17"},
+        {"en", game, solved, {}, "Medium problem, Record in 16 turns (shortest 14) 1:02.17, Best 16 turns 1:02.17"},
         {"de", game, {}, {}, "Keine Aufgabe gestellt"},
         {"ru", game, {}, {}, "Задача не задана"},
         {"ja", again, {}, QStringLiteral("あと 8 手"), "あと 8 手"},

@@ -74,6 +74,9 @@ bool HasJapanese(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
 }
 
+// Where the picture writes the corner's lines: inside a margin of 6 pixels.
+QRect CornerRoom() { return QRect(0, 0, StatusCorner.width - 12, StatusCorner.height - 12); }
+
 // The corner's lines of the game as it stands.
 QStringList CornerOf(const GameView& game) { return Tell({.played = {}, .standing = {.game = game}}, QString()).status; }
 
@@ -109,6 +112,43 @@ QList<QStringList> LongestCorners()
     Review review{.steps = {}, .turnsMade = 300, .shortest = 19, .turnsLost = 281, .firstLost = 1};
     for (int step = 0; step <= 300; ++step) review.steps.push_back({.number = step, .count = step, .turn = Turn::R, .distance = 19, .lost = false});
     corners << ReviewCornerLines(review, 299);
+    return corners;
+}
+
+// The corner at the longest values a game shows: 19 face turns with a shortest of 14, a minute short
+// of ten on the clock, a hint of each face the cube shows, a result marked best by its count, its
+// time or both, the program's solve, and the review's step.
+QList<QStringList> LongestGameCorners()
+{
+    const Score playing{.stage = Stage::Playing, .level = Level::Distance, .distance = 19, .turns = 19, .shortest = 14};
+    const Timing running{.started = true, .running = true, .elapsed = 599'000'000'000};
+    const Timing stopped{.started = true, .running = false, .elapsed = 599'990'000'000};
+    const Best best{.turns = 19, .time = stopped.elapsed};
+    QList<QStringList> corners;
+    for (const Level level : {Level::Easy, Level::Medium, Level::Hard, Level::Distance, Level::Given}) {
+        Score score = playing;
+        score.level = level;
+        for (const Turn face : {Turn::R, Turn::T, Turn::F}) {
+            const Hint hint{.turnsLeft = 19, .firstTurn = face};
+            corners << CornerOf({.score = score, .timing = running, .hint = hint});
+            if (level == Level::Easy) corners << CornerOf({.hint = hint});
+        }
+        score.stage = Stage::Setting;
+        corners << CornerOf({.score = score});
+        score.stage = Stage::Solved;
+        for (const auto& [turns, time] : {std::pair(true, false), std::pair(false, true), std::pair(true, true)}) {
+            score.bestTurns = turns;
+            score.bestTime = time;
+            corners << CornerOf({.score = score, .timing = stopped, .best = best});
+        }
+        score.solvedForPlayer = true;
+        score.solutionTurns = 19;
+        corners << CornerOf({.score = score, .timing = stopped});
+    }
+    Review review{.steps = {}, .turnsMade = 19, .shortest = 14, .turnsLost = 5, .firstLost = 1};
+    for (int step = 0; step <= 19; ++step)
+        review.steps.push_back({.number = step, .count = step, .turn = Turn::R, .distance = 19, .lost = false});
+    corners << ReviewCornerLines(review, 19);
     return corners;
 }
 
@@ -329,9 +369,8 @@ private slots:
     // word wider than the corner, for the longest counts, times and refusals.
     void theCornerFitsItsLongestLines()
     {
-        const PictureArea& area = StatusCorner;
-        // As the picture draws them: inside a margin of 6 pixels, in the form's font.
-        const QRect room(0, 0, area.width - 12, area.height - 12);
+        // As the picture draws them, in the form's font.
+        const QRect room = CornerRoom();
         const QFontMetrics metrics(translated->font());
         for (const QStringList& lines : LongestCorners()) {
             const QString text = lines.join(QLatin1Char('\n'));
@@ -341,6 +380,25 @@ private slots:
                                     .arg(needed.width()).arg(needed.height()).arg(text)
                                     .arg(room.width()).arg(room.height())));
         }
+    }
+
+    // At the longest values a game shows, each of the corner's lines fits its width: none is
+    // wrapped, so that no word of a line stands on a line of its own.
+    void theCornersLinesNeverWrap()
+    {
+        const QRect room = CornerRoom();
+        const QFontMetrics metrics(translated->font());
+        QStringList wrapped;
+        for (const QStringList& lines : LongestGameCorners()) {
+            for (const QString& line : lines) {
+                const int needed = metrics.size(Qt::TextSingleLine, line).width();
+                const QString cut = QStringLiteral("\"%1\" needs %2 of the corner's %3").arg(line).arg(needed).arg(room.width());
+                if (needed > room.width() && !wrapped.contains(cut)) wrapped << cut;
+            }
+            const QString text = lines.join(QLatin1Char('\n'));
+            QVERIFY2(metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, text).height() <= room.height(), qPrintable(text));
+        }
+        QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(QLatin1Char('\n'))));
     }
 
     // The context menu and its submenus, and every hint, are shown whole: none is

@@ -172,9 +172,11 @@ std::vector<MadeTurn> TurnsSinceRestart()
 }
 
 // A turn of the program's made again makes the problem the program's again, even where taking
-// back the problem itself had forgotten whose it was.
+// back the problem itself had forgotten whose it was. Outside a problem there is only the cube,
+// solved by the program once its last turn stands made again.
 void SolvedForPlayerAgain()
 {
+    if (score.stage == Stage::Free && !IsSolvedUpToOrientation(CubeState)) return;
     const std::vector<MadeTurn> turns = TurnsSinceRestart();
     const auto programs = std::ranges::count_if(
         turns, [](const MadeTurn& turn) { return turn.maker == Maker::Program && IsFaceTurn(turn.turn); });

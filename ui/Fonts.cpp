@@ -55,6 +55,10 @@ void InstallFontSubstitutes()
 
 void WarnOfMissingFonts()
 {
+    // Fontconfig names a family in the desktop's language where the font has a name in it (under
+    // a Japanese locale IPAPGothic is "IPA Pゴシック"), and Qt knows the other names only once
+    // its font database is loaded, which the first question asked of it does too late for itself.
+    QFontDatabase::families();
     QStringList fonts;
     QStringList packages;
     for (const FontSubstitute& substitute : FontSubstitutes) {

@@ -64,10 +64,16 @@ QString Result(const GameView& game)
     const Score& score = game.score;
     if (score.solvedForPlayer)
         return GameWords::tr("解いた %1", "the program solved the cube in these turns").arg(Count(score.solutionTurns));
-    const QString result = GameWords::tr("完成 %1（最短 %2 手） %3", "the turns made, the shortest, the time")
-                               .arg(Count(score.turns), Number(score.shortest), Time(game.timing));
-    if (score.bestTurns || score.bestTime) return GameWords::tr("%1 最高", "a result that is the best of its level").arg(result);
-    return result;
+    const QString turns = Count(score.turns);
+    const QString shortest = Number(score.shortest);
+    const QString time = Time(game.timing);
+    // A best result is a sentence of its own, so that a language may say so where it says solved
+    // and keep to one line of the corner.
+    if (score.bestTurns || score.bestTime)
+        return GameWords::tr("完成 %1（最短 %2 手） %3 最高",
+                             "a result that is the best of its level: the turns made, the shortest, the time")
+            .arg(turns, shortest, time);
+    return GameWords::tr("完成 %1（最短 %2 手） %3", "the turns made, the shortest, the time").arg(turns, shortest, time);
 }
 
 QString RefusalOf(const NotationError& error)

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "model/Notation.h"
@@ -93,7 +94,9 @@ TReview::TReview()
     });
     // A click on the row already current chooses it all the same.
     connect(ui->TableSteps, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) { Choose(index.row()); });
-    connect(ui->ButtonReplay, &QPushButton::clicked, this, &TReview::ReplayAsked);
+    // Pressed by a click, a key or a screen reader's Toggle, which Qt gives a checkable button
+    // in place of Press and which toggles it without a click.
+    connect(ui->ButtonReplay, &QPushButton::toggled, this, &TReview::ReplayAsked);
     connect(ui->ButtonCopyReview, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(tesmar::SolveCopied(Reviewed()));
     });
@@ -145,7 +148,8 @@ void TReview::FitColumns()
     for (int column = 0; column < Last; ++column) columns += header->sectionSize(column);
     const QRect available = screen()->availableGeometry();
     const QMargins margins = layout()->contentsMargins();
-    const int room = available.width() - (frameGeometry().width() - width()) - margins.left() - margins.right();
+    // None on a screen narrower than the window's frame and margins.
+    const int room = std::max(0, available.width() - (frameGeometry().width() - width()) - margins.left() - margins.right());
     table->setMinimumWidth(
         std::min(columns + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width(), room));
     // Grown so, the window stays on the screen, frame and all.
@@ -162,7 +166,12 @@ void TReview::Follow(int step)
     ui->PlotDistances->SetChosen(step);
 }
 
-void TReview::SetReplaying(bool playing) { ui->ButtonReplay->setChecked(playing); }
+void TReview::SetReplaying(bool playing)
+{
+    // Shown as it is, not asked for again.
+    const QSignalBlocker quiet(ui->ButtonReplay);
+    ui->ButtonReplay->setChecked(playing);
+}
 
 void TReview::SetCurrentRow(int row)
 {

@@ -187,6 +187,14 @@ def sound_server(work):
 
 
 @pytest.fixture
+def streams(sound_server):
+    """The sounds the sound server is given to play from now on, each by its event id."""
+    streams = sound_server.watch()
+    yield streams
+    streams.stop()
+
+
+@pytest.fixture
 def recording(sound_server):
     """What the sound server plays from now on."""
     recording = sound_server.record()

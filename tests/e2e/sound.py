@@ -4,6 +4,7 @@ apart by the samples' energy over short windows, each window placed in time when
 import array
 import math
 import os
+import re
 import subprocess
 import threading
 import time
@@ -57,6 +58,9 @@ class SoundServer:
     def record(self):
         return Recording(self.environment)
 
+    def watch(self):
+        return Streams(self.environment)
+
     def stop(self):
         if self.process.poll() is None:
             self.process.terminate()
@@ -65,6 +69,51 @@ class SoundServer:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+
+
+class Streams:
+    """The sounds the server is given to play, as it lists them while they play (its sink
+    inputs), each by the desktop's sound it names (its event.id) and when it was first seen:
+    asked again and again, from the start on, so that a sound of a fraction of a second is
+    seen."""
+
+    def __init__(self, environment):
+        self._environment = {**os.environ, **environment}
+        self._seen = {}
+        self._lock = threading.Lock()
+        self._stopping = threading.Event()
+        self._watcher = threading.Thread(target=self._watch, daemon=True)
+        self._watcher.start()
+
+    def _watch(self):
+        while not self._stopping.is_set():
+            listed = subprocess.run(["pactl", "list", "sink-inputs"], env=self._environment, stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL, text=True).stdout
+            now = time.monotonic()
+            for number, properties in re.findall(r"^Sink Input #(\d+)\n(.*?)(?=^Sink Input #|\Z)", listed,
+                                                 re.MULTILINE | re.DOTALL):
+                event = re.search(r'^\s*event\.id = "([^"]*)"', properties, re.MULTILINE)
+                with self._lock:
+                    self._seen.setdefault(int(number), (now, event.group(1) if event else None))
+
+    def events(self, since, timeout=5, after=1.0):
+        """The event ids of the sounds first seen after `since`, in order, once the first has been
+        seen and `after` seconds more have passed."""
+        deadline = time.monotonic() + timeout
+        while not self._since(since):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the sound server was given no sound to play in the {timeout} s after it")
+            time.sleep(0.01)
+        time.sleep(after)
+        return [event for _, event in self._since(since)]
+
+    def _since(self, since):
+        with self._lock:
+            return sorted(seen for seen in self._seen.values() if seen[0] >= since)
+
+    def stop(self):
+        self._stopping.set()
+        self._watcher.join()
 
 
 class Recording:

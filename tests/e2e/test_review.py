@@ -22,6 +22,8 @@ KEPT = TYPED[-1][1]
 FACE_TURNS_KEPT = 3
 REVIEW = "振り返り"
 COPY_SOLUTION = "解をコピー"
+COPY_REVIEW = "振り返りをコピー"
+REPLAY = "再生"
 LANGUAGES = [
     pytest.param(False, {}, id="japanese"),
     pytest.param(True, {"LANGUAGE": "en"}, id="english"),
@@ -183,6 +185,26 @@ def test_the_review_is_read_as_a_table_and_steps_through_the_cube(reviewed, xser
     window.expect_scene(SCRAMBLED + KEPT[:-1], corner=True)
 
 
+# Each step's time is when its turn ended, as the result's time is: the first face turn's comes
+# after the clock started with it, the solving turn's is the result's to the hundredth.
+@pytest.mark.screen(width=1920, height=1080)
+def test_each_steps_time_is_when_its_turn_ended(start_accessible, xserver, window_manager):
+    window, application = start_accessible()
+    xserver.offer_clipboard("R R")
+    window.key("ctrl+v")
+    window.expect_scene("RR", corner=True)
+    for made in ["RRR", "RRRR"]:
+        window.key("6")
+        window.expect_scene(made, corner=True)
+    result = TIME.search(window.title())
+    assert result, f"the title tells no result: {window.title()!r}"
+    open_review(window, application, False)
+    times = [row[TIME_COLUMN] for row in read_table(application)[1]]
+    first = TIME.fullmatch(times[1])
+    assert first and (int(first.group(1)), float(first.group(2))) > (0, 0), f"the first turn's time is {times[1]!r}"
+    assert times[-1] == result.group(0), f"the solving turn's time is {times[-1]!r}, the result's {result.group(0)!r}"
+
+
 # An operation on the main window puts the picture back, its corner too, and runs as usual; the
 # review follows. Whole-cube turns alone leave the clock unstarted, so the corner stays the same.
 @pytest.mark.screen(width=1920, height=1080)
@@ -229,6 +251,62 @@ def test_space_replays_the_steps_on_the_main_picture(reviewed, xserver, scenes):
     xserver.focus(window.window)
     window.key("ctrl+z")
     window.expect_scene(SCRAMBLED + KEPT[:-1], corner=True)
+
+
+def comes_to_show_pressed(button, pressed, pyatspi, timeout=5):
+    """Whether the checkable button comes to show itself pressed, or released, as asked."""
+    deadline = time.monotonic() + timeout
+    while button.getState().contains(pyatspi.STATE_CHECKED) != pressed:
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.02)
+    return True
+
+
+# Each of the review's buttons and rows, pressed through its accessible action as a screen reader
+# or a voice control presses it, does what a click does: 再生, whose action Qt names Toggle, plays
+# the steps and shows itself pressed while they play and only then; the solve is copied; a row
+# shows its step.
+@pytest.mark.screen(width=1920, height=1080)
+def test_the_reviews_buttons_pressed_through_their_actions_do_what_a_click_does(reviewed, xserver, scenes):
+    window, application, open_the_review = reviewed()
+    review = open_the_review()
+    pyatspi = application.reader.pyatspi
+    buttons = {node.name: node for node in descendants(review)
+               if node.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX)}
+    replay = buttons[REPLAY]
+    replay.queryAction().doAction(0)
+    for step in range(len(KEPT)):
+        window.await_scene(SCRAMBLED + KEPT[:step], corner=True, patience=LONGEST_PAUSE + 1)
+        assert comes_to_show_pressed(replay, True, pyatspi), f"{REPLAY} is not shown pressed while step {step} plays"
+    window.await_scene(SCRAMBLED + KEPT, corner=True, patience=LONGEST_PAUSE + 1)
+    assert comes_to_show_pressed(replay, False, pyatspi), f"{REPLAY} is still shown pressed after the replay"
+
+    expected = scenes.review(SCRAMBLED, KEPT)
+    buttons[COPY_REVIEW].queryAction().doAction(0)
+    deadline = time.monotonic() + 5
+    while not (copied := xserver.clipboard().split("\n"))[0] == expected.scramble:
+        assert time.monotonic() < deadline, f"the clipboard holds {copied!r}, not the solve"
+        application.reader.listen(0.05)
+    assert [line.split(" // ")[0] for line in copied[1:]] == [row[1] for row in expected.rows[1:]], copied
+
+    # A row's cell, pressed through its action (Toggle, which selects it), chooses its step.
+    table = application.find("table", lambda node: node.getRole() == pyatspi.ROLE_TABLE).queryTable()
+    table.getAccessibleAt(1, 0).queryAction().doAction(0)
+    window.expect_scene(SCRAMBLED + KEPT[:1], corner=True)
+
+
+# After a single turn the replay plays that one step: the problem as set, then the turn to the
+# cube as it stands.
+@pytest.mark.screen(width=1920, height=1080)
+def test_space_replays_a_single_step(reviewed, xserver, scenes):
+    window, application, open_the_review = reviewed(typed=[("6", "R")])
+    open_the_review()
+    focus_review(window, xserver)
+    window.key("space")
+    window.await_scene(SCRAMBLED, corner=True, patience=LONGEST_PAUSE + 1)
+    window.await_scene(SCRAMBLED + "R", corner=True, patience=LONGEST_PAUSE + 1)
+    expect_description(application, scenes.review(SCRAMBLED, "R").steps[-1])
 
 
 # The notation's letters as the scene dumper names the same turns.
@@ -280,6 +358,56 @@ def test_the_review_and_its_frame_fit_on_the_screen(opened, xserver, screen):
         time.sleep(0.05)
     assert fits, f"on a {width}x{height} screen the review's frame is {frame}"
     assert frame != inner, "the window manager put no frame round the review"
+
+
+# On a screen with no room for the review's table, the review still opens, its table as narrow as
+# it can be, and Qt has nothing to say of it.
+@pytest.mark.screen(width=1, height=1)
+def test_on_a_screen_of_one_pixel_the_review_opens_without_a_warning(start_program, xserver):
+    window = start_program(at_rest=False)
+    xserver.offer_clipboard(SCRAMBLE)
+    window.key("ctrl+v")
+    window.wait_for_rest()
+    window.key("6")
+    window.wait_for_rest()
+    window.key("ctrl+r")
+    focus_review(window, xserver)
+    window.key("Home")
+    window.wait_for_rest()
+    assert window.program.messages() == []
+
+
+# A screen reader follows an event up to the application, asking each object where it stands in
+# its parent, as Orca does for a scroll bar's when the review's table scrolls: the table answers
+# for its cells and headers alone, and Qt has nothing to say of the scroll bar's frame.
+@pytest.mark.screen(width=640, height=480)
+def test_a_screen_reader_following_the_tables_scroll_bar_gets_no_warning_from_qt(reviewed, xserver, screen_reader,
+                                                                                 scenes):
+    window, application, open_the_review = reviewed()
+    expected = scenes.review(SCRAMBLED, KEPT)
+    pyatspi = screen_reader.pyatspi
+    scrolled = []
+
+    def heard(event):
+        scrolled.append(event.source)
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-value")
+    try:
+        open_the_review()
+        focus_review(window, xserver)
+        # The review covers the main window there: each step chosen is seen in the picture's words.
+        for key, step in [("Home", 0), ("End", len(KEPT))]:
+            window.key(key)
+            expect_description(application, expected.steps[step])
+    finally:
+        pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-value")
+    assert [source.getRole() for source in scrolled][:1] == [pyatspi.ROLE_SCROLL_BAR], "the table did not scroll"
+    for source in scrolled:
+        node = source
+        while node is not None:
+            node.getIndexInParent()
+            node = node.parent
+    assert window.program.messages() == []
 
 
 # 終了, or the window manager's close, while the review is open ends the program, the review with

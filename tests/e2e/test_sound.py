@@ -60,6 +60,17 @@ EVENTS = [
 ]
 
 
+# The desktop's sound each event plays, by its name in the freedesktop sound naming.
+EVENT_SOUNDS = {
+    "a-problem-set": "dialog-information",
+    "solved-by-the-player": "complete",
+    "solved-by-the-program": "complete",
+    "solved-again-outside-a-problem": "complete",
+    "a-notation-error": "bell-window-system",
+    "a-scramble-that-leaves-the-cube-solved": "bell-window-system",
+}
+
+
 @pytest.fixture
 def setting_words(scenes):
     """What the title says while a problem is being set."""
@@ -88,6 +99,18 @@ def test_the_event_is_heard_once_it_has_happened(start_program, sound_server, re
     assert heard.start >= told - SLACK, f"the sound began {told - heard.start:.2f} s before the title told of it"
     # One sound, and nothing after it.
     recording.expect_silence(heard.end + GAP, 1.0)
+
+
+# Each event plays its own sound, which the sound server knows by its name: a solve, the
+# player's or the program's, the completion's, never the refusal's bell.
+@pytest.mark.parametrize("before, event, sound",
+                         [pytest.param(*case.values, EVENT_SOUNDS[case.id], id=case.id) for case in EVENTS])
+def test_each_event_plays_its_own_sound(start_program, sound_server, streams, xserver, setting_words, before, event,
+                                        sound):
+    window = start_program(**sound_server.environment)
+    before(window, xserver)
+    made, _ = happen(window, xserver, event, setting_words)
+    assert streams.events(made) == [sound]
 
 
 def test_nothing_is_heard_at_rest_or_after_a_turn(start_program, sound_server, recording, xserver):

@@ -51,6 +51,16 @@ def test_without_the_ipa_fonts_warns_once_and_runs(start_program, work):
         "IPAPGothic", "IPAGothic", "IPAMincho", "IPAPMincho", "fonts-ipafont-gothic", "fonts-ipafont-mincho"])
 
 
+# Fontconfig names a font in the desktop's language where the font has a name in it, as the IPA
+# fonts have in Japanese: installed, they are found by their names in every locale.
+@pytest.mark.parametrize("locale", ["C.UTF-8", "ja_JP.UTF-8", "de_DE.UTF-8", "ru_RU.UTF-8"])
+def test_with_the_fonts_installed_says_nothing_of_them(start_program, locale):
+    window = start_program(LANG=locale)
+    window.key("x")
+    assert window.program.wait_for_exit(f"X on a desktop in {locale}") == 0
+    assert window.program.messages() == [], f"in {locale} the program said {window.program.messages()}"
+
+
 def test_the_mouse_resting_on_a_button_pops_up_its_hint(start_program, xserver):
     # The hint is a second window of the program's.
     window = start_program()

@@ -195,12 +195,12 @@
     <message>
         <source>完成 %1（最短 %2 手） %3</source>
         <comment>the turns made, the shortest, the time</comment>
-        <translation>Gelöst: %1 (kürzeste Lösung: %2) %3</translation>
+        <translation>Gelöst: %1 (optimal %2) %3</translation>
     </message>
     <message>
-        <source>%1 最高</source>
-        <comment>a result that is the best of its level</comment>
-        <translation>%1, Bestwert</translation>
+        <source>完成 %1（最短 %2 手） %3 最高</source>
+        <comment>a result that is the best of its level: the turns made, the shortest, the time</comment>
+        <translation>Rekord: %1 (optimal %2) %3</translation>
     </message>
     <message>
         <source>記法エラー: 手順がありません</source>

@@ -198,9 +198,9 @@
         <translation>Solved in %1 (shortest %2) %3</translation>
     </message>
     <message>
-        <source>%1 最高</source>
-        <comment>a result that is the best of its level</comment>
-        <translation>%1, best</translation>
+        <source>完成 %1（最短 %2 手） %3 最高</source>
+        <comment>a result that is the best of its level: the turns made, the shortest, the time</comment>
+        <translation>Record in %1 (shortest %2) %3</translation>
     </message>
     <message>
         <source>記法エラー: 手順がありません</source>

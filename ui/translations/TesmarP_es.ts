@@ -137,8 +137,8 @@
         <source>%n 手</source>
         <comment>face turns made</comment>
         <translation>
-            <numerusform>%n movimiento</numerusform>
-            <numerusform>%n movimientos</numerusform>
+            <numerusform>%n giro</numerusform>
+            <numerusform>%n giros</numerusform>
         </translation>
     </message>
     <message>
@@ -160,8 +160,8 @@
         <source>距離 %n の問題</source>
         <comment>a problem this many turns from solved</comment>
         <translation>
-            <numerusform>Problema a %n movimiento</numerusform>
-            <numerusform>Problema a %n movimientos</numerusform>
+            <numerusform>Problema a %n giro</numerusform>
+            <numerusform>Problema a %n giros</numerusform>
         </translation>
     </message>
     <message>
@@ -178,8 +178,8 @@
         <source>あと %n 手</source>
         <comment>a hint&apos;s turns left</comment>
         <translation>
-            <numerusform>queda %n movimiento</numerusform>
-            <numerusform>quedan %n movimientos</numerusform>
+            <numerusform>queda %n giro</numerusform>
+            <numerusform>quedan %n giros</numerusform>
         </translation>
     </message>
     <message>
@@ -198,9 +198,9 @@
         <translation>Resuelto en %1 (mínimo %2) %3</translation>
     </message>
     <message>
-        <source>%1 最高</source>
-        <comment>a result that is the best of its level</comment>
-        <translation>%1, récord</translation>
+        <source>完成 %1（最短 %2 手） %3 最高</source>
+        <comment>a result that is the best of its level: the turns made, the shortest, the time</comment>
+        <translation>Récord: %1 (mínimo %2) %3</translation>
     </message>
     <message>
         <source>記法エラー: 手順がありません</source>
@@ -270,7 +270,7 @@
     <message>
         <source>最高 %1 %2</source>
         <comment>the best turns and time of the level</comment>
-        <translation>Récord: %1, %2</translation>
+        <translation>Mejor: %1, %2</translation>
     </message>
     <message>
         <source>%1&#x3000;%2</source>
@@ -346,8 +346,8 @@
         <source>振り返り %1/%n 手 距離 %2</source>
         <comment>the step of the review shown, of how many, and its distance</comment>
         <translation>
-            <numerusform>Revisión: %1 de %n movimiento, distancia %2</numerusform>
-            <numerusform>Revisión: %1 de %n movimientos, distancia %2</numerusform>
+            <numerusform>Revisión: %1 de %n giro, distancia %2</numerusform>
+            <numerusform>Revisión: %1 de %n giros, distancia %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -377,8 +377,8 @@
         <source>手ごとの距離: %1。最短なら %n 手で 0</source>
         <comment>the distances after every step, and the shortest path&apos;s turns</comment>
         <translation>
-            <numerusform>Distancia tras cada paso: %1. Lo más corto: 0 tras %n movimiento</numerusform>
-            <numerusform>Distancia tras cada paso: %1. Lo más corto: 0 tras %n movimientos</numerusform>
+            <numerusform>Distancia tras cada paso: %1. Lo más corto: 0 tras %n giro</numerusform>
+            <numerusform>Distancia tras cada paso: %1. Lo más corto: 0 tras %n giros</numerusform>
         </translation>
     </message>
     <message>
@@ -605,8 +605,8 @@
     <message numerus="yes">
         <source>%n 手</source>
         <translation>
-            <numerusform>A %n movimiento del cubo resuelto</numerusform>
-            <numerusform>A %n movimientos del cubo resuelto</numerusform>
+            <numerusform>A %n giro del cubo resuelto</numerusform>
+            <numerusform>A %n giros del cubo resuelto</numerusform>
         </translation>
     </message>
     <message>

@@ -137,8 +137,8 @@
         <source>%n 手</source>
         <comment>face turns made</comment>
         <translation>
-            <numerusform>%n mouvement</numerusform>
-            <numerusform>%n mouvements</numerusform>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
         </translation>
     </message>
     <message>
@@ -160,8 +160,8 @@
         <source>距離 %n の問題</source>
         <comment>a problem this many turns from solved</comment>
         <translation>
-            <numerusform>Problème à %n mouvement</numerusform>
-            <numerusform>Problème à %n mouvements</numerusform>
+            <numerusform>Problème à %n coup</numerusform>
+            <numerusform>Problème à %n coups</numerusform>
         </translation>
     </message>
     <message>
@@ -178,8 +178,8 @@
         <source>あと %n 手</source>
         <comment>a hint&apos;s turns left</comment>
         <translation>
-            <numerusform>encore %n mouvement</numerusform>
-            <numerusform>encore %n mouvements</numerusform>
+            <numerusform>encore %n coup</numerusform>
+            <numerusform>encore %n coups</numerusform>
         </translation>
     </message>
     <message>
@@ -198,9 +198,9 @@
         <translation>Résolu en %1 (minimum %2) %3</translation>
     </message>
     <message>
-        <source>%1 最高</source>
-        <comment>a result that is the best of its level</comment>
-        <translation>%1, record</translation>
+        <source>完成 %1（最短 %2 手） %3 最高</source>
+        <comment>a result that is the best of its level: the turns made, the shortest, the time</comment>
+        <translation>Record&#xa0;: %1 (minimum %2) %3</translation>
     </message>
     <message>
         <source>記法エラー: 手順がありません</source>
@@ -270,7 +270,7 @@
     <message>
         <source>最高 %1 %2</source>
         <comment>the best turns and time of the level</comment>
-        <translation>Record&#xa0;: %1, %2</translation>
+        <translation>Meilleur&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>%1&#x3000;%2</source>
@@ -346,16 +346,16 @@
         <source>振り返り %1/%n 手 距離 %2</source>
         <comment>the step of the review shown, of how many, and its distance</comment>
         <translation>
-            <numerusform>Analyse&#xa0;: %1 sur %n mouvement, distance %2</numerusform>
-            <numerusform>Analyse&#xa0;: %1 sur %n mouvements, distance %2</numerusform>
+            <numerusform>Analyse&#xa0;: %1 sur %n coup, distance %2</numerusform>
+            <numerusform>Analyse&#xa0;: %1 sur %n coups, distance %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>ロス %n 手（最初は %1 手目）</source>
         <comment>the turns lost, and the step that lost the first</comment>
         <translation>
-            <numerusform>%n mouvement perdu (dès l&apos;étape %1)</numerusform>
-            <numerusform>%n mouvements perdus (dès l&apos;étape %1)</numerusform>
+            <numerusform>%n coup perdu (dès l&apos;étape %1)</numerusform>
+            <numerusform>%n coups perdus (dès l&apos;étape %1)</numerusform>
         </translation>
     </message>
     <message>
@@ -377,8 +377,8 @@
         <source>手ごとの距離: %1。最短なら %n 手で 0</source>
         <comment>the distances after every step, and the shortest path&apos;s turns</comment>
         <translation>
-            <numerusform>Distance après chaque étape&#xa0;: %1. Au plus court&#xa0;: 0 après %n mouvement</numerusform>
-            <numerusform>Distance après chaque étape&#xa0;: %1. Au plus court&#xa0;: 0 après %n mouvements</numerusform>
+            <numerusform>Distance après chaque étape&#xa0;: %1. Au plus court&#xa0;: 0 après %n coup</numerusform>
+            <numerusform>Distance après chaque étape&#xa0;: %1. Au plus court&#xa0;: 0 après %n coups</numerusform>
         </translation>
     </message>
     <message>
@@ -605,8 +605,8 @@
     <message numerus="yes">
         <source>%n 手</source>
         <translation>
-            <numerusform>À %n mouvement du cube résolu</numerusform>
-            <numerusform>À %n mouvements du cube résolu</numerusform>
+            <numerusform>À %n coup du cube résolu</numerusform>
+            <numerusform>À %n coups du cube résolu</numerusform>
         </translation>
     </message>
     <message>

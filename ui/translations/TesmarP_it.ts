@@ -198,9 +198,9 @@
         <translation>Risolto in %1 (minimo %2) %3</translation>
     </message>
     <message>
-        <source>%1 最高</source>
-        <comment>a result that is the best of its level</comment>
-        <translation>%1, record</translation>
+        <source>完成 %1（最短 %2 手） %3 最高</source>
+        <comment>a result that is the best of its level: the turns made, the shortest, the time</comment>
+        <translation>Record: %1 (minimo %2) %3</translation>
     </message>
     <message>
         <source>記法エラー: 手順がありません</source>
@@ -270,7 +270,7 @@
     <message>
         <source>最高 %1 %2</source>
         <comment>the best turns and time of the level</comment>
-        <translation>Record: %1, %2</translation>
+        <translation>Migliore: %1, %2</translation>
     </message>
     <message>
         <source>%1&#x3000;%2</source>

@@ -201,9 +201,9 @@
         <translation>Ułożona: %1 (minimum %2) %3</translation>
     </message>
     <message>
-        <source>%1 最高</source>
-        <comment>a result that is the best of its level</comment>
-        <translation>%1, rekord</translation>
+        <source>完成 %1（最短 %2 手） %3 最高</source>
+        <comment>a result that is the best of its level: the turns made, the shortest, the time</comment>
+        <translation>Rekord: %1 (minimum %2) %3</translation>
     </message>
     <message>
         <source>記法エラー: 手順がありません</source>
@@ -273,7 +273,7 @@
     <message>
         <source>最高 %1 %2</source>
         <comment>the best turns and time of the level</comment>
-        <translation>Rekord: %1, %2</translation>
+        <translation>Najlepiej: %1, %2</translation>
     </message>
     <message>
         <source>%1&#x3000;%2</source>

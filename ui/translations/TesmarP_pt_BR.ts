@@ -137,8 +137,8 @@
         <source>%n 手</source>
         <comment>face turns made</comment>
         <translation>
-            <numerusform>%n movimento</numerusform>
-            <numerusform>%n movimentos</numerusform>
+            <numerusform>%n giro</numerusform>
+            <numerusform>%n giros</numerusform>
         </translation>
     </message>
     <message>
@@ -160,8 +160,8 @@
         <source>距離 %n の問題</source>
         <comment>a problem this many turns from solved</comment>
         <translation>
-            <numerusform>Problema a %n movimento</numerusform>
-            <numerusform>Problema a %n movimentos</numerusform>
+            <numerusform>Problema a %n giro</numerusform>
+            <numerusform>Problema a %n giros</numerusform>
         </translation>
     </message>
     <message>
@@ -178,8 +178,8 @@
         <source>あと %n 手</source>
         <comment>a hint&apos;s turns left</comment>
         <translation>
-            <numerusform>falta %n movimento</numerusform>
-            <numerusform>faltam %n movimentos</numerusform>
+            <numerusform>falta %n giro</numerusform>
+            <numerusform>faltam %n giros</numerusform>
         </translation>
     </message>
     <message>
@@ -198,9 +198,9 @@
         <translation>Resolvido em %1 (mínimo %2) %3</translation>
     </message>
     <message>
-        <source>%1 最高</source>
-        <comment>a result that is the best of its level</comment>
-        <translation>%1, recorde</translation>
+        <source>完成 %1（最短 %2 手） %3 最高</source>
+        <comment>a result that is the best of its level: the turns made, the shortest, the time</comment>
+        <translation>Recorde: %1 (mínimo %2) %3</translation>
     </message>
     <message>
         <source>記法エラー: 手順がありません</source>
@@ -270,7 +270,7 @@
     <message>
         <source>最高 %1 %2</source>
         <comment>the best turns and time of the level</comment>
-        <translation>Recorde: %1, %2</translation>
+        <translation>Melhor: %1, %2</translation>
     </message>
     <message>
         <source>%1&#x3000;%2</source>
@@ -346,8 +346,8 @@
         <source>振り返り %1/%n 手 距離 %2</source>
         <comment>the step of the review shown, of how many, and its distance</comment>
         <translation>
-            <numerusform>Revisão: %1 de %n movimento, distância %2</numerusform>
-            <numerusform>Revisão: %1 de %n movimentos, distância %2</numerusform>
+            <numerusform>Revisão: %1 de %n giro, distância %2</numerusform>
+            <numerusform>Revisão: %1 de %n giros, distância %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -377,8 +377,8 @@
         <source>手ごとの距離: %1。最短なら %n 手で 0</source>
         <comment>the distances after every step, and the shortest path&apos;s turns</comment>
         <translation>
-            <numerusform>Distância após cada passo: %1. O mais curto: 0 após %n movimento</numerusform>
-            <numerusform>Distância após cada passo: %1. O mais curto: 0 após %n movimentos</numerusform>
+            <numerusform>Distância após cada passo: %1. O mais curto: 0 após %n giro</numerusform>
+            <numerusform>Distância após cada passo: %1. O mais curto: 0 após %n giros</numerusform>
         </translation>
     </message>
     <message>
@@ -605,8 +605,8 @@
     <message numerus="yes">
         <source>%n 手</source>
         <translation>
-            <numerusform>A %n movimento do cubo resolvido</numerusform>
-            <numerusform>A %n movimentos do cubo resolvido</numerusform>
+            <numerusform>A %n giro do cubo resolvido</numerusform>
+            <numerusform>A %n giros do cubo resolvido</numerusform>
         </translation>
     </message>
     <message>
