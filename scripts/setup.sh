@@ -12,6 +12,8 @@ play=(
   fonts-ipafont-gothic fonts-ipafont-mincho librsvg2-bin imagemagick
   # The fonts a catalogue names for letters the IPA fonts draw full width (Russian's).
   fonts-dejavu-core fonts-urw-base35
+  # The fonts of Chinese, simplified and traditional, and of Korean, each in its own glyph forms.
+  fonts-noto-cjk
   # The desktop's event sounds: the library, its way to the desktop's sound server, and the
   # freedesktop sound theme (which the library brings).
   libcanberra-dev libcanberra-pulse

@@ -68,10 +68,44 @@ Texts ShownTexts(QWidget* form)
 }
 
 // Japanese is written in its own scripts, its punctuation and the full-width forms, all from
-// U+3000 on; the other languages need none of them.
-bool HasJapanese(const QString& text)
+// U+3000 on. Chinese shares its Han characters, punctuation and full-width forms there, but not
+// its kana; Korean writes Hangul alone there; the other languages need none of them.
+bool WritesWide(const QString& language)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+    const QLocale::Script script = QLocale(language).script();
+    return script == QLocale::JapaneseScript || script == QLocale::SimplifiedHanScript ||
+           script == QLocale::TraditionalHanScript || script == QLocale::KoreanScript;
+}
+
+bool WideCharacterOf(QChar c, const QString& language)
+{
+    switch (QLocale(language).script()) {
+    case QLocale::JapaneseScript:
+        return true;
+    case QLocale::SimplifiedHanScript:
+    case QLocale::TraditionalHanScript:
+        return c.script() != QChar::Script_Hiragana && c.script() != QChar::Script_Katakana &&
+               c.script() != QChar::Script_Hangul;
+    case QLocale::KoreanScript:
+        return c.script() == QChar::Script_Hangul;
+    default:
+        return false;
+    }
+}
+
+// No character of the text lies outside the language's script: none is left in Japanese.
+bool NothingLeftInJapanese(const QString& text, const QString& language)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [&](QChar c) { return c.unicode() < 0x3000 || WideCharacterOf(c, language); });
+}
+
+// Written in the language, as far as its script tells: nothing outside it, and something from
+// U+3000 on where the language is written there.
+bool WrittenIn(const QString& text, const QString& language)
+{
+    const bool wide = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+    return NothingLeftInJapanese(text, language) && wide == WritesWide(language);
 }
 
 // The corner's lines of the game as it stands.
@@ -271,13 +305,15 @@ private slots:
         const Texts inLanguage = ShownTexts(translated.get());
         QCOMPARE(inLanguage.keys(), inJapanese.keys());
         for (auto text = inLanguage.begin(); text != inLanguage.end(); ++text)
-            QVERIFY2(!HasJapanese(text.value()), qPrintable(text.key() + QStringLiteral(" is ") + text.value()));
+            QVERIFY2(NothingLeftInJapanese(text.value(), language),
+                     qPrintable(text.key() + QStringLiteral(" is ") + text.value()));
         QCOMPARE(QAccessible::queryAccessibleInterface(translated.get())->text(QAccessible::Name),
                  translated->windowTitle().trimmed());
         for (const QString& name : SubmenuNames) {
             const QMenu* submenu = translated->findChild<QMenu*>(name);
-            QVERIFY(!HasJapanese(submenu->title()));
-            for (const QAction* action : submenu->actions()) QVERIFY2(!HasJapanese(action->text()), qPrintable(action->text()));
+            QVERIFY(NothingLeftInJapanese(submenu->title(), language));
+            for (const QAction* action : submenu->actions())
+                QVERIFY2(NothingLeftInJapanese(action->text(), language), qPrintable(action->text()));
         }
     }
 
@@ -373,7 +409,7 @@ private slots:
     {
         auto* picture = translated->findChild<QWidget*>(QStringLiteral("ImageTesmar"));
         QCOMPARE(picture->accessibleDescription(), DescribeCube(CubeState));
-        QCOMPARE(HasJapanese(picture->accessibleDescription()), !Translated());
+        QVERIFY2(WrittenIn(picture->accessibleDescription(), language), qPrintable(picture->accessibleDescription()));
         SetFrameHook([] {});
         QTest::mouseClick(Find(translated.get(), QStringLiteral("ButtonXp")), Qt::LeftButton);
         SetFrameHook(nullptr);
