@@ -5,15 +5,19 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QtTest>
 #include <cstdlib>
@@ -375,8 +379,8 @@ private slots:
         }
     }
 
-    // The review's window keeps its captions and labels whole too, for a long problem.
-    void theReviewFitsItsWords()
+    // The review's window shown for a long problem.
+    static bool ShowLongReview(TReview& window)
     {
         ProblemHistory history{.problem = testing::Turned(SolvedState, {Turn::R, Turn::T, Turn::F, Turn::L, Turn::B}),
                                .turns = {}};
@@ -389,12 +393,18 @@ private slots:
                                      .ended = made});
         }
         const std::optional<Review> review = ReviewOf(history);
-        QVERIFY(review);
-        TReview window;
+        if (!review) return false;
         Score score{.stage = Stage::Solved, .level = Level::Hard, .turns = 150, .shortest = 19};
         window.Show(*review, {.score = score, .timing = {.started = true, .running = false, .elapsed = 5999'990'000'000}});
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // The review's window keeps its captions and labels whole too, for a long problem.
+    void theReviewFitsItsWords()
+    {
+        TReview window;
+        QVERIFY(ShowLongReview(window));
         const QStringList cut = CutTexts(&window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         // Its table's columns whole, side by side, with no need to scroll across.
@@ -402,6 +412,58 @@ private slots:
         const int columns = table->horizontalHeader()->length();
         QVERIFY2(columns <= table->viewport()->width(),
                  qPrintable(QStringLiteral("the columns take %1 of %2").arg(columns).arg(table->viewport()->width())));
+    }
+
+    // Every character shown is drawn by the font its text is given, none as a box: the form's
+    // captions and labels, the corner's lines, the menus, the hints and the review's words. None is
+    // left to fontconfig's fallback, which chooses by the desktop's locale and not by the window's
+    // language, and would draw Chinese in the Japanese forms of the IPA fonts; but in Japanese, the
+    // sources' own, whose menus and hints the desktop's font draws with the IPA fonts' help.
+    void everyCharacterIsDrawnInItsOwnFont()
+    {
+        QStringList faults;
+        const auto drawn = [&](const QString& where, const QString& text, const QFont& font) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            // As fontconfig names it, without the foundry that Qt adds to tell families apart.
+            const QString own = QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0);
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                const QString family = run.rawFont().familyName();
+                if (run.glyphIndexes().contains(0)) faults << QStringLiteral("%1 draws a box in \"%2\"").arg(where, text);
+                if (Translated() && family.compare(own, Qt::CaseInsensitive) != 0)
+                    faults << QStringLiteral("%1 draws \"%2\" partly in %3, not in %4").arg(where, text, family, own);
+            }
+        };
+        const auto controls = [&](QWidget* window) {
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (auto* button = qobject_cast<QPushButton*>(control))
+                    drawn(control->objectName(), button->text().remove(QLatin1Char('&')), button->font());
+                if (auto* label = qobject_cast<QLabel*>(control)) drawn(control->objectName(), label->text(), label->font());
+                if (!control->toolTip().isEmpty()) drawn(control->objectName(), control->toolTip(), QToolTip::font());
+            }
+        };
+        controls(translated.get());
+        for (const QStringList& lines : LongestCorners())
+            for (const QString& line : lines) drawn(QStringLiteral("the corner"), line, translated->font());
+        QList<QMenu*> menus{translated->findChild<QMenu*>(QStringLiteral("MenuTesmar"))};
+        for (const QString& name : SubmenuNames) menus << translated->findChild<QMenu*>(name);
+        for (const QMenu* menu : menus)
+            for (const QAction* action : menu->actions()) drawn(menu->objectName(), action->text(), menu->font());
+
+        TReview review;
+        QVERIFY(ShowLongReview(review));
+        controls(&review);
+        const auto* table = review.findChild<QTableView*>(QStringLiteral("TableSteps"));
+        const QAbstractItemModel* steps = table->model();
+        for (int column = 0; column < steps->columnCount(); ++column) {
+            drawn(table->objectName(), steps->headerData(column, Qt::Horizontal).toString(), table->horizontalHeader()->font());
+            for (int row = 0; row < steps->rowCount(); ++row)
+                drawn(table->objectName(), steps->index(row, column).data().toString(), table->font());
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The picture is described in the language, at start-up and after each operation.
