@@ -1,8 +1,11 @@
 """The program speaks the desktop's language, as a player and a screen reader meet it: the first
-of the desktop's languages that it has a catalogue for (German, Russian, English) or Japanese,
-its own; English where the desktop names only languages it has none for; Japanese in the C
-locale. Every control's name and hint, the picture's description, the announcement after a
-turn, the corner and the title of a problem, and Russian counts in Russian plurals."""
+of the desktop's languages that it has a catalogue for (German, Russian, English, Chinese in
+either script, Korean) or Japanese, its own; English where the desktop names only languages it
+has none for; Japanese in the C locale. Every control's name and hint, the picture's
+description, the announcement after a turn, the corner and the title of a problem, and Russian
+counts in Russian plurals."""
+import unicodedata
+
 import pytest
 
 import form_words
@@ -15,7 +18,9 @@ SPOKEN = [
     pytest.param({"LANG": "ru_RU.UTF-8"}, "ru", id="LANG=ru_RU"),
     pytest.param({"LANGUAGE": "fr:ru"}, "ru", id="LANGUAGE=fr:ru"),
     pytest.param({"LANG": "fr_FR.UTF-8"}, "en", id="LANG=fr_FR"),
-    pytest.param({"LANGUAGE": "zh_CN:es"}, "en", id="LANGUAGE=zh_CN:es"),
+    pytest.param({"LANGUAGE": "zh_CN:es"}, "zh_CN", id="LANGUAGE=zh_CN:es"),
+    pytest.param({"LANGUAGE": "zh_TW"}, "zh_TW", id="LANGUAGE=zh_TW"),
+    pytest.param({"LANG": "ko_KR.UTF-8"}, "ko", id="LANG=ko_KR"),
     pytest.param({"LANG": "C"}, "ja", id="LANG=C"),
     pytest.param({"LANG": "POSIX"}, "ja", id="LANG=POSIX"),
     pytest.param({"LANGUAGE": "ja"}, "ja", id="LANGUAGE=ja"),
@@ -26,6 +31,9 @@ PLAYED = [
     pytest.param({"LANG": "de_DE.UTF-8"}, "de", id="German"),
     pytest.param({"LANG": "ru_RU.UTF-8"}, "ru", id="Russian"),
     pytest.param({"LANG": "fr_FR.UTF-8"}, "en", id="French"),
+    pytest.param({"LANGUAGE": "zh_CN"}, "zh_CN", id="Simplified Chinese"),
+    pytest.param({"LANGUAGE": "zh_TW"}, "zh_TW", id="Traditional Chinese"),
+    pytest.param({"LANGUAGE": "ko"}, "ko", id="Korean"),
 ]
 
 
@@ -35,8 +43,17 @@ def words_in(language):
 
 def in_language(text, language):
     """Whether the text is written in the language as far as its script tells: Japanese in its own
-    scripts, punctuation and full-width forms, all from U+3000 on, the other languages in none."""
-    return any(ord(c) >= 0x3000 for c in text) == (language == "ja")
+    scripts, punctuation and full-width forms, all from U+3000 on; Chinese in the Han characters
+    and that punctuation, without kana; Korean in Hangul alone from there on; the other languages
+    in none of them."""
+    wide = [unicodedata.name(c, "") for c in text if ord(c) >= 0x3000]
+    if language == "ja":
+        return bool(wide)
+    if language.startswith("zh"):
+        return bool(wide) and not any(name.startswith(("HIRAGANA", "KATAKANA", "HANGUL")) for name in wide)
+    if language == "ko":
+        return bool(wide) and all(name.startswith("HANGUL") for name in wide)
+    return not wide
 
 
 @pytest.mark.parametrize("locale, language", SPOKEN)
