@@ -77,6 +77,10 @@ void WarnOfMissingFonts()
         if (!QFontDatabase::hasFamily(spoken) && !fonts.contains(spoken)) fonts << spoken;
     }
     if (fonts.isEmpty()) return;
-    std::fprintf(stderr, "TesmarP: the fonts %s are missing, so the captions may not show (install the Debian packages %s)\n",
-                 qPrintable(fonts.join(QLatin1String(", "))), qPrintable(packages.join(QLatin1String(", "))));
+    // A catalogue names its fonts and not their packages: with only those missing, none is named.
+    const QString install = packages.isEmpty() ? QString()
+                                               : QStringLiteral(" (install the Debian packages %1)")
+                                                     .arg(packages.join(QLatin1String(", ")));
+    std::fprintf(stderr, "TesmarP: the fonts %s are missing, so the captions may not show%s\n",
+                 qPrintable(fonts.join(QLatin1String(", "))), qPrintable(install));
 }
