@@ -14,6 +14,8 @@ play=(
   fonts-dejavu-core fonts-urw-base35
   # Qt's own words (key names, standard actions) in the language the program speaks.
   qt6-translations-l10n
+  # The fonts of Chinese, simplified and traditional, and of Korean, each in its own glyph forms.
+  fonts-noto-cjk
   # The desktop's event sounds: the library, its way to the desktop's sound server, and the
   # freedesktop sound theme (which the library brings).
   libcanberra-dev libcanberra-pulse

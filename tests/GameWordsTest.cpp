@@ -379,6 +379,12 @@ TEST(GameWords, AReviewTellsItsStepsItsSummaryAndItsPlot)
          "Review 1/5 turns distance 4", "5 turns (shortest 3), 2 lost (first at step 1) 1:02.17",
          "1 turn (shortest 2), none lost", "1 turn (shortest 3), 2 lost (first at step 1) Solved by the program in 4 turns",
          "Distance after each step: 3, 4, 3, 2, 1, 0. Shortest: 0 after 3 turns"},
+        {"zh_CN", {"原题", "", "右面 R", "绕远", "右左一起转", ""}, {"最优", "程序"}, "复盘 1/5 步 距离 4",
+         "5 步（最少 3 步） 多走 2 步（首次在第 1 步） 1:02.17", "1 步（最少 2 步） 没有多走",
+         "1 步（最少 3 步） 多走 2 步（首次在第 1 步） 程序用 4 步还原", "每步后的距离：3，4，3，2，1，0。最少 3 步到 0"},
+        {"ko", {"출제 상태", "", "오른쪽 R", "우회", "오른쪽과 왼쪽", ""}, {"최선", "프로그램"}, "복기 1/5수, 거리 4",
+         "5수 (최단 3수), 2수 손해 (처음은 1번째 수), 1:02.17", "1수 (최단 2수), 손해 없음",
+         "1수 (최단 3수), 2수 손해 (처음은 1번째 수), 프로그램이 4수 만에 완성", "수마다 거리: 3, 4, 3, 2, 1, 0. 최단이면 3수 만에 0"},
     };
     for (const auto& row : rows) {
         const Speaking speaking(row.language);
@@ -414,6 +420,7 @@ TEST(GameWords, TheSolveIsCopiedAsText)
     } rows[] = {
         {"ja", "R' y\nx // 距離 3\nU // 0:00.30 距離 4\nD // 1:01.25 距離 3 プログラム"},
         {"en", "R' y\nx // distance 3\nU // 0:00.30 distance 4\nD // 1:01.25 distance 3 program"},
+        {"zh_TW", "R' y\nx // 距離 3\nU // 0:00.30 距離 4\nD // 1:01.25 距離 3 程式"},
     };
     for (const auto& row : rows) {
         const Speaking speaking(row.language);
@@ -451,12 +458,17 @@ TEST(GameWords, TheGameAndTheLastWordsAreToldWhenAskedFor)
         {"en", game, solved, {}, "Medium problem, Record in 16 turns (shortest 14) 1:02.17, Best 16 turns 1:02.17"},
         {"de", game, {}, {}, "Keine Aufgabe gestellt"},
         {"ru", game, {}, {}, "Задача не задана"},
+        {"zh_CN", game, {.score = Medium, .timing = Running, .hint = EightLeft}, {}, "中等题目，12 步 还剩 8 步 0:42，提示：上面 U"},
+        {"zh_TW", game, {}, {}, "目前沒有題目"},
+        {"ko", game, {.hint = EightLeft}, {}, "출제된 문제가 없습니다, 8수 남음, 힌트: 위 U"},
         {"ja", again, {}, QStringLiteral("あと 8 手"), "あと 8 手"},
         {"ja", again, {}, {}, "まだ何も読み上げていません"},
         {"en", again, {}, QStringLiteral("Sounds off"), "Sounds off"},
         {"en", again, {}, {}, "Nothing announced yet"},
         {"de", again, {}, {}, "Noch nichts angesagt"},
         {"ru", again, {}, {}, "Пока ничего не объявлено"},
+        {"zh_CN", again, {}, {}, "还没有朗读过任何内容"},
+        {"ko", again, {}, {}, "아직 읽어 준 내용이 없습니다"},
     };
     for (const auto& row : rows) {
         const Speaking speaking(row.language);
@@ -478,6 +490,61 @@ TEST(GameWords, TheTimeIsInMinutesAndSeconds)
     };
     for (const auto& row : rows)
         EXPECT_EQ(U8(TellOf({.score = {.stage = Stage::Playing}, .timing = row.timing}).status[1]), row.shown);
+}
+
+// Chinese, simplified and traditional, and Korean tell the same facts, the faces named as the
+// buttons name them and each count in its one form: 1 步, 2 步; 1수, 2수.
+TEST(GameWords, ChineseAndKoreanTellTheSame)
+{
+    const struct {
+        const char* language;
+        std::vector<std::string> playing;
+        std::string title;
+        std::vector<std::string> solved;
+        std::string oneLeft;
+        std::vector<std::string> counts;
+        std::string turnDescribed;
+    } rows[] = {
+        {"zh_CN", {"中等题目", "12 步 还剩 8 步 0:42", "提示：上面 U"},
+         "TesmarP — 中等题目　12 步 还剩 8 步 0:42　提示：上面 U",
+         {"中等题目", "用 1 步还原（最少 14 步） 1:02.17 纪录", "最佳 1 步 0:01.00"}, "还剩 1 步",
+         {"1 步 0:42", "2 步 0:42", "21 步 0:42"},
+         "前面：右上橄榄色、右下橄榄色。右面：左上红色、右上红色、左下红色、右下红色。上面：右上品红色、右下品红色。"
+         "后面：左上蓝绿色、左下蓝绿色。下面：右上蓝色、右下蓝色。"},
+        {"zh_TW", {"中等題目", "12 步 還剩 8 步 0:42", "提示：上面 U"},
+         "TesmarP — 中等題目　12 步 還剩 8 步 0:42　提示：上面 U",
+         {"中等題目", "用 1 步還原（最少 14 步） 1:02.17 紀錄", "最佳 1 步 0:01.00"}, "還剩 1 步",
+         {"1 步 0:42", "2 步 0:42", "21 步 0:42"},
+         "前面：右上橄欖色、右下橄欖色。右面：左上紅色、右上紅色、左下紅色、右下紅色。上面：右上洋紅色、右下洋紅色。"
+         "後面：左上藍綠色、左下藍綠色。下面：右上藍色、右下藍色。"},
+        {"ko", {"보통 문제", "12수, 8수 남음, 0:42", "힌트: 위 U"}, "TesmarP — 보통 문제, 12수, 8수 남음, 0:42, 힌트: 위 U",
+         {"보통 문제", "1수 만에 완성 (최단 14수) 1:02.17 신기록", "최고 기록 1수, 0:01.00"}, "1수 남음",
+         {"1수, 0:42", "2수, 0:42", "21수, 0:42"},
+         "앞: 오른쪽 위 올리브색, 오른쪽 아래 올리브색. 오른쪽: 왼쪽 위 빨간색, 오른쪽 위 빨간색, 왼쪽 아래 빨간색, "
+         "오른쪽 아래 빨간색. 위: 오른쪽 위 자홍색, 오른쪽 아래 자홍색. 뒤: 왼쪽 위 청록색, 왼쪽 아래 청록색. 아래: "
+         "오른쪽 위 파란색, 오른쪽 아래 파란색."},
+    };
+    for (const auto& row : rows) {
+        const Speaking speaking(row.language);
+        const Told playing = TellOf({.score = Medium, .timing = Running, .hint = EightLeft});
+        EXPECT_EQ(U8(playing.status), row.playing) << row.language;
+        EXPECT_EQ(U8(playing.title), row.title) << row.language;
+        EXPECT_EQ(U8(TellOf({.score = SolvedIn(1, true, false), .timing = Stopped, .best = {.turns = 1, .time = Second}})
+                         .status),
+                  row.solved)
+            << row.language;
+        EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::F}}, {.change = Change::Hinted}).announcement),
+                  row.oneLeft)
+            << row.language;
+        std::vector<std::string> counts;
+        for (const int turns : {1, 2, 21}) {
+            Score score = Medium;
+            score.turns = turns;
+            counts.push_back(U8(TellOf({.score = score, .timing = Running}).status[1]));
+        }
+        EXPECT_EQ(counts, row.counts) << row.language;
+        EXPECT_EQ(U8(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R))), row.turnDescribed) << row.language;
+    }
 }
 
 }  // namespace

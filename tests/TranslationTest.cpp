@@ -5,15 +5,19 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QtTest>
 #include <cstdlib>
@@ -68,10 +72,44 @@ Texts ShownTexts(QWidget* form)
 }
 
 // Japanese is written in its own scripts, its punctuation and the full-width forms, all from
-// U+3000 on; the other languages need none of them.
-bool HasJapanese(const QString& text)
+// U+3000 on. Chinese shares its Han characters, punctuation and full-width forms there, but not
+// its kana; Korean writes Hangul alone there; the other languages need none of them.
+bool WritesWide(const QString& language)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+    const QLocale::Script script = QLocale(language).script();
+    return script == QLocale::JapaneseScript || script == QLocale::SimplifiedHanScript ||
+           script == QLocale::TraditionalHanScript || script == QLocale::KoreanScript;
+}
+
+bool WideCharacterOf(QChar c, const QString& language)
+{
+    switch (QLocale(language).script()) {
+    case QLocale::JapaneseScript:
+        return true;
+    case QLocale::SimplifiedHanScript:
+    case QLocale::TraditionalHanScript:
+        return c.script() != QChar::Script_Hiragana && c.script() != QChar::Script_Katakana &&
+               c.script() != QChar::Script_Hangul;
+    case QLocale::KoreanScript:
+        return c.script() == QChar::Script_Hangul;
+    default:
+        return false;
+    }
+}
+
+// No character of the text lies outside the language's script: none is left in Japanese.
+bool NothingLeftInJapanese(const QString& text, const QString& language)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [&](QChar c) { return c.unicode() < 0x3000 || WideCharacterOf(c, language); });
+}
+
+// Written in the language, as far as its script tells: nothing outside it, and something from
+// U+3000 on where the language is written there.
+bool WrittenIn(const QString& text, const QString& language)
+{
+    const bool wide = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+    return NothingLeftInJapanese(text, language) && wide == WritesWide(language);
 }
 
 // Where the picture writes the corner's lines: inside a margin of 6 pixels.
@@ -334,13 +372,15 @@ private slots:
         const Texts inLanguage = ShownTexts(translated.get());
         QCOMPARE(inLanguage.keys(), inJapanese.keys());
         for (auto text = inLanguage.begin(); text != inLanguage.end(); ++text)
-            QVERIFY2(!HasJapanese(text.value()), qPrintable(text.key() + QStringLiteral(" is ") + text.value()));
+            QVERIFY2(NothingLeftInJapanese(text.value(), language),
+                     qPrintable(text.key() + QStringLiteral(" is ") + text.value()));
         QCOMPARE(QAccessible::queryAccessibleInterface(translated.get())->text(QAccessible::Name),
                  translated->windowTitle().trimmed());
         for (const QString& name : SubmenuNames) {
             const QMenu* submenu = translated->findChild<QMenu*>(name);
-            QVERIFY(!HasJapanese(submenu->title()));
-            for (const QAction* action : submenu->actions()) QVERIFY2(!HasJapanese(action->text()), qPrintable(action->text()));
+            QVERIFY(NothingLeftInJapanese(submenu->title(), language));
+            for (const QAction* action : submenu->actions())
+                QVERIFY2(NothingLeftInJapanese(action->text(), language), qPrintable(action->text()));
         }
     }
 
@@ -435,6 +475,9 @@ private slots:
             {"it", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
             {"pl", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
             {"uk", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"zh_CN", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"zh_TW", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
+            {"ko", {"Ctrl+Z", "Ctrl+Shift+Z", "Shift+H"}},
         };
         if (!named.contains(language)) QSKIP("no keys' names written down for this language");
         const QMenu* menu = translated->findChild<QMenu*>(QStringLiteral("MenuTesmar"));
@@ -448,8 +491,8 @@ private slots:
         QCOMPARE(shown, named[language]);
     }
 
-    // The review's window keeps its captions and labels whole too, for a long problem.
-    void theReviewFitsItsWords()
+    // The review's window shown for a long problem.
+    static bool ShowLongReview(TReview& window)
     {
         ProblemHistory history{.problem = testing::Turned(SolvedState, {Turn::R, Turn::T, Turn::F, Turn::L, Turn::B}),
                                .turns = {}};
@@ -462,12 +505,18 @@ private slots:
                                      .ended = made});
         }
         const std::optional<Review> review = ReviewOf(history);
-        QVERIFY(review);
-        TReview window;
+        if (!review) return false;
         Score score{.stage = Stage::Solved, .level = Level::Hard, .turns = 150, .shortest = 19};
         window.Show(*review, {.score = score, .timing = {.started = true, .running = false, .elapsed = 5999'990'000'000}});
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // The review's window keeps its captions and labels whole too, for a long problem.
+    void theReviewFitsItsWords()
+    {
+        TReview window;
+        QVERIFY(ShowLongReview(window));
         const QStringList cut = CutTexts(&window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         // Its table's columns whole, side by side, with no need to scroll across.
@@ -477,12 +526,64 @@ private slots:
                  qPrintable(QStringLiteral("the columns take %1 of %2").arg(columns).arg(table->viewport()->width())));
     }
 
+    // Every character shown is drawn by the font its text is given, none as a box: the form's
+    // captions and labels, the corner's lines, the menus, the hints and the review's words. None is
+    // left to fontconfig's fallback, which chooses by the desktop's locale and not by the window's
+    // language, and would draw Chinese in the Japanese forms of the IPA fonts; but in Japanese, the
+    // sources' own, whose menus and hints the desktop's font draws with the IPA fonts' help.
+    void everyCharacterIsDrawnInItsOwnFont()
+    {
+        QStringList faults;
+        const auto drawn = [&](const QString& where, const QString& text, const QFont& font) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            // As fontconfig names it, without the foundry that Qt adds to tell families apart.
+            const QString own = QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0);
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                const QString family = run.rawFont().familyName();
+                if (run.glyphIndexes().contains(0)) faults << QStringLiteral("%1 draws a box in \"%2\"").arg(where, text);
+                if (Translated() && family.compare(own, Qt::CaseInsensitive) != 0)
+                    faults << QStringLiteral("%1 draws \"%2\" partly in %3, not in %4").arg(where, text, family, own);
+            }
+        };
+        const auto controls = [&](QWidget* window) {
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (auto* button = qobject_cast<QPushButton*>(control))
+                    drawn(control->objectName(), button->text().remove(QLatin1Char('&')), button->font());
+                if (auto* label = qobject_cast<QLabel*>(control)) drawn(control->objectName(), label->text(), label->font());
+                if (!control->toolTip().isEmpty()) drawn(control->objectName(), control->toolTip(), QToolTip::font());
+            }
+        };
+        controls(translated.get());
+        for (const QStringList& lines : LongestCorners())
+            for (const QString& line : lines) drawn(QStringLiteral("the corner"), line, translated->font());
+        QList<QMenu*> menus{translated->findChild<QMenu*>(QStringLiteral("MenuTesmar"))};
+        for (const QString& name : SubmenuNames) menus << translated->findChild<QMenu*>(name);
+        for (const QMenu* menu : menus)
+            for (const QAction* action : menu->actions()) drawn(menu->objectName(), action->text(), menu->font());
+
+        TReview review;
+        QVERIFY(ShowLongReview(review));
+        controls(&review);
+        const auto* table = review.findChild<QTableView*>(QStringLiteral("TableSteps"));
+        const QAbstractItemModel* steps = table->model();
+        for (int column = 0; column < steps->columnCount(); ++column) {
+            drawn(table->objectName(), steps->headerData(column, Qt::Horizontal).toString(), table->horizontalHeader()->font());
+            for (int row = 0; row < steps->rowCount(); ++row)
+                drawn(table->objectName(), steps->index(row, column).data().toString(), table->font());
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // The picture is described in the language, at start-up and after each operation.
     void theCubeIsDescribedInTheLanguage()
     {
         auto* picture = translated->findChild<QWidget*>(QStringLiteral("ImageTesmar"));
         QCOMPARE(picture->accessibleDescription(), DescribeCube(CubeState));
-        QCOMPARE(HasJapanese(picture->accessibleDescription()), !Translated());
+        QVERIFY2(WrittenIn(picture->accessibleDescription(), language), qPrintable(picture->accessibleDescription()));
         SetFrameHook([] {});
         QTest::mouseClick(Find(translated.get(), QStringLiteral("ButtonXp")), Qt::LeftButton);
         SetFrameHook(nullptr);

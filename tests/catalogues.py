@@ -3,7 +3,11 @@ finished: a message unfinished, vanished or obsolete, or with an empty translati
 without every form of its language (as many as Qt's own rules give it, asked of lupdate); a
 placeholder (%1 … %9, %n) that the source has and a translation lacks, or one it adds; an
 accelerator (&X) lost; the facelets' letters other than T O or U D; a font fontconfig does not
-know. Usage: catalogues.py LUPDATE CATALOGUE...
+know, or one of whose faces lacks a character of the catalogue's words, which it would draw as a
+box or leave to another font; for Chinese, Japanese and Korean, whose characters Unicode shares
+and each language's fonts draw in its own forms, a font other than the sans-serif or serif one
+that fontconfig gives the language (Noto Sans CJK TC for zh-tw, not SC); a language whose name
+and summary the desktop entry or the metainfo lacks. Usage: catalogues.py LUPDATE CATALOGUE...
 """
 import re
 import shutil
@@ -14,6 +18,9 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 PLACEHOLDER = re.compile(r"%(?:[1-9]|n)")
+PACKAGING = Path(__file__).resolve().parents[1] / "packaging"
+# The languages whose characters Unicode unifies, drawn in each one's own forms by its own fonts.
+UNIFIED_HAN = ("ja", "ko", "zh")
 ACCELERATOR = re.compile(r"&([^&\s])")
 
 
@@ -30,6 +37,32 @@ def forms_of(lupdate, language, cache={}):
     return cache[language]
 
 
+def charsets(family):
+    """The characters of each face of the family, as fontconfig knows them, by the face's style."""
+    listed = subprocess.run(["fc-list", f"{family}:", "style", "charset"], check=True, stdout=subprocess.PIPE,
+                            text=True).stdout
+    faces = {}
+    for line in listed.splitlines():
+        style, _, ranges = line.rpartition(":charset=")
+        characters = set()
+        for span in ranges.split():
+            first, _, last = span.partition("-")
+            characters.update(range(int(first, 16), int(last or first, 16) + 1))
+        faces[style.removeprefix(":style=").split(",")[0]] = characters
+    return faces
+
+
+def own_families(language):
+    """The sans-serif and serif families fontconfig gives the language (zh_TW: zh-tw)."""
+    return {subprocess.run(["fc-match", "-f", "%{family[0]}", f"{generic}:lang={language.lower().replace('_', '-')}"],
+                           check=True, stdout=subprocess.PIPE, text=True).stdout
+            for generic in ("sans-serif", "serif")}
+
+
+def language_of(path):
+    return ElementTree.parse(path).getroot().get("language", "")
+
+
 def faults(lupdate, path):
     root = ElementTree.parse(path).getroot()
     language = root.get("language", "")
@@ -38,6 +71,7 @@ def faults(lupdate, path):
     if not named or named.group(1) != language:
         found.append(f"its language is {language!r}, its name says {named.group(1) if named else None!r}")
     forms = forms_of(lupdate, language) if language else 0
+    families, words = {}, set()
     for context in root.iter("context"):
         for message in context.iter("message"):
             source = message.findtext("source") or ""
@@ -62,13 +96,36 @@ def faults(lupdate, path):
                     found.append(f"{where}: {text!r} does not keep the accelerator of the source")
             if context.findtext("name") == "Letters" and texts != ["T O"] and texts != ["U D"]:
                 found.append(f"{where}: the letters are {texts}, not T O or U D")
-            if context.findtext("name") == "Fonts" and shutil.which("fc-list"):
-                for family in texts:
-                    listed = subprocess.run(["fc-list", f"{family}:", "family"], check=True, stdout=subprocess.PIPE,
-                                            text=True).stdout
-                    if not listed.strip():
-                        found.append(f"{where}: fontconfig knows no font {family!r}")
+            if context.findtext("name") == "Fonts":
+                families.update((family, where) for family in texts if family not in families)
+            elif context.findtext("name") != "Letters":
+                words.update("".join(texts))
+    for family, where in sorted(families.items()) if shutil.which("fc-list") else []:
+        if language.split("_")[0] in UNIFIED_HAN and family not in own_families(language):
+            found.append(f"{where}: {family} is not one of the fonts of {language}, {sorted(own_families(language))}")
+        faces = charsets(family)
+        if not faces:
+            found.append(f"{where}: fontconfig knows no font {family!r}")
+        for style, characters in sorted(faces.items()):
+            lacking = "".join(sorted(c for c in words if ord(c) not in characters))
+            if lacking:
+                found.append(f"{where}: {family} {style} lacks {len(lacking)} characters of the words, "
+                             f"such as {lacking[:20]!r}")
     return found
+
+
+def unnamed(language):
+    """What the desktop entry and the metainfo lack of the language's name and summary; English's
+    are their untranslated ones."""
+    if language == "en":
+        return []
+    entry = (PACKAGING / "org.tesmar.TesmarP.desktop").read_text(encoding="utf-8").splitlines()
+    metainfo = ElementTree.parse(PACKAGING / "org.tesmar.TesmarP.metainfo.xml").getroot()
+    lacking = [f"the desktop entry's {key}[{language}]" for key in ("Name", "GenericName", "Comment")
+               if not any(line.startswith(f"{key}[{language}]=") for line in entry)]
+    lacking += [f"the metainfo's {tag} in {language}" for tag in ("name", "summary")
+                if metainfo.find(f"{tag}[@{{http://www.w3.org/XML/1998/namespace}}lang='{language}']") is None]
+    return lacking
 
 
 def main(lupdate, *catalogues):
@@ -77,7 +134,7 @@ def main(lupdate, *catalogues):
         return 1
     failed = False
     for catalogue in catalogues:
-        found = faults(lupdate, catalogue)
+        found = faults(lupdate, catalogue) + [f"{words} is missing" for words in unnamed(language_of(catalogue))]
         for fault in found:
             print(f"{Path(catalogue).name}: {fault}")
         failed |= bool(found)

@@ -134,7 +134,7 @@ blhc --debian --all "$results/one.log" || fail "blhc finds flags missing from th
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic \
   fonts-ipafont-mincho fonts-dejavu-core fonts-urw-base35 \
-  qt6-translations-l10n; do
+  qt6-translations-l10n fonts-noto-cjk; do
   case ", $depends," in *", $needed"[\ ,]*) ;; *) fail "Depends lacks $needed: $depends" ;; esac
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

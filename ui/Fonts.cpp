@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -51,6 +52,15 @@ void InstallFontSubstitutes()
         QFont::removeSubstitutions(family);
         QFont::insertSubstitutions(family, {SpokenFamily(substitute), QString::fromUtf8(substitute.installed)});
     }
+    // The menus, the hints and the review are drawn in the desktop's font. Where the catalogue
+    // names a font of its own for the form, that desktop font may lack the language's letters,
+    // and fontconfig's fallback, which knows the desktop's locale and not the window's language,
+    // may draw them in another language's forms (Chinese characters in the Japanese IPA fonts'):
+    // there the form's font stands in for the desktop's.
+    const FontSubstitute& form = FontSubstitutes.front();
+    const QString desktop = QGuiApplication::font().family();
+    QFont::removeSubstitutions(desktop);
+    if (SpokenFamily(form) != QString::fromUtf8(form.installed)) QFont::insertSubstitution(desktop, SpokenFamily(form));
 }
 
 void WarnOfMissingFonts()
@@ -71,6 +81,10 @@ void WarnOfMissingFonts()
         if (!QFontDatabase::hasFamily(spoken) && !fonts.contains(spoken)) fonts << spoken;
     }
     if (fonts.isEmpty()) return;
-    std::fprintf(stderr, "TesmarP: the fonts %s are missing, so the captions may not show (install the Debian packages %s)\n",
-                 qPrintable(fonts.join(QLatin1String(", "))), qPrintable(packages.join(QLatin1String(", "))));
+    // A catalogue names its fonts and not their packages: with only those missing, none is named.
+    const QString install = packages.isEmpty() ? QString()
+                                               : QStringLiteral(" (install the Debian packages %1)")
+                                                     .arg(packages.join(QLatin1String(", ")));
+    std::fprintf(stderr, "TesmarP: the fonts %s are missing, so the captions may not show%s\n",
+                 qPrintable(fonts.join(QLatin1String(", "))), qPrintable(install));
 }

@@ -1,10 +1,12 @@
 """The program speaks the desktop's language, as a player and a screen reader meet it: the first
 of the desktop's languages that it has a catalogue for (German, Russian, English, French, Spanish,
-Brazilian Portuguese, Italian, Polish, Ukrainian), or one of another territory in the same script
-(Portugal's takes Brazil's), or Japanese, its own; English where the desktop names only languages
-it has none for; Japanese in the C locale. Every control's name and hint, the picture's
-description, the announcement after a turn, the corner and the title of a problem, and Russian,
-Polish and Ukrainian counts in their plurals."""
+Brazilian Portuguese, Italian, Polish, Ukrainian, Chinese in either script, Korean), or one of
+another territory in the same script (Portugal's takes Brazil's), or Japanese, its own; English
+where the desktop names only languages it has none for; Japanese in the C locale. Every control's
+name and hint, the picture's description, the announcement after a turn, the corner and the title
+of a problem, and Russian, Polish and Ukrainian counts in their plurals."""
+import unicodedata
+
 import pytest
 
 import form_words
@@ -25,6 +27,11 @@ SPOKEN = [
     pytest.param({"LANG": "pl_PL.UTF-8"}, "pl", id="LANG=pl_PL"),
     pytest.param({"LANG": "uk_UA.UTF-8"}, "uk", id="LANG=uk_UA"),
     pytest.param({"LANG": "nl_NL.UTF-8"}, "en", id="LANG=nl_NL"),
+    pytest.param({"LANGUAGE": "zh_CN:es"}, "zh_CN", id="LANGUAGE=zh_CN:es"),
+    pytest.param({"LANGUAGE": "zh_TW"}, "zh_TW", id="LANGUAGE=zh_TW"),
+    pytest.param({"LANG": "ko_KR.UTF-8"}, "ko", id="LANG=ko_KR"),
+    pytest.param({"LANG": "zh_HK.UTF-8"}, "zh_TW", id="LANG=zh_HK"),
+    pytest.param({"LANG": "zh_SG.UTF-8"}, "zh_CN", id="LANG=zh_SG"),
     pytest.param({"LANG": "C"}, "ja", id="LANG=C"),
     pytest.param({"LANG": "POSIX"}, "ja", id="LANG=POSIX"),
     pytest.param({"LANGUAGE": "ja"}, "ja", id="LANGUAGE=ja"),
@@ -41,6 +48,9 @@ PLAYED = [
     pytest.param({"LANG": "pl_PL.UTF-8"}, "pl", id="Polish"),
     pytest.param({"LANG": "uk_UA.UTF-8"}, "uk", id="Ukrainian"),
     pytest.param({"LANG": "nl_NL.UTF-8"}, "en", id="Dutch"),
+    pytest.param({"LANGUAGE": "zh_CN"}, "zh_CN", id="Simplified Chinese"),
+    pytest.param({"LANGUAGE": "zh_TW"}, "zh_TW", id="Traditional Chinese"),
+    pytest.param({"LANGUAGE": "ko"}, "ko", id="Korean"),
 ]
 
 
@@ -50,8 +60,17 @@ def words_in(language):
 
 def in_language(text, language):
     """Whether the text is written in the language as far as its script tells: Japanese in its own
-    scripts, punctuation and full-width forms, all from U+3000 on, the other languages in none."""
-    return any(ord(c) >= 0x3000 for c in text) == (language == "ja")
+    scripts, punctuation and full-width forms, all from U+3000 on; Chinese in the Han characters
+    and that punctuation, without kana; Korean in Hangul alone from there on; the other languages
+    in none of them."""
+    wide = [unicodedata.name(c, "") for c in text if ord(c) >= 0x3000]
+    if language == "ja":
+        return bool(wide)
+    if language.startswith("zh"):
+        return bool(wide) and not any(name.startswith(("HIRAGANA", "KATAKANA", "HANGUL")) for name in wide)
+    if language == "ko":
+        return bool(wide) and all(name.startswith("HANGUL") for name in wide)
+    return not wide
 
 
 @pytest.mark.parametrize("locale, language", SPOKEN)

@@ -178,17 +178,33 @@ def test_the_hint_is_heard_as_its_button_and_the_turns_left(speech, game, progra
     speech.hear(["6 右面 R push button.", "右面を時計回りに90゜回す.", "notification あと 3 手."], since=since)
 
 
-# On a German desktop Orca reads the window, its buttons and the announcements in German.
-def test_on_a_german_desktop_orca_speaks_german(speech, start, desktop, run_program, layout, scenes, failures):
+# On a desktop in another language Orca reads the window, its buttons and the announcements in
+# that language: what it says at start, after a turn, and after the hint, which takes the focus to
+# a face's button (any of the six) and tells how many turns are left. Orca ends with a full stop
+# what ends in a letter, so a Chinese hint, which ends in "90°", goes without.
+@pytest.mark.parametrize("locale, language, start_up, hinted", [
+    pytest.param({"LANG": "de_DE.UTF-8"}, "de", ["Tesmar-Würfel frame.", " X Beenden push button.", "Tesmar-Würfel beenden."],
+                 [r"\d (Rechts R|Oben U|Vorne F|Links L|Unten D|Hinten B) push button\.",
+                  r".*Seite um 90° im Uhrzeigersinn drehen\.", r"notification noch \d+ Züge?\."], id="German"),
+    pytest.param({"LANGUAGE": "zh_CN"}, "zh_CN", ["Tesmar 魔方 frame.", " X 退出 push button.", "退出 Tesmar 魔方."],
+                 [r"\d (右面 R|上面 U|前面 F|左面 L|下面 D|后面 B) push button\.", r"将.面顺时针转 90°",
+                  r"notification 还剩 \d+ 步\."], id="Simplified Chinese"),
+    pytest.param({"LANGUAGE": "zh_TW"}, "zh_TW", ["Tesmar 魔術方塊 frame.", " X 結束 push button.", "結束 Tesmar 魔術方塊."],
+                 [r"\d (右面 R|上面 U|前面 F|左面 L|下面 D|後面 B) push button\.", r"將.面順時針轉 90°",
+                  r"notification 還剩 \d+ 步\."], id="Traditional Chinese"),
+    pytest.param({"LANGUAGE": "ko"}, "ko", ["테스마르 큐브 frame.", " X 종료 push button.", "테스마르 큐브 종료."],
+                 [r"\d (오른쪽 R|위 U|앞 F|왼쪽 L|아래 D|뒤 B) push button\.", r".+ 시계 방향으로 90° 돌리기\.",
+                  r"notification \d+수 남음\."], id="Korean"),
+])
+def test_orca_speaks_the_desktops_language(speech, start, desktop, run_program, layout, scenes, failures, locale, language,
+                                           start_up, hinted):
     server, session = desktop
-    program = Window(run_program(**session, LANG="de_DE.UTF-8"), server, layout, scenes, failures)
-    since = speech.hear(["Tesmar-Würfel frame.", " X Beenden push button.", "Tesmar-Würfel beenden."], since=start)
+    program = Window(run_program(**session, **locale), server, layout, scenes, failures)
+    since = speech.hear(start_up, since=start)
     type_keys(program, "6")
-    since = speech.hear([f"notification {scenes.announce('R', language='de')}"], since=since)
+    since = speech.hear([f"notification {scenes.announce('R', language=language)}"], since=since)
     type_keys(program, "h")
-    speech.hear([re.compile(r"\d Rechts R push button\.|\d (Oben|Vorne|Links|Unten|Hinten) [UFLDB] push button\."),
-                 re.compile(r".*Seite um 90° im Uhrzeigersinn drehen\."),
-                 re.compile(r"notification noch \d+ Züge?\.")], since=since)
+    speech.hear([re.compile(pattern) for pattern in hinted], since=since)
 
 
 # On a desktop of each of these languages Orca, with espeak-ng's voice for it, reads the window,

@@ -40,15 +40,25 @@ def test_shows_the_cube_on_a_screen_of_the_lowest_depth_it_accepts(start_program
     window.expect_scene("R")
 
 
-def test_without_the_ipa_fonts_warns_once_and_runs(start_program, work):
-    # Only DejaVu: one warning that names the missing fonts and their packages, then the window.
+# Without the fonts it draws with, one warning that names them, and their packages where the
+# program knows them, then the window: only DejaVu, or on a Chinese desktop the IPA fonts and
+# DejaVu without the Noto CJK fonts its catalogue names (a catalogue names no package).
+@pytest.mark.parametrize("folders, locale, saying, unsaid", [
+    pytest.param(["truetype/dejavu"], {}, ["IPAPGothic", "IPAGothic", "IPAMincho", "IPAPMincho", "fonts-ipafont-gothic",
+                                           "fonts-ipafont-mincho"], [], id="the IPA fonts"),
+    pytest.param(["truetype/dejavu", "opentype/ipafont-gothic", "opentype/ipafont-mincho"], {"LANGUAGE": "zh_TW"},
+                 ["Noto Sans CJK TC", "Noto Serif CJK TC"], ["IPA", "packages"], id="the catalogue's fonts"),
+])
+def test_without_its_fonts_warns_once_and_runs(start_program, work, folders, locale, saying, unsaid):
     fonts = work / "fonts.conf"
-    fonts.write_text('<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>'
-                     f"<cachedir>{work / 'font-cache'}</cachedir></fontconfig>\n")
-    window = start_program(at_rest=False, FONTCONFIG_FILE=str(fonts))
+    dirs = "".join(f"<dir>/usr/share/fonts/{folder}</dir>" for folder in folders)
+    cache = f"<cachedir>{work / 'font-cache'}</cachedir>"
+    fonts.write_text(f'<?xml version="1.0"?>\n<fontconfig>{dirs}{cache}</fontconfig>\n')
+    window = start_program(at_rest=False, FONTCONFIG_FILE=str(fonts), **locale)
     window.key("x")
-    window.program.expect_one_line_and_exit("X without the IPA fonts", 0, [
-        "IPAPGothic", "IPAGothic", "IPAMincho", "IPAPMincho", "fonts-ipafont-gothic", "fonts-ipafont-mincho"])
+    window.program.expect_one_line_and_exit("X without its fonts", 0, saying)
+    said = window.program.messages()[0]
+    assert not [word for word in unsaid if word in said], said
 
 
 # Fontconfig names a font in the desktop's language where the font has a name in it, as the IPA
