@@ -75,15 +75,12 @@ struct Heard {
 
 class Listener : public QObject {
 public:
-    explicit Listener(TAnnouncer* announcer)
-        : announcer_(announcer)
+    explicit Listener(TFormTesmar* form)
+        : announcer_(form->findChild<TAnnouncer*>(QStringLiteral("Announcer")))
     {
-        announcer->installEventFilter(this);
-        SetFrameHook([this] { ++frames; });
+        announcer_->installEventFilter(this);
+        connect(form, &TFormTesmar::FrameDrawn, this, [this] { ++frames; });
     }
-    ~Listener() override { SetFrameHook(nullptr); }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
 
     std::vector<Heard> heard;
     int frames = 0;
@@ -147,18 +144,26 @@ private:
         return widget;
     }
 
-    // Frames are counted instead of held on the screen, so operations run at full speed.
+    // Told of each frame drawn from now on, instead of whatever was told before.
+    void OnFrame(std::function<void()> told)
+    {
+        disconnect(onFrame);
+        onFrame = connect(form.get(), &TFormTesmar::FrameDrawn, this, std::move(told));
+    }
+
     void CountFrames()
     {
         frames = 0;
-        SetFrameHook([this] { ++frames; });
+        OnFrame([this] { ++frames; });
     }
+
+    Game& TheGame() { return form->Game(); }
 
     // An easy problem; its shortest solution's length. This seed's first easy draw leaves the
     // cube solved, and is drawn again: the problem still has turns to make.
     int SetProblem()
     {
-        SeedRandom(6);
+        TheGame().SeedRandom(6);
         QTest::mouseClick(Find("ButtonRandom1"), Qt::LeftButton);
         const std::optional<Hint> hint = FindHint(CubeState);
         if (!hint || hint->turnsLeft == 0) qFatal("the easy problem of seed 6 is the solved cube");
@@ -263,7 +268,7 @@ private:
     QImage ShownStep() { return WithoutCorner(Shown()); }
     QImage StepPicture(int step)
     {
-        return WithoutCorner(EnginePictureOf(CurrentReview()->steps.at(std::size_t(step)).cube));
+        return WithoutCorner(EnginePictureOf(CurrentReview(TheGame())->steps.at(std::size_t(step)).cube));
     }
     // The plot as painted, and the columns of it that hold the colour.
     static QImage PlotOf(TReview* review) { return review->findChild<TReviewPlot*>("PlotDistances")->grab().toImage(); }
@@ -342,6 +347,7 @@ private:
     }
 
     std::unique_ptr<TFormTesmar> form;
+    QMetaObject::Connection onFrame;
     int frames = 0;
     std::int64_t clockAt = 0;
 
@@ -351,8 +357,8 @@ private slots:
     void init()
     {
         clockAt = 0;
-        SetGameClock([this] { return clockAt; });
         form = std::make_unique<TFormTesmar>();
+        TheGame().SetClock([this] { return clockAt; });
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
@@ -362,7 +368,6 @@ private slots:
     void cleanup()
     {
         form.reset();
-        SetGameClock(nullptr);
     }
 
     void windowIsFramelessAndFixed()
@@ -539,7 +544,7 @@ private slots:
                     {"ButtonZpm", Turn::Z, 18, ""},
                     {"ButtonGenkei", std::nullopt, 0, ""},
                     {"ButtonRandom1", std::nullopt, 720, "問題（易）。"}};
-        Listener listener(Find<TAnnouncer>("Announcer"));
+        Listener listener(form.get());
         for (const auto& row : rows) {
             listener.heard.clear();
             listener.frames = 0;
@@ -574,9 +579,9 @@ private slots:
     // what it did.
     void queuedOperationsAreAnnouncedInTheirOrder()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
-        SetFrameHook([&] {
-            if (++listener.frames == 3) Find("ButtonZp")->click();
+        Listener listener(form.get());
+        OnFrame([&] {
+            if (listener.frames == 3) Find("ButtonZp")->click();
         });
         QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
         const std::vector<Heard>& heard = listener.heard;
@@ -592,7 +597,7 @@ private slots:
     // says so first.
     void undoRedoAndTheSolvedCubeAreAnnounced()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
+        Listener listener(form.get());
         const auto keys = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
             listener.heard.clear();
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -640,20 +645,19 @@ private slots:
         // animated; the hard one goes on from the cube as it is.
         const struct {
             const char* name;
-            void (*scramble)();
-        } scrambles[] = {{"ButtonRandom", ScrambleHard}, {"ButtonRandom2", ScrambleMedium}, {"ButtonRandom1", ScrambleEasy}};
+            Motion (*scramble)(Random&, const Facelets&);
+        } scrambles[] = {{"ButtonRandom", ScrambleHard},
+                         {"ButtonRandom2", [](Random& random, const Facelets&) { return ScrambleMedium(random); }},
+                         {"ButtonRandom1", [](Random& random, const Facelets&) { return ScrambleEasy(random); }}};
         for (const auto& row : scrambles) {
             const Facelets before = CubeState;
             constexpr std::uint32_t Seed = 2026;
-            SeedRandom(Seed);
+            TheGame().SeedRandom(Seed);
             CountFrames();
             QTest::mouseClick(Find(row.name), Qt::LeftButton);
             QVERIFY(frames > 0);
-            const Facelets set = CubeState;
-            CubeState = before;
-            SeedRandom(Seed);
-            row.scramble();
-            QCOMPARE(set, CubeState);
+            Random random(Seed);
+            QCOMPARE(CubeState, EndOf(row.scramble(random, before)));
         }
 
         CountFrames();
@@ -731,7 +735,7 @@ private slots:
     {
         bool visibleAfterClose = false;
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 3) {
                 form->close();
                 visibleAfterClose = form->isVisible();
@@ -771,7 +775,7 @@ private slots:
         }
 
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 3) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         });
         QTest::mouseClick(Find("ButtonZp"), Qt::LeftButton);
@@ -869,7 +873,7 @@ private slots:
     // and a screen reader hears each switch.
     void theSoundsAreSwitchedFromTheMenu()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
+        Listener listener(form.get());
         auto* sounds = Find<QAction>("ActionSounds");
         QVERIFY(sounds->isCheckable() && sounds->isChecked());
         sounds->trigger();
@@ -889,7 +893,7 @@ private slots:
     // game, its steps, the hint shown or the focus.
     void eachQuestionIsAnsweredInWordsAndChangesNothing()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
+        Listener listener(form.get());
         QCOMPARE(Asked(listener, Qt::Key_L), QStringLiteral("まだ何も読み上げていません"));
         SetProblem();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
@@ -915,8 +919,8 @@ private slots:
             {Qt::Key_L, corner},
         };
         const Facelets cube = CubeState;
-        const GameView game = CurrentGame();
-        const std::optional<ProblemHistory> history = CurrentHistory();
+        const GameView game = TheGame().CurrentView();
+        const std::optional<ProblemHistory> history = TheGame().CurrentHistory();
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused->property("hinted").toBool());
         const QImage picture = Shown();
@@ -939,9 +943,9 @@ private slots:
             QCOMPARE(listener.heard.front().text, row.told);
             asked << key;
             QCOMPARE(CubeState, cube);
-            QCOMPARE(CurrentGame(), game);
-            QCOMPARE(CurrentHistory(), history);
-            QVERIFY(CanUndo() && !CanRedo());
+            QCOMPARE(TheGame().CurrentView(), game);
+            QCOMPARE(TheGame().CurrentHistory(), history);
+            QVERIFY(TheGame().CanUndo() && !TheGame().CanRedo());
             QCOMPARE(QApplication::focusWidget(), focused);
             QVERIFY(focused->property("hinted").toBool());
             QCOMPARE(Shown(), picture);
@@ -959,9 +963,8 @@ private slots:
     // the turn's, and the face is the turned cube's.
     void aQuestionDuringATurnIsAnsweredAfterIt()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
-        SetFrameHook([&] {
-            ++listener.frames;
+        Listener listener(form.get());
+        OnFrame([&] {
             if (listener.frames == 3) QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
             if (listener.frames == 5) QTest::keyClick(form.get(), Qt::Key_5, Qt::ControlModifier);
         });
@@ -981,13 +984,13 @@ private slots:
     // asked during a replay's turn is answered of the step it turned to, and the replay plays on.
     void aStepLookedBackOnIsTheCubeAskedAbout()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
+        Listener listener(form.get());
         SetProblem();
         for (const Qt::Key key : {Qt::Key_6, Qt::Key_8}) QTest::keyClick(QApplication::focusWidget(), key);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
         QTest::keyClick(steps, Qt::Key_Home);
-        const auto stepCube = [](int step) { return CurrentReview()->steps.at(std::size_t(step)).cube; };
+        const auto stepCube = [this](int step) { return CurrentReview(TheGame())->steps.at(std::size_t(step)).cube; };
         const QStringList corner = Find<TImageTesmar>("ImageTesmar")->Status();
         QCOMPARE(Asked(listener, Qt::Key_5), SentenceOf(DescribeCube(stepCube(0)), "前面"));
         QCOMPARE(Asked(listener, Qt::Key_0), DescribeCube(stepCube(0)));
@@ -996,7 +999,7 @@ private slots:
         listener.heard.clear();
         CountFrames();
         QSignalSpy rows(steps->selectionModel(), &QItemSelectionModel::currentRowChanged);
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 5) Find<QMenu>("MenuQueries")->actions().value(6)->trigger();
         });
         QTest::keyClick(steps, Qt::Key_Space);
@@ -1099,7 +1102,7 @@ private slots:
         SetProblem();
         bool shownDuringTheTurn = false;
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 5) Find<QAction>("ActionReview")->trigger();
             for (const QWidget* window : QApplication::topLevelWidgets())
                 shownDuringTheTurn = shownDuringTheTurn || (qobject_cast<const TReview*>(window) && window->isVisible());
@@ -1149,7 +1152,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
-        const Review engine = *CurrentReview();
+        const Review engine = *CurrentReview(TheGame());
         QCOMPARE(steps->model()->rowCount(), int(engine.steps.size()));
         const QStringList headers{"手", "記法", "操作", "時間", "距離", "最善手", "印"};
         for (int column = 0; column < headers.size(); ++column)
@@ -1355,9 +1358,9 @@ private slots:
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
         const Facelets cube = CubeState;
-        const Score score = CurrentScore();
-        const Timing timing = CurrentTiming();
-        const std::optional<ProblemHistory> history = CurrentHistory();
+        const Score score = TheGame().CurrentScore();
+        const Timing timing = TheGame().CurrentTiming();
+        const std::optional<ProblemHistory> history = TheGame().CurrentHistory();
         // Each row the table follows to, and the picture then: the step before, whose turn is
         // about to be played.
         QList<int> rows;
@@ -1376,9 +1379,9 @@ private slots:
         QCOMPARE(ShownStep(), StepPicture(3));
         QVERIFY(Find<TImageTesmar>("ImageTesmar")->Status().value(0).startsWith(QStringLiteral("振り返り 2/2 手")));
         QCOMPARE(CubeState, cube);
-        QCOMPARE(CurrentScore(), score);
-        QCOMPARE(CurrentTiming(), timing);
-        QCOMPARE(CurrentHistory(), history);
+        QCOMPARE(TheGame().CurrentScore(), score);
+        QCOMPARE(TheGame().CurrentTiming(), timing);
+        QCOMPARE(TheGame().CurrentHistory(), history);
         QTest::keyClick(steps, Qt::Key_Escape);
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
     }
@@ -1395,7 +1398,7 @@ private slots:
         auto* replay = review->findChild<QPushButton*>("ButtonReplay");
         QTest::keyClick(steps, Qt::Key_Home);
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == NormalFrameCount + 5) QTest::keyClick(steps, Qt::Key_Space);
         });
         QTest::keyClick(steps, Qt::Key_Space);
@@ -1404,7 +1407,7 @@ private slots:
         QCOMPARE(ShownStep(), StepPicture(2));
         const Facelets cube = CubeState;
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 5) Find("ButtonXp")->click();
         });
         QTest::mouseClick(replay, Qt::LeftButton);
@@ -1417,7 +1420,7 @@ private slots:
         // Esc during a turn closes the review with the turn, and the cube as it stands is back.
         QTest::keyClick(steps, Qt::Key_Home);
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 5) QTest::keyClick(steps, Qt::Key_Escape);
         });
         QTest::keyClick(steps, Qt::Key_Space);
@@ -1443,7 +1446,7 @@ private slots:
         TReview* review = OpenReview();
         QTest::mouseClick(review->findChild<QPushButton*>("ButtonCopyReview"), Qt::LeftButton);
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-        const Review engine = *CurrentReview();
+        const Review engine = *CurrentReview(TheGame());
         QCOMPARE(lines.size(), int(engine.steps.size()));
         QCOMPARE(lines[0], scramble);
         QCOMPARE(lines[1], QStringLiteral("x // 距離 %1").arg(engine.steps[1].distance));
@@ -1455,7 +1458,7 @@ private slots:
         QTest::keyClick(StepsOf(review), Qt::Key_Escape);
         Paste(lines[0]);
         QCOMPARE(CubeState, problem);
-        QCOMPARE(CurrentScore().stage, Stage::Playing);
+        QCOMPARE(TheGame().CurrentScore().stage, Stage::Playing);
     }
 
     // A stray 原形 or problem loses nothing: Ctrl+Z brings back the cube and the game as they
@@ -1522,8 +1525,8 @@ private slots:
     // are left; H and Space again and again solve the cube in that many turns.
     void hintAndSpaceSolveTheCubeInTheFewestTurns()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
-        SeedRandom(12);
+        Listener listener(form.get());
+        TheGame().SeedRandom(12);
         QTest::mouseClick(Find("ButtonRandom"), Qt::LeftButton);
         const std::optional<Hint> first = FindHint(CubeState);
         QVERIFY(first && first->turnsLeft > 0);
@@ -1577,7 +1580,7 @@ private slots:
                 const Turn turn = FaceTurns[std::size_t(face)];
                 QVERIFY2(CubeState == testing::SolvedTurned(turn), where.constData());
                 QCOMPARE(frames, int(NormalFrameCount));
-                QVERIFY(CanUndo());
+                QVERIFY(TheGame().CanUndo());
             }
         }
         // Where the four facelets of a near face meet, on their outlines, is that face too.
@@ -1811,7 +1814,7 @@ private slots:
         QCOMPARE(Shown(), Marked(1));
         int marked = 0;
         int drawn = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             ++drawn;
             if (WithoutCorner(Shown()) != WithoutCorner(Drawn())) ++marked;
         });

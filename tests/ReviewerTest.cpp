@@ -8,7 +8,9 @@
 
 #include "PictureSize.h"
 #include "render/Painters.h"
+#include "tests/PlayOut.h"
 #include "turns/Engine.h"
+#include "turns/Game.h"
 #include "turns/Requests.h"
 #include "turns/Review.h"
 #include "turns/Turns.h"
@@ -52,18 +54,29 @@ private:
     // What the window would say: an operation runs, or something waits for a replay's turn.
     bool operating = false;
     bool waiting = false;
+    // Told of each frame of a replay's turn as it is drawn.
+    std::function<void()> onFrame;
+    Game game;
     Standing standing;
+
+    Outcome Play(const Request& request) { return testing::PlayedOut(game, request); }
 
 private slots:
     void init()
     {
         operating = waiting = false;
-        SetGameClock([] { return std::int64_t{0}; });
+        onFrame = nullptr;
+        game = Game();
+        game.SetClock([] { return std::int64_t{0}; });
         window = std::make_unique<QWidget>();
         picture = new TImageTesmar(window.get());
         picture->setFixedSize(PictureWidth, PictureHeight);
         StartEngine(picture->Canvas());
-        reviewer = std::make_unique<TReviewer>(window.get(), picture, [this] { return operating; }, [this] { return waiting; });
+        reviewer = std::make_unique<TReviewer>(
+            window.get(), picture, [this] { return operating; }, [this] { return waiting; },
+            [this](const FrameProgress&) {
+                if (onFrame) onFrame();
+            });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         Play(PasteRequest{"R U F"});
@@ -75,7 +88,6 @@ private slots:
     {
         reviewer.reset();
         window.reset();
-        SetGameClock(nullptr);
     }
 
     // A step chosen is drawn on the picture, its corner told, and the cube as it stands put back,
@@ -131,20 +143,20 @@ private slots:
         QSignalSpy gaveWay(reviewer.get(), &TReviewer::GaveWay);
         QSignalSpy cubeBack(reviewer.get(), &TReviewer::CubeShownAgain);
         int turningFrames = 0;
-        SetFrameHook([&] {
+        onFrame = [&] {
             turningFrames += reviewer->Turning() ? 1 : 0;
             waiting = true;
-        });
+        };
         auto* replay = review->findChild<QPushButton*>("ButtonReplay");
         QTest::mouseClick(replay, Qt::LeftButton);
         QTRY_COMPARE(gaveWay.count(), 1);
-        SetFrameHook(nullptr);
+        onFrame = nullptr;
         QCOMPARE(turnBegins.count(), 1);
         QCOMPARE(turningFrames, int(NormalFrameCount));
         QVERIFY(!reviewer->Turning());
         QCOMPARE(cubeBack.count(), 1);
         QVERIFY(!replay->isChecked());
-        QCOMPARE(CurrentStanding(), standing);
+        QCOMPARE(game.CurrentStanding(), standing);
         QVERIFY(Drawn() == RestingPictureOf(CubeState));
     }
 };

@@ -374,9 +374,7 @@ private slots:
         auto* picture = translated->findChild<QWidget*>(QStringLiteral("ImageTesmar"));
         QCOMPARE(picture->accessibleDescription(), DescribeCube(CubeState));
         QCOMPARE(HasJapanese(picture->accessibleDescription()), !Translated());
-        SetFrameHook([] {});
         QTest::mouseClick(Find(translated.get(), QStringLiteral("ButtonXp")), Qt::LeftButton);
-        SetFrameHook(nullptr);
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::R));
         QCOMPARE(picture->accessibleDescription(), DescribeCube(CubeState));
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "render/Painters.h"
@@ -35,8 +36,12 @@ std::chrono::milliseconds Milliseconds(std::int64_t nanoseconds)
 }  // namespace
 
 TReviewer::TReviewer(QWidget* window, TImageTesmar* picture, std::function<bool()> operating,
-                     std::function<bool()> waiting)
-    : window_(window), picture_(picture), operating_(std::move(operating)), waiting_(std::move(waiting))
+                     std::function<bool()> waiting, tesmar::FrameShown frameDrawn)
+    : window_(window),
+      picture_(picture),
+      operating_(std::move(operating)),
+      waiting_(std::move(waiting)),
+      frameDrawn_(std::move(frameDrawn))
 {
     replayTimer_.setSingleShot(true);
     replayTimer_.setTimerType(Qt::PreciseTimer);
@@ -200,14 +205,17 @@ void TReviewer::PlayReplayTurn()
     const int step = *shown_ + 1;
     const int last = static_cast<int>(review.steps.size()) - 1;
     const tesmar::Facelets from = review.steps.at(static_cast<std::size_t>(step - 1)).cube;
-    const tesmar::Turn turn = *review.steps.at(static_cast<std::size_t>(step)).turn;
+    const tesmar::Move turn{.turn = *review.steps.at(static_cast<std::size_t>(step)).turn};
     // The table and the corner tell the step being played.
     shown_ = step;
     review_->Follow(step);
     // Input waits as it does during any turn; whatever comes meanwhile is held.
     emit TurnBegins();
     turning_ = true;
-    tesmar::ShowTurnOf(from, turn);
+    // In the very frames the game drew for it, from the step before, the game's cube left as it
+    // stands.
+    tesmar::MotionFrames frames(from, std::span(&turn, 1), tesmar::NormalFrameCount, false);
+    while (const std::optional<tesmar::FrameProgress> progress = frames.DrawNext()) frameDrawn_(*progress);
     turning_ = false;
     emit TurnEnded();
     // A request or a close, the review closed or asked for again, meanwhile: the replay ends with

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "turns/Requests.h"
+#include "turns/Turns.h"
 
 class QWidget;
 class TImageTesmar;
@@ -23,8 +24,10 @@ class TReviewer : public QObject {
 public:
     // Nothing of the review is drawn while `operating` says the window runs an operation, whose
     // frames the picture shows; a replay gives way after its turn when `waiting` says something
-    // waits for that turn's end (a request, a close, the review asked for again).
-    TReviewer(QWidget* window, TImageTesmar* picture, std::function<bool()> operating, std::function<bool()> waiting);
+    // waits for that turn's end (a request, a close, the review asked for again). Each frame of a
+    // replay's turn is handed to `frameDrawn`, as it is drawn, for the window to show.
+    TReviewer(QWidget* window, TImageTesmar* picture, std::function<bool()> operating, std::function<bool()> waiting,
+              tesmar::FrameShown frameDrawn);
     ~TReviewer() override;
 
     // The review of the game as it stands, made when first opened and placed beside the window,
@@ -78,6 +81,7 @@ private:
     TImageTesmar* picture_;
     std::function<bool()> operating_;
     std::function<bool()> waiting_;
+    tesmar::FrameShown frameDrawn_;
     std::unique_ptr<TReview> review_;
     // Until the window manager has framed the review, its frame's size is not known.
     bool framed_ = false;

@@ -22,9 +22,7 @@
 #include "render/Painters.h"
 #include "render/Reading.h"
 #include "turns/Engine.h"
-#include "turns/Game.h"
 #include "turns/Pacing.h"
-#include "turns/Scrambles.h"
 #include "turns/Turns.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/Announcer.h"
@@ -198,7 +196,8 @@ TFormTesmar::TFormTesmar(QWidget* parent)
 
     reviewer_ = std::make_unique<TReviewer>(
         this, ui->ImageTesmar, [this] { return busy_; },
-        [this] { return !held_.empty() || closing_ || reviewAsked_; });
+        [this] { return !held_.empty() || closing_ || reviewAsked_; },
+        [this](const tesmar::FrameProgress& progress) { ShowFrame(progress, game_.CurrentView()); });
     // The hint's marks are of the cube as it stands, and go while a step is shown.
     connect(reviewer_.get(), &TReviewer::StepShown, this, [this] {
         MarkHint(false);
@@ -238,7 +237,6 @@ TFormTesmar::TFormTesmar(QWidget* parent)
         button->installEventFilter(this);
     }
 
-    tesmar::SetFrameHook([this] { ShowFrame(); });
     // Screen readers read the caption without the padding that once centred it in a title bar.
     setAccessibleName(windowTitle().trimmed());
     FormCreate();
@@ -250,15 +248,14 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
 }
 
-TFormTesmar::~TFormTesmar() { tesmar::SetFrameHook(nullptr); }
+TFormTesmar::~TFormTesmar() = default;
 
 void TFormTesmar::FormCreate()
 {
-    tesmar::SeedRandom();
     // The letters start off, and are the window's language's once switched on.
     tesmar::ShowLetters(false, WindowLetters());
     tesmar::StartEngine(ui->ImageTesmar->Canvas());
-    standing_ = tesmar::CurrentStanding();
+    standing_ = game_.CurrentStanding();
     DescribeCube();
     ShowStatus(AsItStands());
     EnableActions();
@@ -299,7 +296,14 @@ void TFormTesmar::RunHeld()
         pointer_->LetGo();
         ShowHint(std::nullopt);
         busy_ = true;
-        const tesmar::Outcome outcome = tesmar::Play(request);
+        tesmar::Outcome outcome = game_.Play(request);
+        for (const tesmar::GameMotion& motion : outcome.motions) {
+            tesmar::MotionFrames frames(motion.motion);
+            while (const std::optional<tesmar::FrameProgress> progress = frames.DrawNext())
+                ShowFrame(*progress, motion.during);
+            game_.MotionEnded();
+        }
+        outcome.standing = game_.CurrentStanding();
         busy_ = false;
         Show(outcome);
     }
@@ -314,7 +318,7 @@ void TFormTesmar::RunHeld()
 void TFormTesmar::Answer(tesmar::QueryRequest query)
 {
     query.shown = reviewer_->ShownCube();
-    const tesmar::Outcome outcome = tesmar::Play(query);
+    const tesmar::Outcome outcome = game_.Play(query);
     announcer_->Announce(tesmar::AnswerWords(*outcome.answer, outcome.standing.game, announcer_->LastTold()));
 }
 
@@ -457,7 +461,7 @@ void TFormTesmar::DescribeCube()
 tesmar::Outcome TFormTesmar::AsItStands() const
 {
     tesmar::Outcome outcome{.played = {}, .standing = standing_};
-    outcome.standing.game.timing = tesmar::CurrentTiming();
+    outcome.standing.game.timing = game_.CurrentTiming();
     return outcome;
 }
 
@@ -499,19 +503,20 @@ void TFormTesmar::ShowMenu(std::optional<QPoint> where)
     menu_->popup(where.value_or(anchor->mapToGlobal(anchor->rect().center())));
 }
 
-void TFormTesmar::ShowFrame()
+void TFormTesmar::ShowFrame(const tesmar::FrameProgress& progress, tesmar::GameView told)
 {
+    emit FrameDrawn();
     // With the window gone the operation runs on to its end unseen.
     if (windowGone_) return;
     const qreal rate = screen()->refreshRate();
     if (!frameClock_.isValid()) frameClock_.start();
-    const auto due =
-        frameBeat_.Due(tesmar::CurrentFrame(), rate > 0 ? rate : FallbackRefreshRate, frameClock_.nsecsElapsed());
+    const auto due = frameBeat_.Due(progress, rate > 0 ? rate : FallbackRefreshRate, frameClock_.nsecsElapsed());
     // A frame of a quick run that the next replaces before the screen refreshes is not shown.
     if (!due) return;
-    // What the corner tells may change during an operation, which has returned nothing yet: a
-    // problem being set says so.
-    ShowStatus({.played = {}, .standing = {.game = tesmar::CurrentGame()}});
+    // What the corner tells changes during an operation, before it has ended: a problem being
+    // set says so, and the clock runs.
+    told.timing = game_.CurrentTiming();
+    ShowStatus({.played = {}, .standing = {.game = told}});
     ui->ImageTesmar->repaint();
 
     // While waiting, repaints and the window manager's liveness checks are served, but no

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "turns/Game.h"
 #include "turns/Pacing.h"
 #include "turns/Requests.h"
 #include "ui/GameWords.h"
@@ -41,6 +42,13 @@ public:
     // The button whose accelerator this key is, typed alone, with Alt or Shift, or on the
     // keypad; none for any other key.
     QPushButton* AcceleratorButton(int key, Qt::KeyboardModifiers modifiers) const;
+
+    // The game the window plays, for tests to set its clock and its random numbers, and to look at.
+    tesmar::Game& Game() { return game_; }
+
+signals:
+    // Each frame of a turn as soon as it is drawn, shown or not.
+    void FrameDrawn();
 
 public slots:
     void FormCreate();
@@ -81,7 +89,8 @@ private:
     // The panel's button that makes the turn: the one a hint marks, whose key a face's question borrows.
     QPushButton* TurnButton(tesmar::Turn turn) const;
     void DescribeCube();
-    void ShowFrame();
+    // Shows the frame just drawn at its refresh, and the game as it is told meanwhile.
+    void ShowFrame(const tesmar::FrameProgress& progress, tesmar::GameView told);
 
     void AddDistanceMenu();
     // The questions a screen reader's user can ask, each an item with its key.
@@ -91,6 +100,7 @@ private:
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
 
     std::unique_ptr<Ui::TFormTesmar> ui;
+    tesmar::Game game_;
     // The game as the last request left it.
     tesmar::Standing standing_;
     TAnnouncer* announcer_;
