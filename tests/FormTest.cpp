@@ -20,6 +20,7 @@
 #include "tests/SolvedTurned.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
+#include "ui/Animator.h"
 #include "ui/Announcer.h"
 #include "ui/Fonts.h"
 #include "ui/ImageTesmar.h"
@@ -79,7 +80,7 @@ public:
         : announcer_(form->findChild<TAnnouncer*>(QStringLiteral("Announcer")))
     {
         announcer_->installEventFilter(this);
-        connect(form, &TFormTesmar::FrameDrawn, this, [this] { ++frames; });
+        connect(form->findChild<TAnimator*>(), &TAnimator::FrameDrawn, this, [this] { ++frames; });
     }
 
     std::vector<Heard> heard;
@@ -144,11 +145,38 @@ private:
         return widget;
     }
 
+    TAnimator* Animator() const { return form->findChild<TAnimator*>(); }
+
     // Told of each frame drawn from now on, instead of whatever was told before.
     void OnFrame(std::function<void()> told)
     {
         disconnect(onFrame);
-        onFrame = connect(form.get(), &TFormTesmar::FrameDrawn, this, std::move(told));
+        onFrame = connect(Animator(), &TAnimator::FrameDrawn, this, std::move(told));
+    }
+
+    // Until the motions have played and what waited for them has been carried out: the next
+    // frame is always on its way from a timer.
+    void Rest() const
+    {
+        while (Animator()->Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    // A key, a click or a double click as QTest makes them, and the rest that follows.
+    void Type(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(widget, key, modifiers);
+        Rest();
+    }
+    void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+               QPoint at = {})
+    {
+        QTest::mouseClick(widget, button, modifiers, at);
+        Rest();
+    }
+    void DoubleClick(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at)
+    {
+        QTest::mouseDClick(widget, button, modifiers, at);
+        Rest();
     }
 
     void CountFrames()
@@ -164,7 +192,7 @@ private:
     int SetProblem()
     {
         TheGame().SeedRandom(6);
-        QTest::mouseClick(Find("ButtonRandom1"), Qt::LeftButton);
+        Click(Find("ButtonRandom1"), Qt::LeftButton);
         const std::optional<Hint> hint = FindHint(CubeState);
         if (!hint || hint->turnsLeft == 0) qFatal("the easy problem of seed 6 is the solved cube");
         return hint->turnsLeft;
@@ -174,11 +202,11 @@ private:
     static QString HintedFace() { return QApplication::focusWidget()->property("text").toString().remove('&').section(' ', 1); }
 
     // H, then Space on the button it names; the turn it made.
-    static Turn HintPlayed()
+    Turn HintPlayed()
     {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const Turn turn = *FindHint(CubeState)->firstTurn;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Type(QApplication::focusWidget(), Qt::Key_Space);
         return turn;
     }
 
@@ -213,8 +241,13 @@ private:
                  Qt::MouseButton button = Qt::LeftButton)
     {
         act(form->windowHandle(), button, Qt::NoModifier, Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), at), -1);
+        Rest();
     }
-    void Move(QPoint at) { QTest::mouseMove(form->windowHandle(), Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), at)); }
+    void Move(QPoint at)
+    {
+        QTest::mouseMove(form->windowHandle(), Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), at));
+        Rest();
+    }
 
     // The picture as the control shows it, and as the engine draws the cube with the face's edge
     // marked in the form's highlight colour, or unmarked.
@@ -241,14 +274,14 @@ private:
     {
         ActivateMainWindow();
         QGuiApplication::clipboard()->setText(scramble);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     }
 
     // Ctrl+R on the main window; the review, once it is the active window.
     TReview* OpenReview()
     {
         ActivateMainWindow();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
         TReview* review = nullptr;
         if (!QTest::qWaitFor([&] { return (review = qobject_cast<TReview*>(QApplication::activeWindow())) != nullptr; }))
             qFatal("the review did not open");
@@ -260,9 +293,9 @@ private:
         return steps->model()->index(row, column).data().toString();
     }
     // A click on the row, in the middle of its first cell.
-    static void ClickRow(QTableView* steps, int row, Qt::MouseButton button = Qt::LeftButton)
+    void ClickRow(QTableView* steps, int row, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(steps->viewport(), button, Qt::NoModifier, steps->visualRect(steps->model()->index(row, 0)).center());
+        Click(steps->viewport(), button, Qt::NoModifier, steps->visualRect(steps->model()->index(row, 0)).center());
     }
     // The picture shown, its corner blanked, and the engine's picture of a step's cube.
     QImage ShownStep() { return WithoutCorner(Shown()); }
@@ -296,6 +329,7 @@ private:
                             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                             type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, Qt::NoModifier,
                             QTest::lastMouseTimestamp);
+        Rest();
     }
     // So that the next press, QTest's own included, is not taken for a double click.
     static void Pause() { QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval; }
@@ -338,10 +372,10 @@ private:
     }
 
     // The words a question is answered in, asked by Ctrl and its key from the focused control.
-    static QString Asked(Listener& listener, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    QString Asked(Listener& listener, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         listener.heard.clear();
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier | modifiers);
+        Type(QApplication::focusWidget(), key, Qt::ControlModifier | modifiers);
         if (listener.heard.size() != 1) qFatal("%zu answers heard", listener.heard.size());
         return listener.heard.front().text;
     }
@@ -359,6 +393,8 @@ private slots:
         clockAt = 0;
         form = std::make_unique<TFormTesmar>();
         TheGame().SetClock([this] { return clockAt; });
+        // Frames are counted, not held to the screen's refresh, so that operations run at once.
+        Animator()->HoldToTheRefresh(false);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
@@ -477,28 +513,28 @@ private slots:
         QStringList order;
         for (int i = 0; i < expected.size(); ++i) {
             order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Type(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(order, expected);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected.front());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        Type(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected.back());
     }
 
     void arrowsMoveFocusWithinAPanel()
     {
         Find("ButtonRandom2")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        Type(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonGenkei"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        Type(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonRandom2"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        Type(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonRandom1"));
         Find("ButtonZpm")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        Type(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonXp"));
         Find("ButtonSyuuryou")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        Type(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonSyuuryou"));
     }
 
@@ -548,7 +584,7 @@ private slots:
         for (const auto& row : rows) {
             listener.heard.clear();
             listener.frames = 0;
-            QTest::mouseClick(Find(row.name), Qt::LeftButton);
+            Click(Find(row.name), Qt::LeftButton);
             QCOMPARE(listener.heard.size(), 1u);
             QCOMPARE(listener.heard[0].frames, row.frames);
             const QString told = row.turn ? DescribeTurn(*row.turn, CubeState) : DescribeCube(CubeState);
@@ -562,8 +598,8 @@ private slots:
     void eachAnnouncementKeepsItsWordsUntilItIsReleased()
     {
         auto* announcer = Find<TAnnouncer>("Announcer");
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
-        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonYp"), Qt::LeftButton);
         const QList<TAnnouncement*> kept = announcer->findChildren<TAnnouncement*>();
         QCOMPARE(kept.size(), 2);
         const QString right = DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R));
@@ -583,7 +619,7 @@ private slots:
         OnFrame([&] {
             if (listener.frames == 3) Find("ButtonZp")->click();
         });
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
         const std::vector<Heard>& heard = listener.heard;
         QCOMPARE(heard.size(), 2u);
         QCOMPARE(heard[0].frames, 18);
@@ -600,11 +636,11 @@ private slots:
         Listener listener(form.get());
         const auto keys = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
             listener.heard.clear();
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            Type(QApplication::focusWidget(), key, modifiers);
             return listener.heard;
         };
         QCOMPARE(keys(Qt::Key_Z, Qt::ControlModifier).size(), 0u);
-        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        Click(Find("ButtonYp"), Qt::LeftButton);
         const std::vector<Heard> undone = keys(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(undone.size(), 1u);
         QCOMPARE(undone[0].text, QStringLiteral("完成。") + DescribeTurn(Turn::T, SolvedState));
@@ -616,10 +652,10 @@ private slots:
         // A problem solved by the hint's turns says so, with its result, before the last turn.
         const int shortest = SetProblem();
         for (int left = shortest; left > 1; --left) HintPlayed();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const Turn last = *FindHint(CubeState)->firstTurn;
         listener.heard.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Type(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(listener.heard.size(), 1u);
         QCOMPARE(listener.heard[0].text, QStringLiteral("完成 %1 手（最短 %1 手） 0:00.00 最高。").arg(shortest) +
                                              DescribeTurn(last, CubeState));
@@ -636,7 +672,7 @@ private slots:
         for (const auto& row : turns) {
             ResetState();
             CountFrames();
-            QTest::mouseClick(Find(row.name), Qt::LeftButton);
+            Click(Find(row.name), Qt::LeftButton);
             QCOMPARE(CubeState, testing::SolvedTurned(row.turn));
             QCOMPARE(frames, 18);
         }
@@ -654,18 +690,18 @@ private slots:
             constexpr std::uint32_t Seed = 2026;
             TheGame().SeedRandom(Seed);
             CountFrames();
-            QTest::mouseClick(Find(row.name), Qt::LeftButton);
+            Click(Find(row.name), Qt::LeftButton);
             QVERIFY(frames > 0);
             Random random(Seed);
             QCOMPARE(CubeState, EndOf(row.scramble(random, before)));
         }
 
         CountFrames();
-        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        Click(Find("ButtonGenkei"), Qt::LeftButton);
         QCOMPARE(CubeState, SolvedState);
         QCOMPARE(frames, 0);
 
-        QTest::mouseClick(Find("ButtonSyuuryou"), Qt::LeftButton);
+        Click(Find("ButtonSyuuryou"), Qt::LeftButton);
         QVERIFY(!form->isVisible());
     }
 
@@ -711,7 +747,7 @@ private slots:
         QSignalSpy clicked(button, &QPushButton::clicked);
         // From whichever button has the focus.
         Find("ButtonZm")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        Type(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(clicked.count(), 1);
         QTest::qWait(150);
         QCOMPARE(clicked.count(), 1);
@@ -723,9 +759,9 @@ private slots:
         QList<QSignalSpy*> spies;
         for (QPushButton* button : form->findChildren<QPushButton*>()) spies << new QSignalSpy(button, &QPushButton::clicked);
         for (const int key : {int(Qt::Key_1), int(Qt::Key_A), int(Qt::Key_R), int(Qt::Key_F1)})
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6, Qt::ControlModifier);
+            Type(QApplication::focusWidget(), Qt::Key(key));
+        Type(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_6, Qt::ControlModifier);
         for (QSignalSpy* spy : spies) QCOMPARE(spy->count(), 0);
         qDeleteAll(spies);
         QCOMPARE(CubeState, SolvedState);
@@ -741,7 +777,7 @@ private slots:
                 visibleAfterClose = form->isVisible();
             }
         });
-        QTest::mouseClick(Find("ButtonZp"), Qt::LeftButton);
+        Click(Find("ButtonZp"), Qt::LeftButton);
         QVERIFY(visibleAfterClose);
         QCOMPARE(frames, 18);
         QVERIFY(!form->isVisible());
@@ -764,12 +800,12 @@ private slots:
             {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, {Turn::R, Turn::T}},
             {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, {Turn::R, Turn::T}},
         };
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
-        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonYp"), Qt::LeftButton);
         for (const auto& step : steps) {
             CountFrames();
             const Facelets before = CubeState;
-            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            Type(QApplication::focusWidget(), step.key, step.modifiers);
             QCOMPARE(CubeState, testing::SolvedAfter(step.after));
             QCOMPARE(frames, CubeState == before ? 0 : int(NormalFrameCount));
         }
@@ -778,7 +814,7 @@ private slots:
         OnFrame([&] {
             if (++frames == 3) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         });
-        QTest::mouseClick(Find("ButtonZp"), Qt::LeftButton);
+        Click(Find("ButtonZp"), Qt::LeftButton);
         QCOMPARE(frames, 2 * NormalFrameCount);
         QCOMPARE(CubeState, testing::SolvedAfter({Turn::R, Turn::T}));
     }
@@ -797,14 +833,14 @@ private slots:
         const int shortest = SetProblem();
         told({"問題（易）", "0 手 0:00"});
         // The clock waits for the first face turn.
-        QTest::mouseClick(Find("ButtonXpm"), Qt::LeftButton);
+        Click(Find("ButtonXpm"), Qt::LeftButton);
         clockAt += 5'000'000'000;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const QString face = HintedFace();
         told({"問題（易）", QStringLiteral("0 手 あと %1 手 0:00").arg(shortest), "ヒント " + face});
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Type(QApplication::focusWidget(), Qt::Key_Space);
         clockAt += 12'300'000'000;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         told({"問題（易）", QStringLiteral("1 手 あと %1 手 0:12").arg(shortest - 1), "ヒント " + HintedFace()});
         for (int left = shortest - 1; left > 1; --left) HintPlayed();
         clockAt += 51'000'000'000;
@@ -813,12 +849,12 @@ private slots:
         const QString best = QStringLiteral("最高 %1 手 1:03.30").arg(shortest);
         told({"問題（易）", result, best});
         // A hint on the solved cube keeps the result.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         told({"問題（易）", result, best});
         // The last turn taken back sets the clock going again.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         told({"問題（易）", QStringLiteral("%1 手 1:03").arg(shortest - 1)});
-        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        Click(Find("ButtonGenkei"), Qt::LeftButton);
         told({});
         QCOMPARE(image->grab().toImage().convertToFormat(QImage::Format_RGB32), EnginePicture());
     }
@@ -850,7 +886,7 @@ private slots:
         QAction* undo = menu->actions().value(0);
         QAction* redo = menu->actions().value(1);
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
         QVERIFY(undo->isEnabled() && !redo->isEnabled());
 
         // Opened by the right button on the picture, and by Shift+F10 where the focus is. The
@@ -859,10 +895,11 @@ private slots:
         QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, image->mapTo(form.get(), QPoint(300, 300)));
         QTRY_VERIFY(menu->isVisible());
         menu->hide();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        Type(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(menu->isVisible());
         CountFrames();
         undo->trigger();
+        Rest();
         QCOMPARE(CubeState, SolvedState);
         QCOMPARE(frames, int(NormalFrameCount));
         QVERIFY(!undo->isEnabled() && redo->isEnabled());
@@ -878,7 +915,7 @@ private slots:
         QVERIFY(sounds->isCheckable() && sounds->isChecked());
         sounds->trigger();
         QVERIFY(!sounds->isChecked());
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
         sounds->trigger();
         QVERIFY(sounds->isChecked());
         QStringList heard;
@@ -896,9 +933,9 @@ private slots:
         Listener listener(form.get());
         QCOMPARE(Asked(listener, Qt::Key_L), QStringLiteral("まだ何も読み上げていません"));
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         listener.heard.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const QString hint = listener.heard.at(0).text;
         const QString description = DescribeCube(CubeState);
         const QString corner = Find<TImageTesmar>("ImageTesmar")->Status().join(QStringLiteral("、"));
@@ -968,7 +1005,7 @@ private slots:
             if (listener.frames == 3) QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
             if (listener.frames == 5) QTest::keyClick(form.get(), Qt::Key_5, Qt::ControlModifier);
         });
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
         const std::vector<Heard>& heard = listener.heard;
         QCOMPARE(heard.size(), 3u);
         const QString turned = DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R));
@@ -986,10 +1023,10 @@ private slots:
     {
         Listener listener(form.get());
         SetProblem();
-        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8}) QTest::keyClick(QApplication::focusWidget(), key);
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8}) Type(QApplication::focusWidget(), key);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
-        QTest::keyClick(steps, Qt::Key_Home);
+        Type(steps, Qt::Key_Home);
         const auto stepCube = [this](int step) { return CurrentReview(TheGame())->steps.at(std::size_t(step)).cube; };
         const QStringList corner = Find<TImageTesmar>("ImageTesmar")->Status();
         QCOMPARE(Asked(listener, Qt::Key_5), SentenceOf(DescribeCube(stepCube(0)), "前面"));
@@ -1002,13 +1039,13 @@ private slots:
         OnFrame([&] {
             if (++frames == 5) Find<QMenu>("MenuQueries")->actions().value(6)->trigger();
         });
-        QTest::keyClick(steps, Qt::Key_Space);
+        Type(steps, Qt::Key_Space);
         QTRY_VERIFY(!review->findChild<QPushButton*>("ButtonReplay")->isChecked());
         QCOMPARE(frames, 2 * int(NormalFrameCount));
         QCOMPARE(rows.count(), 2);
         QCOMPARE(listener.heard.size(), 1u);
         QCOMPARE(listener.heard.front().text, DescribeCube(stepCube(1)));
-        QTest::keyClick(steps, Qt::Key_Escape);
+        Type(steps, Qt::Key_Escape);
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(Asked(listener, Qt::Key_0), DescribeCube(CubeState));
@@ -1026,7 +1063,7 @@ private slots:
                 shown += qobject_cast<const TReview*>(window) != nullptr && window->isVisible() ? 1 : 0;
             return shown;
         };
-        const auto ctrlR = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier); };
+        const auto ctrlR = [this] { Type(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier); };
         CountFrames();
         const struct {
             const char* what;
@@ -1034,11 +1071,11 @@ private slots:
             bool enabled;
         } rows[] = {
             {"start", [] {}, false},
-            {"turn", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_6); }, false},
+            {"turn", [this] { Type(QApplication::focusWidget(), Qt::Key_6); }, false},
             {"problem", [this] { SetProblem(); }, true},
-            {"solve", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier); }, true},
-            {"reset", [this] { QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton); }, false},
-            {"reset taken back", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }, true},
+            {"solve", [this] { Type(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier); }, true},
+            {"reset", [this] { Click(Find("ButtonGenkei"), Qt::LeftButton); }, false},
+            {"reset taken back", [this] { Type(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }, true},
         };
         for (const auto& row : rows) {
             row.step();
@@ -1047,7 +1084,7 @@ private slots:
         QVERIFY(IsSolvedUpToOrientation(CubeState));
         ctrlR();
         QTRY_COMPARE(reviewWindows(), 1);
-        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        Click(Find("ButtonGenkei"), Qt::LeftButton);
         QCOMPARE(reviewWindows(), 0);
         ctrlR();
         QCOMPARE(reviewWindows(), 0);
@@ -1058,10 +1095,10 @@ private slots:
     void aStepOfTheReviewStaysShownWhenThePointerComesOverTheCube()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         // Inside the front face, lattice point 23 being (1, 0, 1).
         const ScreenPoint front = ProjectPoint(23);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
         QTableView* steps = nullptr;
         QTRY_VERIFY((steps = QApplication::activeWindow()->findChild<QTableView*>("TableSteps")) != nullptr);
         steps->setCurrentIndex(steps->model()->index(0, 0));
@@ -1076,9 +1113,9 @@ private slots:
     void aStepShownCarriesNoMarkOfTheHint()
     {
         Paste(QStringLiteral("R"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_5);
+        Type(QApplication::focusWidget(), Qt::Key_5);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const int face = int(std::ranges::find(FaceTurns, *FindHint(CubeState)->firstTurn) - FaceTurns.begin());
         const auto hinted = [this] {
             int standing = 0;
@@ -1087,10 +1124,10 @@ private slots:
         };
         QCOMPARE(hinted(), 1);
         QTableView* steps = StepsOf(OpenReview());
-        QTest::keyClick(steps, Qt::Key_Home);
+        Type(steps, Qt::Key_Home);
         QCOMPARE(ShownStep(), StepPicture(0));
         QCOMPARE(hinted(), 0);
-        QTest::keyClick(steps, Qt::Key_Escape);
+        Type(steps, Qt::Key_Escape);
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(Marked(face)));
         QCOMPARE(hinted(), 1);
     }
@@ -1107,7 +1144,7 @@ private slots:
             for (const QWidget* window : QApplication::topLevelWidgets())
                 shownDuringTheTurn = shownDuringTheTurn || (qobject_cast<const TReview*>(window) && window->isVisible());
         });
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
         QVERIFY(!shownDuringTheTurn);
         TReview* review = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -1121,14 +1158,15 @@ private slots:
     void onlyTheLeftButtonChoosesARow()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
         QSignalSpy chosen(review, &TReview::StepChosen);
         const QImage standing = ShownStep();
         for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
             ClickRow(steps, 0, button);
-            QTest::mouseDClick(steps->viewport(), button, Qt::NoModifier, steps->visualRect(steps->model()->index(0, 0)).center());
+            DoubleClick(steps->viewport(), button, Qt::NoModifier,
+                        steps->visualRect(steps->model()->index(0, 0)).center());
             QCOMPARE(chosen.count(), 0);
             QCOMPARE(ShownStep(), standing);
         }
@@ -1144,12 +1182,12 @@ private slots:
     void eachRowTellsItsCountTimeDistanceBestTurnsAndMark()
     {
         Paste(QStringLiteral("R U F"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Asterisk);
+        Type(QApplication::focusWidget(), Qt::Key_Asterisk);
         clockAt = 2'000'000'000;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         clockAt = 3'250'000'000;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier);
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
         const Review engine = *CurrentReview(TheGame());
@@ -1186,7 +1224,7 @@ private slots:
             return header->sectionViewportPosition(TReviewSteps::Mark) + header->sectionSize(TReviewSteps::Mark);
         };
         QCOMPARE(spanned(), steps->viewport()->width());
-        QTest::keyClick(form.get(), Qt::Key_6);
+        Type(form.get(), Qt::Key_6);
         QCOMPARE(steps->model()->rowCount(), 2);
         QCOMPARE(spanned(), steps->viewport()->width());
     }
@@ -1195,15 +1233,15 @@ private slots:
     void aClickOnAReviewButtonLeavesTheArrowsToTheTable()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
-        QTest::keyClick(steps, Qt::Key_Home);
+        Type(steps, Qt::Key_Home);
         QSignalSpy chosen(review, &TReview::StepChosen);
         for (const char* name : {"ButtonCopySolution", "ButtonCopyReview"}) {
-            QTest::mouseClick(review->findChild<QPushButton*>(name), Qt::LeftButton);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            Click(review->findChild<QPushButton*>(name), Qt::LeftButton);
+            Type(QApplication::focusWidget(), Qt::Key_Down);
+            Type(QApplication::focusWidget(), Qt::Key_Up);
         }
         QCOMPARE(chosen.count(), 4);
         QCOMPARE(ShownStep(), StepPicture(0));
@@ -1214,8 +1252,8 @@ private slots:
     void thePlotMarksOnlyTheStepChosenNow()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
         const QColor chosen = review->findChild<TReviewPlot*>("PlotDistances")->palette().color(QPalette::Highlight);
@@ -1223,13 +1261,13 @@ private slots:
         ClickRow(steps, 1);
         const QList<int> first = ColumnsWith(PlotOf(review), chosen);
         QCOMPARE(first.size(), 1);
-        QTest::keyClick(form.get(), Qt::Key_6);
+        Type(form.get(), Qt::Key_6);
         QCOMPARE(ColumnsWith(PlotOf(review), chosen).size(), 0);
         ClickRow(steps, 2);
         const QList<int> second = ColumnsWith(PlotOf(review), chosen);
         QCOMPARE(second.size(), 1);
         QVERIFY(second.front() > first.front());
-        QTest::keyClick(steps, Qt::Key_Escape);
+        Type(steps, Qt::Key_Escape);
         review = OpenReview();
         QCOMPARE(ColumnsWith(PlotOf(review), chosen).size(), 0);
     }
@@ -1248,7 +1286,7 @@ private slots:
         };
         for (const auto& row : rows) {
             Paste(QString::fromLatin1(row.problem));
-            for (const Qt::Key key : row.keys) QTest::keyClick(form.get(), key);
+            for (const Qt::Key key : row.keys) Type(form.get(), key);
             TReview* review = OpenReview();
             const QImage plot = PlotOf(review).convertToFormat(QImage::Format_RGB32);
             const QRgb axis = review->palette().color(QPalette::Text).rgb();
@@ -1279,7 +1317,7 @@ private slots:
                                             .arg(x)
                                             .arg(y)
                                             .arg(axisEnd)));
-            QTest::keyClick(StepsOf(review), Qt::Key_Escape);
+            Type(StepsOf(review), Qt::Key_Escape);
         }
     }
 
@@ -1332,16 +1370,16 @@ private slots:
     void theStepShownLastIsShownAgainWhenChosenAgain()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         TReview* review = OpenReview();
         ClickRow(StepsOf(review), 1);
         QCOMPARE(ShownStep(), StepPicture(1));
-        QTest::keyClick(form.get(), Qt::Key_Asterisk);
+        Type(form.get(), Qt::Key_Asterisk);
         QCOMPARE(ShownStep(), WithoutCorner(EnginePicture()));
         ClickRow(StepsOf(review), 1);
         QCOMPARE(ShownStep(), StepPicture(1));
-        QTest::keyClick(StepsOf(review), Qt::Key_Escape);
+        Type(StepsOf(review), Qt::Key_Escape);
         QCOMPARE(ShownStep(), WithoutCorner(EnginePicture()));
         review = OpenReview();
         ClickRow(StepsOf(review), 1);
@@ -1354,7 +1392,7 @@ private slots:
     void aReplayPlaysTheStepsOnThePictureAndLeavesTheGame()
     {
         SetProblem();
-        for (const Qt::Key key : {Qt::Key_6, Qt::Key_Asterisk, Qt::Key_8}) QTest::keyClick(QApplication::focusWidget(), key);
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_Asterisk, Qt::Key_8}) Type(QApplication::focusWidget(), key);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
         const Facelets cube = CubeState;
@@ -1370,7 +1408,7 @@ private slots:
             pictures << WithoutCorner(Drawn());
         });
         CountFrames();
-        QTest::keyClick(steps, Qt::Key_Space);
+        Type(steps, Qt::Key_Space);
         auto* replay = review->findChild<QPushButton*>("ButtonReplay");
         QTRY_VERIFY(!replay->isChecked());
         QCOMPARE(rows, (QList<int>{0, 1, 2, 3}));
@@ -1382,7 +1420,7 @@ private slots:
         QCOMPARE(TheGame().CurrentScore(), score);
         QCOMPARE(TheGame().CurrentTiming(), timing);
         QCOMPARE(TheGame().CurrentHistory(), history);
-        QTest::keyClick(steps, Qt::Key_Escape);
+        Type(steps, Qt::Key_Escape);
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
     }
 
@@ -1392,16 +1430,16 @@ private slots:
     void aReplayPausesOnSpaceAndStopsForAnOperationOrEsc()
     {
         SetProblem();
-        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8, Qt::Key_5, Qt::Key_4}) QTest::keyClick(QApplication::focusWidget(), key);
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8, Qt::Key_5, Qt::Key_4}) Type(QApplication::focusWidget(), key);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
         auto* replay = review->findChild<QPushButton*>("ButtonReplay");
-        QTest::keyClick(steps, Qt::Key_Home);
+        Type(steps, Qt::Key_Home);
         frames = 0;
         OnFrame([&] {
             if (++frames == NormalFrameCount + 5) QTest::keyClick(steps, Qt::Key_Space);
         });
-        QTest::keyClick(steps, Qt::Key_Space);
+        Type(steps, Qt::Key_Space);
         QTRY_VERIFY(!replay->isChecked());
         QCOMPARE(frames, 2 * int(NormalFrameCount));
         QCOMPARE(ShownStep(), StepPicture(2));
@@ -1410,7 +1448,7 @@ private slots:
         OnFrame([&] {
             if (++frames == 5) Find("ButtonXp")->click();
         });
-        QTest::mouseClick(replay, Qt::LeftButton);
+        Click(replay, Qt::LeftButton);
         QTRY_COMPARE(frames, 2 * int(NormalFrameCount));
         QTest::qWait(50);
         QCOMPARE(frames, 2 * int(NormalFrameCount));
@@ -1418,12 +1456,12 @@ private slots:
         QCOMPARE(CubeState, testing::Turned(cube, {Turn::R}));
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
         // Esc during a turn closes the review with the turn, and the cube as it stands is back.
-        QTest::keyClick(steps, Qt::Key_Home);
+        Type(steps, Qt::Key_Home);
         frames = 0;
         OnFrame([&] {
             if (++frames == 5) QTest::keyClick(steps, Qt::Key_Escape);
         });
-        QTest::keyClick(steps, Qt::Key_Space);
+        Type(steps, Qt::Key_Space);
         QTRY_VERIFY(!review->isVisible());
         QTest::qWait(50);
         QCOMPARE(frames, int(NormalFrameCount));
@@ -1437,14 +1475,14 @@ private slots:
     {
         Paste(QStringLiteral("R U F"));
         const Facelets problem = CubeState;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Asterisk);
+        Type(QApplication::focusWidget(), Qt::Key_Asterisk);
         clockAt = 1'500'000'000;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier);
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier);
         Find<QAction>("ActionCopyProblem")->trigger();
         const QString scramble = QGuiApplication::clipboard()->text();
         TReview* review = OpenReview();
-        QTest::mouseClick(review->findChild<QPushButton*>("ButtonCopyReview"), Qt::LeftButton);
+        Click(review->findChild<QPushButton*>("ButtonCopyReview"), Qt::LeftButton);
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
         const Review engine = *CurrentReview(TheGame());
         QCOMPARE(lines.size(), int(engine.steps.size()));
@@ -1455,7 +1493,7 @@ private slots:
             QCOMPARE(lines[int(step)], QStringLiteral("%1 // 0:00.00 距離 %2 プログラム")
                                            .arg(QString::fromStdString(NotationOf(engine.steps[step])))
                                            .arg(engine.steps[step].distance));
-        QTest::keyClick(StepsOf(review), Qt::Key_Escape);
+        Type(StepsOf(review), Qt::Key_Escape);
         Paste(lines[0]);
         QCOMPARE(CubeState, problem);
         QCOMPARE(TheGame().CurrentScore().stage, Stage::Playing);
@@ -1466,23 +1504,23 @@ private slots:
     void aResetOrAProblemIsTakenBackAndMadeAgain()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         const Facelets played = CubeState;
         const QString title = form->windowHandle()->title();
         for (const char* name : {"ButtonGenkei", "ButtonRandom2"}) {
-            QTest::mouseClick(Find(name), Qt::LeftButton);
+            Click(Find(name), Qt::LeftButton);
             const Facelets after = CubeState;
             const QString titleAfter = form->windowHandle()->title();
             CountFrames();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+            Type(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(CubeState, played);
             QCOMPARE(form->windowHandle()->title(), title);
             QCOMPARE(WithoutCorner(Find<TImageTesmar>("ImageTesmar")->grab().toImage()), WithoutCorner(EnginePicture()));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+            Type(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
             QCOMPARE(CubeState, after);
             QCOMPARE(form->windowHandle()->title(), titleAfter);
             QCOMPARE(frames, 0);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+            Type(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         }
     }
 
@@ -1508,11 +1546,12 @@ private slots:
     void theTitleTellsOfAProblemBeingSet()
     {
         SetProblem();
-        QTest::mouseClick(Find("ButtonXm"), Qt::LeftButton);
+        Click(Find("ButtonXm"), Qt::LeftButton);
         // The picture after that turn is painted before the problem is asked for.
         QTest::qWait(50);
         TitlesAtPaint titles(form.get(), Find<TImageTesmar>("ImageTesmar"));
-        QTest::mouseClick(Find("ButtonRandom2"), Qt::LeftButton);
+        Animator()->HoldToTheRefresh(true);
+        Click(Find("ButtonRandom2"), Qt::LeftButton);
         QStringList seen = titles.seen;
         QVERIFY(seen.size() > 10);
         // The last paint shows the problem set.
@@ -1527,13 +1566,13 @@ private slots:
     {
         Listener listener(form.get());
         TheGame().SeedRandom(12);
-        QTest::mouseClick(Find("ButtonRandom"), Qt::LeftButton);
+        Click(Find("ButtonRandom"), Qt::LeftButton);
         const std::optional<Hint> first = FindHint(CubeState);
         QVERIFY(first && first->turnsLeft > 0);
         auto* image = Find<TImageTesmar>("ImageTesmar");
         for (int left = first->turnsLeft; left > 0; --left) {
             const Facelets before = CubeState;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, left % 2 == 0 ? Qt::NoModifier : Qt::AltModifier);
+            Type(QApplication::focusWidget(), Qt::Key_H, left % 2 == 0 ? Qt::NoModifier : Qt::AltModifier);
             // Beside the count, and the button it names stands out until the next operation.
             QCOMPARE(image->Status().value(1), QStringLiteral("%1 手 あと %2 手 0:00").arg(first->turnsLeft - left).arg(left));
             QCOMPARE(listener.heard.back().text, QStringLiteral("あと %1 手").arg(left));
@@ -1542,7 +1581,7 @@ private slots:
             QVERIFY(focused != nullptr);
             QVERIFY(focused->property("hinted").toBool());
             QVERIFY(image->Status().value(2).endsWith(focused->text().remove(QLatin1Char('&')).section(QLatin1Char(' '), 1)));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            Type(QApplication::focusWidget(), Qt::Key_Space);
             QVERIFY(!focused->property("hinted").toBool());
             QCOMPARE(FindHint(CubeState)->turnsLeft, left - 1);
         }
@@ -1551,7 +1590,7 @@ private slots:
         QVERIFY2(title.contains(QStringLiteral("完成 %1 手").arg(first->turnsLeft)), qPrintable(title));
         QWidget* focused = QApplication::focusWidget();
         listener.frames = 0;
-        QTest::keyClick(focused, Qt::Key_H, Qt::AltModifier);
+        Type(focused, Qt::Key_H, Qt::AltModifier);
         QCOMPARE(form->windowHandle()->title(), title);
         QCOMPARE(listener.heard.back().text, QStringLiteral("完成"));
         QCOMPARE(QApplication::focusWidget(), focused);
@@ -1568,7 +1607,7 @@ private slots:
             const std::vector<testing::FacePoint> points = testing::PointsOf(faces, face);
             QVERIFY(points.size() >= 5);
             for (const testing::FacePoint& point : points) {
-                QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+                Click(Find("ButtonGenkei"), Qt::LeftButton);
                 CountFrames();
                 Pointer(QTest::mouseClick, QPoint(point.x, point.y));
                 const QByteArray where = QByteArray(point.kind.data(), qsizetype(point.kind.size())) + " of face " +
@@ -1587,15 +1626,15 @@ private slots:
         for (const auto& [centre, face] : {std::pair{22, 1}, std::pair{16, 3}, std::pair{14, 5}}) {
             const ScreenPoint point = ProjectPoint(centre);
             QCOMPARE(EnginePicture().pixel(point.x, point.y), PixelOf(OutlineColour));
-            QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+            Click(Find("ButtonGenkei"), Qt::LeftButton);
             Pointer(QTest::mouseClick, QPoint(point.x, point.y));
             QCOMPARE(CubeState, testing::SolvedTurned(FaceTurns[std::size_t(face)]));
         }
         const testing::FacePoint front = testing::PointsOf(faces, 5).front();
-        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        Click(Find("ButtonGenkei"), Qt::LeftButton);
         Pointer(QTest::mouseDClick, QPoint(front.x, front.y));
         QCOMPARE(CubeState, testing::SolvedAfter({Turn::F, Turn::F}));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::F));
         Pointer(QTest::mouseClick, QPoint(StatusCorner.x + 10, StatusCorner.y + 10));
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::F));
@@ -1672,14 +1711,14 @@ private slots:
     // operation.
     void theHintMarksItsFaceOnTheCube()
     {
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
-        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonYp"), Qt::LeftButton);
         QCOMPARE(Shown(), Marked(std::nullopt));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const Turn first = *FindHint(CubeState)->firstTurn;
         const int face = int(std::ranges::find(FaceTurns, first) - FaceTurns.begin());
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(Marked(face)));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Type(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(Marked(std::nullopt)));
     }
 
@@ -1703,8 +1742,8 @@ private slots:
         QuickClicks(QPoint(right.x, right.y), clicks, apart);
         QCOMPARE(frames, clicks * NormalFrameCount);
         const Facelets clicked = CubeState;
-        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
-        for (int click = 0; click < clicks; ++click) QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonGenkei"), Qt::LeftButton);
+        for (int click = 0; click < clicks; ++click) Click(Find("ButtonXp"), Qt::LeftButton);
         QCOMPARE(clicked, CubeState);
     }
 
@@ -1759,13 +1798,13 @@ private slots:
             QTRY_VERIFY(menu->isVisible());
             Pointer(QTest::mouseRelease, face, Qt::RightButton);
             Pointer(QTest::mouseRelease, face);
-            QTest::keyClick(menu, Qt::Key_Escape);
+            Type(menu, Qt::Key_Escape);
             break;
         case Interruption::MenuKey:
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+            Type(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
             QTRY_VERIFY(menu->isVisible());
             Pointer(QTest::mouseRelease, face);
-            QTest::keyClick(menu, Qt::Key_Escape);
+            Type(menu, Qt::Key_Escape);
             break;
         case Interruption::WindowLost: {
             QWidget other;
@@ -1798,7 +1837,7 @@ private slots:
         Move(QPoint(beside->x, beside->y));
         Move(face);
         QCOMPARE(Shown(), Marked(std::nullopt));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+        Type(QApplication::focusWidget(), Qt::Key_8);
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::T));
         QCOMPARE(Shown(), Marked(std::nullopt));
     }
@@ -1818,7 +1857,7 @@ private slots:
             ++drawn;
             if (WithoutCorner(Shown()) != WithoutCorner(Drawn())) ++marked;
         });
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+        Type(QApplication::focusWidget(), Qt::Key_8);
         QCOMPARE(drawn, int(NormalFrameCount));
         QCOMPARE(marked, 0);
         Pointer(QTest::mouseRelease, face);
@@ -1922,9 +1961,9 @@ private slots:
     // move off that face, the mark goes back to the hint's face.
     void aPressOnAnotherFaceLendsItTheHintsMark()
     {
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
-        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Click(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonYp"), Qt::LeftButton);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const int hinted = int(std::ranges::find(FaceTurns, *FindHint(CubeState)->firstTurn) - FaceTurns.begin());
         const Facelets cube = CubeState;
         const auto shows = [this](std::optional<int> face) { return WithoutCorner(Shown()) == WithoutCorner(Marked(face)); };
@@ -1992,7 +2031,7 @@ private slots:
         QPushButton* button = Find(qPrintable(name));
         QSignalSpy clicked(button, &QPushButton::clicked);
         button->setFocus();
-        QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        Type(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(clicked.count(), 1);
     }
 };

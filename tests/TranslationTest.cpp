@@ -22,6 +22,7 @@
 #include "tests/SolvedTurned.h"
 #include "turns/Review.h"
 #include "turns/Turns.h"
+#include "ui/Animator.h"
 #include "ui/Describe.h"
 #include "ui/Fonts.h"
 #include "ui/GameWords.h"
@@ -375,6 +376,9 @@ private slots:
         QCOMPARE(picture->accessibleDescription(), DescribeCube(CubeState));
         QCOMPARE(HasJapanese(picture->accessibleDescription()), !Translated());
         QTest::mouseClick(Find(translated.get(), QStringLiteral("ButtonXp")), Qt::LeftButton);
+        // Told once the turn has ended.
+        const auto* animator = translated->findChild<TAnimator*>();
+        while (animator->Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::R));
         QCOMPARE(picture->accessibleDescription(), DescribeCube(CubeState));
     }
