@@ -784,6 +784,25 @@ private slots:
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::F));
     }
 
+    // Keys typed while the cube turns act once it has ended, on the state the one before left:
+    // the hint moves the focus to its button, and Space then plays the hinted turn, not the
+    // button that had the focus as the key was typed.
+    void keysTypedDuringATurnActOnTheStateTheyFind()
+    {
+        const Facelets turned = testing::SolvedTurned(Turn::R);
+        const Turn hinted = *FindHint(turned)->firstTurn;
+        frames = 0;
+        OnFrame([&] {
+            if (++frames != 3) return;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        });
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        QVERIFY(form->isVisible());
+        QCOMPARE(CubeState, testing::Turned(turned, {hinted}));
+        QCOMPARE(frames, 2 * int(NormalFrameCount));
+    }
+
     // The desktop's undo and redo keys take back the last turn and make it again, animated;
     // asked for during a turn, they wait for it.
     void undoAndRedoKeysTakeBackAndMakeAgain()
@@ -1468,6 +1487,31 @@ private slots:
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
     }
 
+    // Closed while a replay's turn animates, the window waits for that turn's end, then closes,
+    // the review with it, and no turn starts after it.
+    void aCloseDuringAReplaysTurnEndsItWithThatTurn()
+    {
+        SetProblem();
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8, Qt::Key_5}) Type(QApplication::focusWidget(), key);
+        TReview* review = OpenReview();
+        QTableView* steps = StepsOf(review);
+        Type(steps, Qt::Key_Home);
+        bool visibleAfterClose = false;
+        frames = 0;
+        OnFrame([&] {
+            if (++frames != 5) return;
+            form->close();
+            visibleAfterClose = form->isVisible();
+        });
+        Type(steps, Qt::Key_Space);
+        QTRY_VERIFY(!form->isVisible());
+        QVERIFY(visibleAfterClose);
+        QCOMPARE(frames, int(NormalFrameCount));
+        QVERIFY(!review->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(frames, int(NormalFrameCount));
+    }
+
     // 振り返りをコピー puts the solve on the clipboard: first the scramble that 問題をコピー gives,
     // which pasted sets the same problem again, then a line a step with its time, its distance and
     // the program's mark.
@@ -1705,6 +1749,34 @@ private slots:
         QTest::touchEvent(form->windowHandle(), screen.get()).press(0, at);
         QTest::touchEvent(form->windowHandle(), screen.get()).release(0, at);
         QTRY_COMPARE(CubeState, testing::SolvedTurned(Turn::T));
+    }
+
+    // The faces may first be asked for while the cube turns, the pointer coming over it then for
+    // the first time: they are found apart from the picture, whose frame stays as it was drawn,
+    // and they are the cube's at rest.
+    void thePointerFirstOverATurningCubeSpoilsNoFrame()
+    {
+        const testing::FacePoint front = testing::PointsOf(Faces(), 5).front();
+        auto* image = Find<TImageTesmar>("ImageTesmar");
+        QImage drawn;
+        QImage afterTheMove;
+        frames = 0;
+        OnFrame([&] {
+            if (++frames != 3) return;
+            drawn = Drawn();
+            const QPointF at(front.x, front.y);
+            QMouseEvent move(QEvent::MouseMove, at, image->mapTo(form.get(), at), image->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(image, &move);
+            afterTheMove = Drawn();
+        });
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        QCOMPARE(frames, int(NormalFrameCount));
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(afterTheMove, drawn);
+        QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
+        Pointer(QTest::mouseClick, QPoint(front.x, front.y));
+        QCOMPARE(CubeState, testing::SolvedAfter({Turn::R, Turn::F}));
     }
 
     // After H the face that begins a shortest solution is marked on the cube too, until the next

@@ -158,7 +158,8 @@ MadeTurn Game::PlayCounted(Turn turn, Direction direction, Maker maker, bool kep
 
     const bool solved = IsSolvedUpToOrientation(CubeState);
     score_.turns += IsFaceTurn(turn) ? (forward ? 1 : -1) : 0;
-    score_.justSolved = forward && maker == Maker::Player && stage == Stage::Playing && solved && !score_.solvedForPlayer;
+    score_.justSolved =
+        forward && maker == Maker::Player && stage == Stage::Playing && solved && !score_.solvedForPlayer;
     score_.solvedFreely = stage == Stage::Free && solved && !wasSolved;
     const Settling settling{.kept = kept ? std::optional(made_.size()) : std::nullopt,
                             .mayStartClock = problem && forward && IsFaceTurn(turn),

@@ -22,7 +22,8 @@ constexpr std::int64_t NanosecondsPerMillisecond = 1'000'000;
 // The timer counts whole milliseconds; a frame is never shown before it is due.
 int MillisecondsUntil(std::int64_t nanoseconds)
 {
-    return nanoseconds <= 0 ? 0 : static_cast<int>((nanoseconds + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond);
+    if (nanoseconds <= 0) return 0;
+    return static_cast<int>((nanoseconds + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond);
 }
 
 // The context menu opens at once, by the Menu key or Shift+F10, while the cube turns.
