@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -10,8 +11,8 @@
 #include "render/Painters.h"
 #include "render/Slabs.h"
 #include "turns/Engine.h"
+#include "turns/Game.h"
 #include "turns/Pacing.h"
-#include "turns/Requests.h"
 #include "turns/Scrambles.h"
 
 namespace tesmar {
@@ -96,10 +97,16 @@ BENCHMARK(GameTurn)->Apply(AtEachRatio)->Unit(benchmark::kMillisecond);
 void ReplayTurn(benchmark::State& state)
 {
     Prepared(RatioOf(state));
+    const Move turn{.turn = Turn::R};
     const Facelets shown = Moved(SolvedState, TableOf(Turn::F));
+    const auto showTurn = [&] {
+        MotionFrames frames(shown, std::span(&turn, 1), NormalFrameCount, false);
+        while (frames.DrawNext()) {
+        }
+    };
     for (auto _ : state) {
-        ShowTurnOf(shown, Turn::R);
-        ShowTurnOf(shown, Turn::R);
+        showTurn();
+        showTurn();
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -110,13 +117,12 @@ BENCHMARK(ReplayTurn)->Apply(AtEachRatio)->Unit(benchmark::kMillisecond);
 void StandingAfterTurns(benchmark::State& state)
 {
     Prepared();
-    NewProblemFrom("R U F");
-    const std::uint8_t frames = FrameCount;
-    FrameCount = 0;
+    Game game;
+    game.NewProblemFrom("R U F");
     for (std::int64_t turn = 0; turn < state.range(0); ++turn)
-        PlayerTurn(AllTurns[static_cast<std::size_t>(turn) % AllTurns.size()]);
-    FrameCount = frames;
-    for (auto _ : state) benchmark::DoNotOptimize(CurrentStanding());
+        game.PlayerTurn(AllTurns[static_cast<std::size_t>(turn) % AllTurns.size()]);
+    game.MotionEnded();
+    for (auto _ : state) benchmark::DoNotOptimize(game.CurrentStanding());
 }
 BENCHMARK(StandingAfterTurns)->ArgName("turns")->Arg(0)->Arg(300);
 
@@ -159,21 +165,27 @@ BENCHMARK(FaceEdgeMarked)->Apply(AtEachRatio)->Unit(benchmark::kMillisecond);
 
 // A problem as the screen shows it at 60 Hz: every frame drawn, each shown frame held until it
 // is due, as the window holds it. The time is the problem's whole duration on the screen.
-void ProblemOnScreen(benchmark::State& state, void (*scramble)())
+void ProblemOnScreen(benchmark::State& state, Level level)
 {
     Prepared();
+    Game game;
     const auto origin = std::chrono::steady_clock::now();
     FrameBeat beat;
-    SetFrameHook([&] {
-        const std::int64_t now = std::chrono::nanoseconds(std::chrono::steady_clock::now() - origin).count();
-        if (const auto due = beat.Due(CurrentFrame(), 60.0, now)) std::this_thread::sleep_until(origin + std::chrono::nanoseconds(*due));
-    });
-    for (auto _ : state) scramble();
-    SetFrameHook(nullptr);
+    for (auto _ : state) {
+        game.NewProblemOfLevel(level);
+        for (const GameMotion& motion : game.TakeMotions()) {
+            MotionFrames frames(motion.motion);
+            while (const std::optional<FrameProgress> progress = frames.DrawNext()) {
+                const std::int64_t now = std::chrono::nanoseconds(std::chrono::steady_clock::now() - origin).count();
+                if (const auto due = beat.Due(*progress, 60.0, now))
+                    std::this_thread::sleep_until(origin + std::chrono::nanoseconds(*due));
+            }
+        }
+    }
 }
-BENCHMARK_CAPTURE(ProblemOnScreen, easy, ScrambleEasy)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(ProblemOnScreen, medium, ScrambleMedium)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(ProblemOnScreen, hard, ScrambleHard)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ProblemOnScreen, easy, Level::Easy)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ProblemOnScreen, medium, Level::Medium)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ProblemOnScreen, hard, Level::Hard)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tesmar

@@ -11,6 +11,7 @@
 #include "render/Painters.h"
 #include "tests/SolvedTurned.h"
 #include "tests/Speaking.h"
+#include "turns/Game.h"
 #include "turns/Requests.h"
 #include "ui/Describe.h"
 #include "ui/GameWords.h"
@@ -190,9 +191,9 @@ TEST(DescribeCube, EnglishTellsTheSameFaceletsInEnglishWords)
 }
 
 // A question's answer, as the window puts it into words.
-QString AnswerTo(const QueryRequest& query)
+QString AnswerTo(Game& game, const QueryRequest& query)
 {
-    const Outcome outcome = Play(query);
+    const Outcome outcome = game.Play(query);
     return AnswerWords(*outcome.answer, outcome.standing.game, {});
 }
 
@@ -203,6 +204,7 @@ TEST(AnswerWords, AFaceAndTheCubeAreToldInTheWordsOfTheDescription)
 {
     // The faces as the description reads them: front, right, top, back, left, bottom.
     constexpr std::array DescriptionOrder{5, 1, 3, 4, 0, 2};
+    Game game;
     const Facelets mixed = testing::Turned(SolvedState, {Turn::T, Turn::F, Turn::L, Turn::B, Turn::Y});
     for (const char* language : {"ja", "en", "de", "ru"}) {
         const Speaking speaking(language);
@@ -210,22 +212,22 @@ TEST(AnswerWords, AFaceAndTheCubeAreToldInTheWordsOfTheDescription)
         const QString between = std::string_view(language) == "ja" ? QString() : QStringLiteral(" ");
         for (const Facelets& cube : {SolvedState, testing::SolvedTurned(Turn::R), mixed, testing::Scrambled}) {
             const QString description = DescribeCube(cube);
-            EXPECT_EQ(AnswerTo({.question = Question::Cube, .shown = cube}), description) << language;
+            EXPECT_EQ(AnswerTo(game, {.question = Question::Cube, .shown = cube}), description) << language;
             QStringList faces;
-            for (const int face : DescriptionOrder) faces << AnswerTo({.question = Question::Face, .face = face, .shown = cube});
+            for (const int face : DescriptionOrder) faces << AnswerTo(game, {.question = Question::Face, .face = face, .shown = cube});
             EXPECT_EQ(faces.join(between), description) << language;
         }
         CubeState = mixed;
-        EXPECT_EQ(AnswerTo({.question = Question::Cube}), DescribeCube(mixed)) << language;
-        EXPECT_EQ(AnswerTo({.question = Question::Face, .face = 5}),
-                  AnswerTo({.question = Question::Face, .face = 5, .shown = mixed})) << language;
+        EXPECT_EQ(AnswerTo(game, {.question = Question::Cube}), DescribeCube(mixed)) << language;
+        EXPECT_EQ(AnswerTo(game, {.question = Question::Face, .face = 5}),
+                  AnswerTo(game, {.question = Question::Face, .face = 5, .shown = mixed})) << language;
         CubeState = SolvedState;
     }
     const Facelets turned = testing::SolvedTurned(Turn::R);
-    EXPECT_EQ(U8(AnswerTo({.question = Question::Face, .face = 5, .shown = turned})),
+    EXPECT_EQ(U8(AnswerTo(game, {.question = Question::Face, .face = 5, .shown = turned})),
               "前面：左上 赤紫、右上 オリーブ、左下 赤紫、右下 オリーブ。");
     const Speaking speaking("en");
-    EXPECT_EQ(U8(AnswerTo({.question = Question::Face, .face = 1, .shown = turned})),
+    EXPECT_EQ(U8(AnswerTo(game, {.question = Question::Face, .face = 1, .shown = turned})),
               "Right: top left red, top right red, bottom left red, bottom right red.");
 }
 

@@ -49,17 +49,14 @@ inline int CountPixels(const Picture& picture, Colour colour)
 }
 
 // The state the program starts in: a cleared picture, the default View, the solved cube
-// drawn, 18 frames per turn, no frame hook.
+// drawn, 18 frames per turn.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetFrameHook(nullptr);
         StartEngine(picture);
         defaultView = View;
     }
-
-    void TearDown() override { SetFrameHook(nullptr); }
 
     // The picture a fresh clear and resting draw of the current state gives.
     std::vector<Pixel> RestingPicture()

@@ -20,6 +20,7 @@
 #include "tests/SolvedTurned.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
+#include "ui/Animator.h"
 #include "ui/Announcer.h"
 #include "ui/Fonts.h"
 #include "ui/ImageTesmar.h"
@@ -75,15 +76,12 @@ struct Heard {
 
 class Listener : public QObject {
 public:
-    explicit Listener(TAnnouncer* announcer)
-        : announcer_(announcer)
+    explicit Listener(TFormTesmar* form)
+        : announcer_(form->findChild<TAnnouncer*>(QStringLiteral("Announcer")))
     {
-        announcer->installEventFilter(this);
-        SetFrameHook([this] { ++frames; });
+        announcer_->installEventFilter(this);
+        connect(form->findChild<TAnimator*>(), &TAnimator::FrameDrawn, this, [this] { ++frames; });
     }
-    ~Listener() override { SetFrameHook(nullptr); }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
 
     std::vector<Heard> heard;
     int frames = 0;
@@ -147,19 +145,54 @@ private:
         return widget;
     }
 
-    // Frames are counted instead of held on the screen, so operations run at full speed.
+    TAnimator* Animator() const { return form->findChild<TAnimator*>(); }
+
+    // Told of each frame drawn from now on, instead of whatever was told before.
+    void OnFrame(std::function<void()> told)
+    {
+        disconnect(onFrame);
+        onFrame = connect(Animator(), &TAnimator::FrameDrawn, this, std::move(told));
+    }
+
+    // Until the motions have played and what waited for them has been carried out: the next
+    // frame is always on its way from a timer.
+    void Rest() const
+    {
+        while (Animator()->Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    // A key, a click or a double click as QTest makes them, and the rest that follows.
+    void Type(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(widget, key, modifiers);
+        Rest();
+    }
+    void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+               QPoint at = {})
+    {
+        QTest::mouseClick(widget, button, modifiers, at);
+        Rest();
+    }
+    void DoubleClick(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at)
+    {
+        QTest::mouseDClick(widget, button, modifiers, at);
+        Rest();
+    }
+
     void CountFrames()
     {
         frames = 0;
-        SetFrameHook([this] { ++frames; });
+        OnFrame([this] { ++frames; });
     }
+
+    Game& TheGame() { return form->Game(); }
 
     // An easy problem; its shortest solution's length. This seed's first easy draw leaves the
     // cube solved, and is drawn again: the problem still has turns to make.
     int SetProblem()
     {
-        SeedRandom(6);
-        QTest::mouseClick(Find("ButtonRandom1"), Qt::LeftButton);
+        TheGame().SeedRandom(6);
+        Click(Find("ButtonRandom1"), Qt::LeftButton);
         const std::optional<Hint> hint = FindHint(CubeState);
         if (!hint || hint->turnsLeft == 0) qFatal("the easy problem of seed 6 is the solved cube");
         return hint->turnsLeft;
@@ -169,11 +202,11 @@ private:
     static QString HintedFace() { return QApplication::focusWidget()->property("text").toString().remove('&').section(' ', 1); }
 
     // H, then Space on the button it names; the turn it made.
-    static Turn HintPlayed()
+    Turn HintPlayed()
     {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const Turn turn = *FindHint(CubeState)->firstTurn;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Type(QApplication::focusWidget(), Qt::Key_Space);
         return turn;
     }
 
@@ -208,8 +241,13 @@ private:
                  Qt::MouseButton button = Qt::LeftButton)
     {
         act(form->windowHandle(), button, Qt::NoModifier, Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), at), -1);
+        Rest();
     }
-    void Move(QPoint at) { QTest::mouseMove(form->windowHandle(), Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), at)); }
+    void Move(QPoint at)
+    {
+        QTest::mouseMove(form->windowHandle(), Find<TImageTesmar>("ImageTesmar")->mapTo(form.get(), at));
+        Rest();
+    }
 
     // The picture as the control shows it, and as the engine draws the cube with the face's edge
     // marked in the form's highlight colour, or unmarked.
@@ -236,14 +274,14 @@ private:
     {
         ActivateMainWindow();
         QGuiApplication::clipboard()->setText(scramble);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     }
 
     // Ctrl+R on the main window; the review, once it is the active window.
     TReview* OpenReview()
     {
         ActivateMainWindow();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
         TReview* review = nullptr;
         if (!QTest::qWaitFor([&] { return (review = qobject_cast<TReview*>(QApplication::activeWindow())) != nullptr; }))
             qFatal("the review did not open");
@@ -255,15 +293,15 @@ private:
         return steps->model()->index(row, column).data().toString();
     }
     // A click on the row, in the middle of its first cell.
-    static void ClickRow(QTableView* steps, int row, Qt::MouseButton button = Qt::LeftButton)
+    void ClickRow(QTableView* steps, int row, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(steps->viewport(), button, Qt::NoModifier, steps->visualRect(steps->model()->index(row, 0)).center());
+        Click(steps->viewport(), button, Qt::NoModifier, steps->visualRect(steps->model()->index(row, 0)).center());
     }
     // The picture shown, its corner blanked, and the engine's picture of a step's cube.
     QImage ShownStep() { return WithoutCorner(Shown()); }
     QImage StepPicture(int step)
     {
-        return WithoutCorner(EnginePictureOf(CurrentReview()->steps.at(std::size_t(step)).cube));
+        return WithoutCorner(EnginePictureOf(CurrentReview(TheGame())->steps.at(std::size_t(step)).cube));
     }
     // The plot as painted, and the columns of it that hold the colour.
     static QImage PlotOf(TReview* review) { return review->findChild<TReviewPlot*>("PlotDistances")->grab().toImage(); }
@@ -291,6 +329,7 @@ private:
                             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                             type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, Qt::NoModifier,
                             QTest::lastMouseTimestamp);
+        Rest();
     }
     // So that the next press, QTest's own included, is not taken for a double click.
     static void Pause() { QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval; }
@@ -333,15 +372,16 @@ private:
     }
 
     // The words a question is answered in, asked by Ctrl and its key from the focused control.
-    static QString Asked(Listener& listener, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    QString Asked(Listener& listener, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         listener.heard.clear();
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier | modifiers);
+        Type(QApplication::focusWidget(), key, Qt::ControlModifier | modifiers);
         if (listener.heard.size() != 1) qFatal("%zu answers heard", listener.heard.size());
         return listener.heard.front().text;
     }
 
     std::unique_ptr<TFormTesmar> form;
+    QMetaObject::Connection onFrame;
     int frames = 0;
     std::int64_t clockAt = 0;
 
@@ -351,8 +391,10 @@ private slots:
     void init()
     {
         clockAt = 0;
-        SetGameClock([this] { return clockAt; });
         form = std::make_unique<TFormTesmar>();
+        TheGame().SetClock([this] { return clockAt; });
+        // Frames are counted, not held to the screen's refresh, so that operations run at once.
+        Animator()->HoldToTheRefresh(false);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
@@ -362,7 +404,6 @@ private slots:
     void cleanup()
     {
         form.reset();
-        SetGameClock(nullptr);
     }
 
     void windowIsFramelessAndFixed()
@@ -472,28 +513,28 @@ private slots:
         QStringList order;
         for (int i = 0; i < expected.size(); ++i) {
             order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Type(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(order, expected);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected.front());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        Type(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected.back());
     }
 
     void arrowsMoveFocusWithinAPanel()
     {
         Find("ButtonRandom2")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        Type(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonGenkei"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        Type(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonRandom2"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        Type(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonRandom1"));
         Find("ButtonZpm")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        Type(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonXp"));
         Find("ButtonSyuuryou")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        Type(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonSyuuryou"));
     }
 
@@ -539,11 +580,11 @@ private slots:
                     {"ButtonZpm", Turn::Z, 18, ""},
                     {"ButtonGenkei", std::nullopt, 0, ""},
                     {"ButtonRandom1", std::nullopt, 720, "問題（易）。"}};
-        Listener listener(Find<TAnnouncer>("Announcer"));
+        Listener listener(form.get());
         for (const auto& row : rows) {
             listener.heard.clear();
             listener.frames = 0;
-            QTest::mouseClick(Find(row.name), Qt::LeftButton);
+            Click(Find(row.name), Qt::LeftButton);
             QCOMPARE(listener.heard.size(), 1u);
             QCOMPARE(listener.heard[0].frames, row.frames);
             const QString told = row.turn ? DescribeTurn(*row.turn, CubeState) : DescribeCube(CubeState);
@@ -557,8 +598,8 @@ private slots:
     void eachAnnouncementKeepsItsWordsUntilItIsReleased()
     {
         auto* announcer = Find<TAnnouncer>("Announcer");
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
-        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonYp"), Qt::LeftButton);
         const QList<TAnnouncement*> kept = announcer->findChildren<TAnnouncement*>();
         QCOMPARE(kept.size(), 2);
         const QString right = DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R));
@@ -574,11 +615,11 @@ private slots:
     // what it did.
     void queuedOperationsAreAnnouncedInTheirOrder()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
-        SetFrameHook([&] {
-            if (++listener.frames == 3) Find("ButtonZp")->click();
+        Listener listener(form.get());
+        OnFrame([&] {
+            if (listener.frames == 3) Find("ButtonZp")->click();
         });
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
         const std::vector<Heard>& heard = listener.heard;
         QCOMPARE(heard.size(), 2u);
         QCOMPARE(heard[0].frames, 18);
@@ -592,14 +633,14 @@ private slots:
     // says so first.
     void undoRedoAndTheSolvedCubeAreAnnounced()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
+        Listener listener(form.get());
         const auto keys = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
             listener.heard.clear();
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            Type(QApplication::focusWidget(), key, modifiers);
             return listener.heard;
         };
         QCOMPARE(keys(Qt::Key_Z, Qt::ControlModifier).size(), 0u);
-        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        Click(Find("ButtonYp"), Qt::LeftButton);
         const std::vector<Heard> undone = keys(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(undone.size(), 1u);
         QCOMPARE(undone[0].text, QStringLiteral("完成。") + DescribeTurn(Turn::T, SolvedState));
@@ -611,10 +652,10 @@ private slots:
         // A problem solved by the hint's turns says so, with its result, before the last turn.
         const int shortest = SetProblem();
         for (int left = shortest; left > 1; --left) HintPlayed();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const Turn last = *FindHint(CubeState)->firstTurn;
         listener.heard.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Type(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(listener.heard.size(), 1u);
         QCOMPARE(listener.heard[0].text, QStringLiteral("完成 %1 手（最短 %1 手） 0:00.00 最高。").arg(shortest) +
                                              DescribeTurn(last, CubeState));
@@ -631,7 +672,7 @@ private slots:
         for (const auto& row : turns) {
             ResetState();
             CountFrames();
-            QTest::mouseClick(Find(row.name), Qt::LeftButton);
+            Click(Find(row.name), Qt::LeftButton);
             QCOMPARE(CubeState, testing::SolvedTurned(row.turn));
             QCOMPARE(frames, 18);
         }
@@ -640,28 +681,27 @@ private slots:
         // animated; the hard one goes on from the cube as it is.
         const struct {
             const char* name;
-            void (*scramble)();
-        } scrambles[] = {{"ButtonRandom", ScrambleHard}, {"ButtonRandom2", ScrambleMedium}, {"ButtonRandom1", ScrambleEasy}};
+            Motion (*scramble)(Random&, const Facelets&);
+        } scrambles[] = {{"ButtonRandom", ScrambleHard},
+                         {"ButtonRandom2", [](Random& random, const Facelets&) { return ScrambleMedium(random); }},
+                         {"ButtonRandom1", [](Random& random, const Facelets&) { return ScrambleEasy(random); }}};
         for (const auto& row : scrambles) {
             const Facelets before = CubeState;
             constexpr std::uint32_t Seed = 2026;
-            SeedRandom(Seed);
+            TheGame().SeedRandom(Seed);
             CountFrames();
-            QTest::mouseClick(Find(row.name), Qt::LeftButton);
+            Click(Find(row.name), Qt::LeftButton);
             QVERIFY(frames > 0);
-            const Facelets set = CubeState;
-            CubeState = before;
-            SeedRandom(Seed);
-            row.scramble();
-            QCOMPARE(set, CubeState);
+            Random random(Seed);
+            QCOMPARE(CubeState, EndOf(row.scramble(random, before)));
         }
 
         CountFrames();
-        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        Click(Find("ButtonGenkei"), Qt::LeftButton);
         QCOMPARE(CubeState, SolvedState);
         QCOMPARE(frames, 0);
 
-        QTest::mouseClick(Find("ButtonSyuuryou"), Qt::LeftButton);
+        Click(Find("ButtonSyuuryou"), Qt::LeftButton);
         QVERIFY(!form->isVisible());
     }
 
@@ -707,7 +747,7 @@ private slots:
         QSignalSpy clicked(button, &QPushButton::clicked);
         // From whichever button has the focus.
         Find("ButtonZm")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        Type(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(clicked.count(), 1);
         QTest::qWait(150);
         QCOMPARE(clicked.count(), 1);
@@ -719,9 +759,9 @@ private slots:
         QList<QSignalSpy*> spies;
         for (QPushButton* button : form->findChildren<QPushButton*>()) spies << new QSignalSpy(button, &QPushButton::clicked);
         for (const int key : {int(Qt::Key_1), int(Qt::Key_A), int(Qt::Key_R), int(Qt::Key_F1)})
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6, Qt::ControlModifier);
+            Type(QApplication::focusWidget(), Qt::Key(key));
+        Type(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_6, Qt::ControlModifier);
         for (QSignalSpy* spy : spies) QCOMPARE(spy->count(), 0);
         qDeleteAll(spies);
         QCOMPARE(CubeState, SolvedState);
@@ -731,17 +771,36 @@ private slots:
     {
         bool visibleAfterClose = false;
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 3) {
                 form->close();
                 visibleAfterClose = form->isVisible();
             }
         });
-        QTest::mouseClick(Find("ButtonZp"), Qt::LeftButton);
+        Click(Find("ButtonZp"), Qt::LeftButton);
         QVERIFY(visibleAfterClose);
         QCOMPARE(frames, 18);
         QVERIFY(!form->isVisible());
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::F));
+    }
+
+    // Keys typed while the cube turns act once it has ended, on the state the one before left:
+    // the hint moves the focus to its button, and Space then plays the hinted turn, not the
+    // button that had the focus as the key was typed.
+    void keysTypedDuringATurnActOnTheStateTheyFind()
+    {
+        const Facelets turned = testing::SolvedTurned(Turn::R);
+        const Turn hinted = *FindHint(turned)->firstTurn;
+        frames = 0;
+        OnFrame([&] {
+            if (++frames != 3) return;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        });
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        QVERIFY(form->isVisible());
+        QCOMPARE(CubeState, testing::Turned(turned, {hinted}));
+        QCOMPARE(frames, 2 * int(NormalFrameCount));
     }
 
     // The desktop's undo and redo keys take back the last turn and make it again, animated;
@@ -760,21 +819,21 @@ private slots:
             {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, {Turn::R, Turn::T}},
             {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, {Turn::R, Turn::T}},
         };
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
-        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonYp"), Qt::LeftButton);
         for (const auto& step : steps) {
             CountFrames();
             const Facelets before = CubeState;
-            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            Type(QApplication::focusWidget(), step.key, step.modifiers);
             QCOMPARE(CubeState, testing::SolvedAfter(step.after));
             QCOMPARE(frames, CubeState == before ? 0 : int(NormalFrameCount));
         }
 
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 3) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         });
-        QTest::mouseClick(Find("ButtonZp"), Qt::LeftButton);
+        Click(Find("ButtonZp"), Qt::LeftButton);
         QCOMPARE(frames, 2 * NormalFrameCount);
         QCOMPARE(CubeState, testing::SolvedAfter({Turn::R, Turn::T}));
     }
@@ -793,14 +852,14 @@ private slots:
         const int shortest = SetProblem();
         told({"問題（易）", "0 手 0:00"});
         // The clock waits for the first face turn.
-        QTest::mouseClick(Find("ButtonXpm"), Qt::LeftButton);
+        Click(Find("ButtonXpm"), Qt::LeftButton);
         clockAt += 5'000'000'000;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const QString face = HintedFace();
         told({"問題（易）", QStringLiteral("0 手 あと %1 手 0:00").arg(shortest), "ヒント " + face});
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Type(QApplication::focusWidget(), Qt::Key_Space);
         clockAt += 12'300'000'000;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         told({"問題（易）", QStringLiteral("1 手 あと %1 手 0:12").arg(shortest - 1), "ヒント " + HintedFace()});
         for (int left = shortest - 1; left > 1; --left) HintPlayed();
         clockAt += 51'000'000'000;
@@ -809,12 +868,12 @@ private slots:
         const QString best = QStringLiteral("最高 %1 手 1:03.30").arg(shortest);
         told({"問題（易）", result, best});
         // A hint on the solved cube keeps the result.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         told({"問題（易）", result, best});
         // The last turn taken back sets the clock going again.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         told({"問題（易）", QStringLiteral("%1 手 1:03").arg(shortest - 1)});
-        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        Click(Find("ButtonGenkei"), Qt::LeftButton);
         told({});
         QCOMPARE(image->grab().toImage().convertToFormat(QImage::Format_RGB32), EnginePicture());
     }
@@ -846,7 +905,7 @@ private slots:
         QAction* undo = menu->actions().value(0);
         QAction* redo = menu->actions().value(1);
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
         QVERIFY(undo->isEnabled() && !redo->isEnabled());
 
         // Opened by the right button on the picture, and by Shift+F10 where the focus is. The
@@ -855,10 +914,11 @@ private slots:
         QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, image->mapTo(form.get(), QPoint(300, 300)));
         QTRY_VERIFY(menu->isVisible());
         menu->hide();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        Type(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(menu->isVisible());
         CountFrames();
         undo->trigger();
+        Rest();
         QCOMPARE(CubeState, SolvedState);
         QCOMPARE(frames, int(NormalFrameCount));
         QVERIFY(!undo->isEnabled() && redo->isEnabled());
@@ -869,12 +929,12 @@ private slots:
     // and a screen reader hears each switch.
     void theSoundsAreSwitchedFromTheMenu()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
+        Listener listener(form.get());
         auto* sounds = Find<QAction>("ActionSounds");
         QVERIFY(sounds->isCheckable() && sounds->isChecked());
         sounds->trigger();
         QVERIFY(!sounds->isChecked());
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
         sounds->trigger();
         QVERIFY(sounds->isChecked());
         QStringList heard;
@@ -889,12 +949,12 @@ private slots:
     // game, its steps, the hint shown or the focus.
     void eachQuestionIsAnsweredInWordsAndChangesNothing()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
+        Listener listener(form.get());
         QCOMPARE(Asked(listener, Qt::Key_L), QStringLiteral("まだ何も読み上げていません"));
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         listener.heard.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const QString hint = listener.heard.at(0).text;
         const QString description = DescribeCube(CubeState);
         const QString corner = Find<TImageTesmar>("ImageTesmar")->Status().join(QStringLiteral("、"));
@@ -915,8 +975,8 @@ private slots:
             {Qt::Key_L, corner},
         };
         const Facelets cube = CubeState;
-        const GameView game = CurrentGame();
-        const std::optional<ProblemHistory> history = CurrentHistory();
+        const GameView game = TheGame().CurrentView();
+        const std::optional<ProblemHistory> history = TheGame().CurrentHistory();
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused->property("hinted").toBool());
         const QImage picture = Shown();
@@ -939,9 +999,9 @@ private slots:
             QCOMPARE(listener.heard.front().text, row.told);
             asked << key;
             QCOMPARE(CubeState, cube);
-            QCOMPARE(CurrentGame(), game);
-            QCOMPARE(CurrentHistory(), history);
-            QVERIFY(CanUndo() && !CanRedo());
+            QCOMPARE(TheGame().CurrentView(), game);
+            QCOMPARE(TheGame().CurrentHistory(), history);
+            QVERIFY(TheGame().CanUndo() && !TheGame().CanRedo());
             QCOMPARE(QApplication::focusWidget(), focused);
             QVERIFY(focused->property("hinted").toBool());
             QCOMPARE(Shown(), picture);
@@ -959,13 +1019,12 @@ private slots:
     // the turn's, and the face is the turned cube's.
     void aQuestionDuringATurnIsAnsweredAfterIt()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
-        SetFrameHook([&] {
-            ++listener.frames;
+        Listener listener(form.get());
+        OnFrame([&] {
             if (listener.frames == 3) QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
             if (listener.frames == 5) QTest::keyClick(form.get(), Qt::Key_5, Qt::ControlModifier);
         });
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
         const std::vector<Heard>& heard = listener.heard;
         QCOMPARE(heard.size(), 3u);
         const QString turned = DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R));
@@ -981,13 +1040,13 @@ private slots:
     // asked during a replay's turn is answered of the step it turned to, and the replay plays on.
     void aStepLookedBackOnIsTheCubeAskedAbout()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
+        Listener listener(form.get());
         SetProblem();
-        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8}) QTest::keyClick(QApplication::focusWidget(), key);
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8}) Type(QApplication::focusWidget(), key);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
-        QTest::keyClick(steps, Qt::Key_Home);
-        const auto stepCube = [](int step) { return CurrentReview()->steps.at(std::size_t(step)).cube; };
+        Type(steps, Qt::Key_Home);
+        const auto stepCube = [this](int step) { return CurrentReview(TheGame())->steps.at(std::size_t(step)).cube; };
         const QStringList corner = Find<TImageTesmar>("ImageTesmar")->Status();
         QCOMPARE(Asked(listener, Qt::Key_5), SentenceOf(DescribeCube(stepCube(0)), "前面"));
         QCOMPARE(Asked(listener, Qt::Key_0), DescribeCube(stepCube(0)));
@@ -996,16 +1055,16 @@ private slots:
         listener.heard.clear();
         CountFrames();
         QSignalSpy rows(steps->selectionModel(), &QItemSelectionModel::currentRowChanged);
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 5) Find<QMenu>("MenuQueries")->actions().value(6)->trigger();
         });
-        QTest::keyClick(steps, Qt::Key_Space);
+        Type(steps, Qt::Key_Space);
         QTRY_VERIFY(!review->findChild<QPushButton*>("ButtonReplay")->isChecked());
         QCOMPARE(frames, 2 * int(NormalFrameCount));
         QCOMPARE(rows.count(), 2);
         QCOMPARE(listener.heard.size(), 1u);
         QCOMPARE(listener.heard.front().text, DescribeCube(stepCube(1)));
-        QTest::keyClick(steps, Qt::Key_Escape);
+        Type(steps, Qt::Key_Escape);
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(Asked(listener, Qt::Key_0), DescribeCube(CubeState));
@@ -1015,25 +1074,25 @@ private slots:
     // order asked, of the step that turn shows, once it has ended; and the replay plays on.
     void questionsDuringOneOfAReplaysTurnsAreAllAnsweredOfItsStep()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
+        Listener listener(form.get());
         SetProblem();
-        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8}) QTest::keyClick(QApplication::focusWidget(), key);
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8}) Type(QApplication::focusWidget(), key);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
-        QTest::keyClick(steps, Qt::Key_Home);
-        const Facelets turnedTo = CurrentReview()->steps.at(1).cube;
+        Type(steps, Qt::Key_Home);
+        const Facelets turnedTo = CurrentReview(TheGame())->steps.at(1).cube;
         listener.heard.clear();
         CountFrames();
         QSignalSpy rows(steps->selectionModel(), &QItemSelectionModel::currentRowChanged);
         // The whole cube, the front face, the right face, as the menu holds them.
         const QList<QAction*> questions = Find<QMenu>("MenuQueries")->actions();
-        SetFrameHook([&] {
+        OnFrame([&] {
             ++frames;
             if (frames == 5) questions.value(6)->trigger();
             if (frames == 7) questions.value(0)->trigger();
             if (frames == 9) QTest::keyClick(steps, Qt::Key_6, Qt::ControlModifier);
         });
-        QTest::keyClick(steps, Qt::Key_Space);
+        Type(steps, Qt::Key_Space);
         QTRY_VERIFY(!review->findChild<QPushButton*>("ButtonReplay")->isChecked());
         QCOMPARE(frames, 2 * int(NormalFrameCount));
         QCOMPARE(rows.count(), 2);
@@ -1055,7 +1114,7 @@ private slots:
                 shown += qobject_cast<const TReview*>(window) != nullptr && window->isVisible() ? 1 : 0;
             return shown;
         };
-        const auto ctrlR = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier); };
+        const auto ctrlR = [this] { Type(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier); };
         CountFrames();
         const struct {
             const char* what;
@@ -1063,11 +1122,11 @@ private slots:
             bool enabled;
         } rows[] = {
             {"start", [] {}, false},
-            {"turn", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_6); }, false},
+            {"turn", [this] { Type(QApplication::focusWidget(), Qt::Key_6); }, false},
             {"problem", [this] { SetProblem(); }, true},
-            {"solve", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier); }, true},
-            {"reset", [this] { QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton); }, false},
-            {"reset taken back", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }, true},
+            {"solve", [this] { Type(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier); }, true},
+            {"reset", [this] { Click(Find("ButtonGenkei"), Qt::LeftButton); }, false},
+            {"reset taken back", [this] { Type(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }, true},
         };
         for (const auto& row : rows) {
             row.step();
@@ -1076,7 +1135,7 @@ private slots:
         QVERIFY(IsSolvedUpToOrientation(CubeState));
         ctrlR();
         QTRY_COMPARE(reviewWindows(), 1);
-        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        Click(Find("ButtonGenkei"), Qt::LeftButton);
         QCOMPARE(reviewWindows(), 0);
         ctrlR();
         QCOMPARE(reviewWindows(), 0);
@@ -1087,10 +1146,10 @@ private slots:
     void aStepOfTheReviewStaysShownWhenThePointerComesOverTheCube()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         // Inside the front face, lattice point 23 being (1, 0, 1).
         const ScreenPoint front = ProjectPoint(23);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
         QTableView* steps = nullptr;
         QTRY_VERIFY((steps = QApplication::activeWindow()->findChild<QTableView*>("TableSteps")) != nullptr);
         steps->setCurrentIndex(steps->model()->index(0, 0));
@@ -1105,9 +1164,9 @@ private slots:
     void aStepShownCarriesNoMarkOfTheHint()
     {
         Paste(QStringLiteral("R"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_5);
+        Type(QApplication::focusWidget(), Qt::Key_5);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const int face = int(std::ranges::find(FaceTurns, *FindHint(CubeState)->firstTurn) - FaceTurns.begin());
         const auto hinted = [this] {
             int standing = 0;
@@ -1116,10 +1175,10 @@ private slots:
         };
         QCOMPARE(hinted(), 1);
         QTableView* steps = StepsOf(OpenReview());
-        QTest::keyClick(steps, Qt::Key_Home);
+        Type(steps, Qt::Key_Home);
         QCOMPARE(ShownStep(), StepPicture(0));
         QCOMPARE(hinted(), 0);
-        QTest::keyClick(steps, Qt::Key_Escape);
+        Type(steps, Qt::Key_Escape);
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(Marked(face)));
         QCOMPARE(hinted(), 1);
     }
@@ -1131,12 +1190,12 @@ private slots:
         SetProblem();
         bool shownDuringTheTurn = false;
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 5) Find<QAction>("ActionReview")->trigger();
             for (const QWidget* window : QApplication::topLevelWidgets())
                 shownDuringTheTurn = shownDuringTheTurn || (qobject_cast<const TReview*>(window) && window->isVisible());
         });
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
         QVERIFY(!shownDuringTheTurn);
         TReview* review = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -1150,14 +1209,15 @@ private slots:
     void onlyTheLeftButtonChoosesARow()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
         QSignalSpy chosen(review, &TReview::StepChosen);
         const QImage standing = ShownStep();
         for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
             ClickRow(steps, 0, button);
-            QTest::mouseDClick(steps->viewport(), button, Qt::NoModifier, steps->visualRect(steps->model()->index(0, 0)).center());
+            DoubleClick(steps->viewport(), button, Qt::NoModifier,
+                        steps->visualRect(steps->model()->index(0, 0)).center());
             QCOMPARE(chosen.count(), 0);
             QCOMPARE(ShownStep(), standing);
         }
@@ -1173,15 +1233,15 @@ private slots:
     void eachRowTellsItsCountTimeDistanceBestTurnsAndMark()
     {
         Paste(QStringLiteral("R U F"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Asterisk);
+        Type(QApplication::focusWidget(), Qt::Key_Asterisk);
         clockAt = 2'000'000'000;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         clockAt = 3'250'000'000;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier);
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
-        const Review engine = *CurrentReview();
+        const Review engine = *CurrentReview(TheGame());
         QCOMPARE(steps->model()->rowCount(), int(engine.steps.size()));
         const QStringList headers{"手", "記法", "操作", "時間", "距離", "最善手", "印"};
         for (int column = 0; column < headers.size(); ++column)
@@ -1215,7 +1275,7 @@ private slots:
             return header->sectionViewportPosition(TReviewSteps::Mark) + header->sectionSize(TReviewSteps::Mark);
         };
         QCOMPARE(spanned(), steps->viewport()->width());
-        QTest::keyClick(form.get(), Qt::Key_6);
+        Type(form.get(), Qt::Key_6);
         QCOMPARE(steps->model()->rowCount(), 2);
         QCOMPARE(spanned(), steps->viewport()->width());
     }
@@ -1224,15 +1284,15 @@ private slots:
     void aClickOnAReviewButtonLeavesTheArrowsToTheTable()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
-        QTest::keyClick(steps, Qt::Key_Home);
+        Type(steps, Qt::Key_Home);
         QSignalSpy chosen(review, &TReview::StepChosen);
         for (const char* name : {"ButtonCopySolution", "ButtonCopyReview"}) {
-            QTest::mouseClick(review->findChild<QPushButton*>(name), Qt::LeftButton);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            Click(review->findChild<QPushButton*>(name), Qt::LeftButton);
+            Type(QApplication::focusWidget(), Qt::Key_Down);
+            Type(QApplication::focusWidget(), Qt::Key_Up);
         }
         QCOMPARE(chosen.count(), 4);
         QCOMPARE(ShownStep(), StepPicture(0));
@@ -1243,8 +1303,8 @@ private slots:
     void thePlotMarksOnlyTheStepChosenNow()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
         const QColor chosen = review->findChild<TReviewPlot*>("PlotDistances")->palette().color(QPalette::Highlight);
@@ -1252,13 +1312,13 @@ private slots:
         ClickRow(steps, 1);
         const QList<int> first = ColumnsWith(PlotOf(review), chosen);
         QCOMPARE(first.size(), 1);
-        QTest::keyClick(form.get(), Qt::Key_6);
+        Type(form.get(), Qt::Key_6);
         QCOMPARE(ColumnsWith(PlotOf(review), chosen).size(), 0);
         ClickRow(steps, 2);
         const QList<int> second = ColumnsWith(PlotOf(review), chosen);
         QCOMPARE(second.size(), 1);
         QVERIFY(second.front() > first.front());
-        QTest::keyClick(steps, Qt::Key_Escape);
+        Type(steps, Qt::Key_Escape);
         review = OpenReview();
         QCOMPARE(ColumnsWith(PlotOf(review), chosen).size(), 0);
     }
@@ -1277,7 +1337,7 @@ private slots:
         };
         for (const auto& row : rows) {
             Paste(QString::fromLatin1(row.problem));
-            for (const Qt::Key key : row.keys) QTest::keyClick(form.get(), key);
+            for (const Qt::Key key : row.keys) Type(form.get(), key);
             TReview* review = OpenReview();
             const QImage plot = PlotOf(review).convertToFormat(QImage::Format_RGB32);
             const QRgb axis = review->palette().color(QPalette::Text).rgb();
@@ -1308,7 +1368,7 @@ private slots:
                                             .arg(x)
                                             .arg(y)
                                             .arg(axisEnd)));
-            QTest::keyClick(StepsOf(review), Qt::Key_Escape);
+            Type(StepsOf(review), Qt::Key_Escape);
         }
     }
 
@@ -1361,16 +1421,16 @@ private slots:
     void theStepShownLastIsShownAgainWhenChosenAgain()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         TReview* review = OpenReview();
         ClickRow(StepsOf(review), 1);
         QCOMPARE(ShownStep(), StepPicture(1));
-        QTest::keyClick(form.get(), Qt::Key_Asterisk);
+        Type(form.get(), Qt::Key_Asterisk);
         QCOMPARE(ShownStep(), WithoutCorner(EnginePicture()));
         ClickRow(StepsOf(review), 1);
         QCOMPARE(ShownStep(), StepPicture(1));
-        QTest::keyClick(StepsOf(review), Qt::Key_Escape);
+        Type(StepsOf(review), Qt::Key_Escape);
         QCOMPARE(ShownStep(), WithoutCorner(EnginePicture()));
         review = OpenReview();
         ClickRow(StepsOf(review), 1);
@@ -1383,13 +1443,13 @@ private slots:
     void aReplayPlaysTheStepsOnThePictureAndLeavesTheGame()
     {
         SetProblem();
-        for (const Qt::Key key : {Qt::Key_6, Qt::Key_Asterisk, Qt::Key_8}) QTest::keyClick(QApplication::focusWidget(), key);
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_Asterisk, Qt::Key_8}) Type(QApplication::focusWidget(), key);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
         const Facelets cube = CubeState;
-        const Score score = CurrentScore();
-        const Timing timing = CurrentTiming();
-        const std::optional<ProblemHistory> history = CurrentHistory();
+        const Score score = TheGame().CurrentScore();
+        const Timing timing = TheGame().CurrentTiming();
+        const std::optional<ProblemHistory> history = TheGame().CurrentHistory();
         // Each row the table follows to, and the picture then: the step before, whose turn is
         // about to be played.
         QList<int> rows;
@@ -1399,7 +1459,7 @@ private slots:
             pictures << WithoutCorner(Drawn());
         });
         CountFrames();
-        QTest::keyClick(steps, Qt::Key_Space);
+        Type(steps, Qt::Key_Space);
         auto* replay = review->findChild<QPushButton*>("ButtonReplay");
         QTRY_VERIFY(!replay->isChecked());
         QCOMPARE(rows, (QList<int>{0, 1, 2, 3}));
@@ -1408,10 +1468,10 @@ private slots:
         QCOMPARE(ShownStep(), StepPicture(3));
         QVERIFY(Find<TImageTesmar>("ImageTesmar")->Status().value(0).startsWith(QStringLiteral("振り返り 2/2 手")));
         QCOMPARE(CubeState, cube);
-        QCOMPARE(CurrentScore(), score);
-        QCOMPARE(CurrentTiming(), timing);
-        QCOMPARE(CurrentHistory(), history);
-        QTest::keyClick(steps, Qt::Key_Escape);
+        QCOMPARE(TheGame().CurrentScore(), score);
+        QCOMPARE(TheGame().CurrentTiming(), timing);
+        QCOMPARE(TheGame().CurrentHistory(), history);
+        Type(steps, Qt::Key_Escape);
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
     }
 
@@ -1421,25 +1481,25 @@ private slots:
     void aReplayPausesOnSpaceAndStopsForAnOperationOrEsc()
     {
         SetProblem();
-        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8, Qt::Key_5, Qt::Key_4}) QTest::keyClick(QApplication::focusWidget(), key);
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8, Qt::Key_5, Qt::Key_4}) Type(QApplication::focusWidget(), key);
         TReview* review = OpenReview();
         QTableView* steps = StepsOf(review);
         auto* replay = review->findChild<QPushButton*>("ButtonReplay");
-        QTest::keyClick(steps, Qt::Key_Home);
+        Type(steps, Qt::Key_Home);
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == NormalFrameCount + 5) QTest::keyClick(steps, Qt::Key_Space);
         });
-        QTest::keyClick(steps, Qt::Key_Space);
+        Type(steps, Qt::Key_Space);
         QTRY_VERIFY(!replay->isChecked());
         QCOMPARE(frames, 2 * int(NormalFrameCount));
         QCOMPARE(ShownStep(), StepPicture(2));
         const Facelets cube = CubeState;
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 5) Find("ButtonXp")->click();
         });
-        QTest::mouseClick(replay, Qt::LeftButton);
+        Click(replay, Qt::LeftButton);
         QTRY_COMPARE(frames, 2 * int(NormalFrameCount));
         QTest::qWait(50);
         QCOMPARE(frames, 2 * int(NormalFrameCount));
@@ -1447,16 +1507,41 @@ private slots:
         QCOMPARE(CubeState, testing::Turned(cube, {Turn::R}));
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
         // Esc during a turn closes the review with the turn, and the cube as it stands is back.
-        QTest::keyClick(steps, Qt::Key_Home);
+        Type(steps, Qt::Key_Home);
         frames = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             if (++frames == 5) QTest::keyClick(steps, Qt::Key_Escape);
         });
-        QTest::keyClick(steps, Qt::Key_Space);
+        Type(steps, Qt::Key_Space);
         QTRY_VERIFY(!review->isVisible());
         QTest::qWait(50);
         QCOMPARE(frames, int(NormalFrameCount));
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(EnginePicture()));
+    }
+
+    // Closed while a replay's turn animates, the window waits for that turn's end, then closes,
+    // the review with it, and no turn starts after it.
+    void aCloseDuringAReplaysTurnEndsItWithThatTurn()
+    {
+        SetProblem();
+        for (const Qt::Key key : {Qt::Key_6, Qt::Key_8, Qt::Key_5}) Type(QApplication::focusWidget(), key);
+        TReview* review = OpenReview();
+        QTableView* steps = StepsOf(review);
+        Type(steps, Qt::Key_Home);
+        bool visibleAfterClose = false;
+        frames = 0;
+        OnFrame([&] {
+            if (++frames != 5) return;
+            form->close();
+            visibleAfterClose = form->isVisible();
+        });
+        Type(steps, Qt::Key_Space);
+        QTRY_VERIFY(!form->isVisible());
+        QVERIFY(visibleAfterClose);
+        QCOMPARE(frames, int(NormalFrameCount));
+        QVERIFY(!review->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(frames, int(NormalFrameCount));
     }
 
     // 振り返りをコピー puts the solve on the clipboard: first the scramble that 問題をコピー gives,
@@ -1466,16 +1551,16 @@ private slots:
     {
         Paste(QStringLiteral("R U F"));
         const Facelets problem = CubeState;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Asterisk);
+        Type(QApplication::focusWidget(), Qt::Key_Asterisk);
         clockAt = 1'500'000'000;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier);
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_H, Qt::ShiftModifier);
         Find<QAction>("ActionCopyProblem")->trigger();
         const QString scramble = QGuiApplication::clipboard()->text();
         TReview* review = OpenReview();
-        QTest::mouseClick(review->findChild<QPushButton*>("ButtonCopyReview"), Qt::LeftButton);
+        Click(review->findChild<QPushButton*>("ButtonCopyReview"), Qt::LeftButton);
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-        const Review engine = *CurrentReview();
+        const Review engine = *CurrentReview(TheGame());
         QCOMPARE(lines.size(), int(engine.steps.size()));
         QCOMPARE(lines[0], scramble);
         QCOMPARE(lines[1], QStringLiteral("x // 距離 %1").arg(engine.steps[1].distance));
@@ -1484,10 +1569,10 @@ private slots:
             QCOMPARE(lines[int(step)], QStringLiteral("%1 // 0:00.00 距離 %2 プログラム")
                                            .arg(QString::fromStdString(NotationOf(engine.steps[step])))
                                            .arg(engine.steps[step].distance));
-        QTest::keyClick(StepsOf(review), Qt::Key_Escape);
+        Type(StepsOf(review), Qt::Key_Escape);
         Paste(lines[0]);
         QCOMPARE(CubeState, problem);
-        QCOMPARE(CurrentScore().stage, Stage::Playing);
+        QCOMPARE(TheGame().CurrentScore().stage, Stage::Playing);
     }
 
     // A stray 原形 or problem loses nothing: Ctrl+Z brings back the cube and the game as they
@@ -1495,23 +1580,23 @@ private slots:
     void aResetOrAProblemIsTakenBackAndMadeAgain()
     {
         SetProblem();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        Type(QApplication::focusWidget(), Qt::Key_6);
         const Facelets played = CubeState;
         const QString title = form->windowHandle()->title();
         for (const char* name : {"ButtonGenkei", "ButtonRandom2"}) {
-            QTest::mouseClick(Find(name), Qt::LeftButton);
+            Click(Find(name), Qt::LeftButton);
             const Facelets after = CubeState;
             const QString titleAfter = form->windowHandle()->title();
             CountFrames();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+            Type(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(CubeState, played);
             QCOMPARE(form->windowHandle()->title(), title);
             QCOMPARE(WithoutCorner(Find<TImageTesmar>("ImageTesmar")->grab().toImage()), WithoutCorner(EnginePicture()));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+            Type(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
             QCOMPARE(CubeState, after);
             QCOMPARE(form->windowHandle()->title(), titleAfter);
             QCOMPARE(frames, 0);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+            Type(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         }
     }
 
@@ -1537,11 +1622,12 @@ private slots:
     void theTitleTellsOfAProblemBeingSet()
     {
         SetProblem();
-        QTest::mouseClick(Find("ButtonXm"), Qt::LeftButton);
+        Click(Find("ButtonXm"), Qt::LeftButton);
         // The picture after that turn is painted before the problem is asked for.
         QTest::qWait(50);
         TitlesAtPaint titles(form.get(), Find<TImageTesmar>("ImageTesmar"));
-        QTest::mouseClick(Find("ButtonRandom2"), Qt::LeftButton);
+        Animator()->HoldToTheRefresh(true);
+        Click(Find("ButtonRandom2"), Qt::LeftButton);
         QStringList seen = titles.seen;
         QVERIFY(seen.size() > 10);
         // The last paint shows the problem set.
@@ -1554,15 +1640,15 @@ private slots:
     // are left; H and Space again and again solve the cube in that many turns.
     void hintAndSpaceSolveTheCubeInTheFewestTurns()
     {
-        Listener listener(Find<TAnnouncer>("Announcer"));
-        SeedRandom(12);
-        QTest::mouseClick(Find("ButtonRandom"), Qt::LeftButton);
+        Listener listener(form.get());
+        TheGame().SeedRandom(12);
+        Click(Find("ButtonRandom"), Qt::LeftButton);
         const std::optional<Hint> first = FindHint(CubeState);
         QVERIFY(first && first->turnsLeft > 0);
         auto* image = Find<TImageTesmar>("ImageTesmar");
         for (int left = first->turnsLeft; left > 0; --left) {
             const Facelets before = CubeState;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, left % 2 == 0 ? Qt::NoModifier : Qt::AltModifier);
+            Type(QApplication::focusWidget(), Qt::Key_H, left % 2 == 0 ? Qt::NoModifier : Qt::AltModifier);
             // Beside the count, and the button it names stands out until the next operation.
             QCOMPARE(image->Status().value(1), QStringLiteral("%1 手 あと %2 手 0:00").arg(first->turnsLeft - left).arg(left));
             QCOMPARE(listener.heard.back().text, QStringLiteral("あと %1 手").arg(left));
@@ -1571,7 +1657,7 @@ private slots:
             QVERIFY(focused != nullptr);
             QVERIFY(focused->property("hinted").toBool());
             QVERIFY(image->Status().value(2).endsWith(focused->text().remove(QLatin1Char('&')).section(QLatin1Char(' '), 1)));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            Type(QApplication::focusWidget(), Qt::Key_Space);
             QVERIFY(!focused->property("hinted").toBool());
             QCOMPARE(FindHint(CubeState)->turnsLeft, left - 1);
         }
@@ -1580,7 +1666,7 @@ private slots:
         QVERIFY2(title.contains(QStringLiteral("完成 %1 手").arg(first->turnsLeft)), qPrintable(title));
         QWidget* focused = QApplication::focusWidget();
         listener.frames = 0;
-        QTest::keyClick(focused, Qt::Key_H, Qt::AltModifier);
+        Type(focused, Qt::Key_H, Qt::AltModifier);
         QCOMPARE(form->windowHandle()->title(), title);
         QCOMPARE(listener.heard.back().text, QStringLiteral("完成"));
         QCOMPARE(QApplication::focusWidget(), focused);
@@ -1597,7 +1683,7 @@ private slots:
             const std::vector<testing::FacePoint> points = testing::PointsOf(faces, face);
             QVERIFY(points.size() >= 5);
             for (const testing::FacePoint& point : points) {
-                QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+                Click(Find("ButtonGenkei"), Qt::LeftButton);
                 CountFrames();
                 Pointer(QTest::mouseClick, QPoint(point.x, point.y));
                 const QByteArray where = QByteArray(point.kind.data(), qsizetype(point.kind.size())) + " of face " +
@@ -1609,22 +1695,22 @@ private slots:
                 const Turn turn = FaceTurns[std::size_t(face)];
                 QVERIFY2(CubeState == testing::SolvedTurned(turn), where.constData());
                 QCOMPARE(frames, int(NormalFrameCount));
-                QVERIFY(CanUndo());
+                QVERIFY(TheGame().CanUndo());
             }
         }
         // Where the four facelets of a near face meet, on their outlines, is that face too.
         for (const auto& [centre, face] : {std::pair{22, 1}, std::pair{16, 3}, std::pair{14, 5}}) {
             const ScreenPoint point = ProjectPoint(centre);
             QCOMPARE(EnginePicture().pixel(point.x, point.y), PixelOf(OutlineColour));
-            QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+            Click(Find("ButtonGenkei"), Qt::LeftButton);
             Pointer(QTest::mouseClick, QPoint(point.x, point.y));
             QCOMPARE(CubeState, testing::SolvedTurned(FaceTurns[std::size_t(face)]));
         }
         const testing::FacePoint front = testing::PointsOf(faces, 5).front();
-        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
+        Click(Find("ButtonGenkei"), Qt::LeftButton);
         Pointer(QTest::mouseDClick, QPoint(front.x, front.y));
         QCOMPARE(CubeState, testing::SolvedAfter({Turn::F, Turn::F}));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::F));
         Pointer(QTest::mouseClick, QPoint(StatusCorner.x + 10, StatusCorner.y + 10));
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::F));
@@ -1697,18 +1783,46 @@ private slots:
         QTRY_COMPARE(CubeState, testing::SolvedTurned(Turn::T));
     }
 
+    // The faces may first be asked for while the cube turns, the pointer coming over it then for
+    // the first time: they are found apart from the picture, whose frame stays as it was drawn,
+    // and they are the cube's at rest.
+    void thePointerFirstOverATurningCubeSpoilsNoFrame()
+    {
+        const testing::FacePoint front = testing::PointsOf(Faces(), 5).front();
+        auto* image = Find<TImageTesmar>("ImageTesmar");
+        QImage drawn;
+        QImage afterTheMove;
+        frames = 0;
+        OnFrame([&] {
+            if (++frames != 3) return;
+            drawn = Drawn();
+            const QPointF at(front.x, front.y);
+            QMouseEvent move(QEvent::MouseMove, at, image->mapTo(form.get(), at), image->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(image, &move);
+            afterTheMove = Drawn();
+        });
+        Type(QApplication::focusWidget(), Qt::Key_6);
+        QCOMPARE(frames, int(NormalFrameCount));
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(afterTheMove, drawn);
+        QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
+        Pointer(QTest::mouseClick, QPoint(front.x, front.y));
+        QCOMPARE(CubeState, testing::SolvedAfter({Turn::R, Turn::F}));
+    }
+
     // After H the face that begins a shortest solution is marked on the cube too, until the next
     // operation.
     void theHintMarksItsFaceOnTheCube()
     {
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
-        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
+        Click(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonYp"), Qt::LeftButton);
         QCOMPARE(Shown(), Marked(std::nullopt));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const Turn first = *FindHint(CubeState)->firstTurn;
         const int face = int(std::ranges::find(FaceTurns, first) - FaceTurns.begin());
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(Marked(face)));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Type(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(WithoutCorner(Shown()), WithoutCorner(Marked(std::nullopt)));
     }
 
@@ -1732,8 +1846,8 @@ private slots:
         QuickClicks(QPoint(right.x, right.y), clicks, apart);
         QCOMPARE(frames, clicks * NormalFrameCount);
         const Facelets clicked = CubeState;
-        QTest::mouseClick(Find("ButtonGenkei"), Qt::LeftButton);
-        for (int click = 0; click < clicks; ++click) QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonGenkei"), Qt::LeftButton);
+        for (int click = 0; click < clicks; ++click) Click(Find("ButtonXp"), Qt::LeftButton);
         QCOMPARE(clicked, CubeState);
     }
 
@@ -1788,13 +1902,13 @@ private slots:
             QTRY_VERIFY(menu->isVisible());
             Pointer(QTest::mouseRelease, face, Qt::RightButton);
             Pointer(QTest::mouseRelease, face);
-            QTest::keyClick(menu, Qt::Key_Escape);
+            Type(menu, Qt::Key_Escape);
             break;
         case Interruption::MenuKey:
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+            Type(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
             QTRY_VERIFY(menu->isVisible());
             Pointer(QTest::mouseRelease, face);
-            QTest::keyClick(menu, Qt::Key_Escape);
+            Type(menu, Qt::Key_Escape);
             break;
         case Interruption::WindowLost: {
             QWidget other;
@@ -1827,7 +1941,7 @@ private slots:
         Move(QPoint(beside->x, beside->y));
         Move(face);
         QCOMPARE(Shown(), Marked(std::nullopt));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+        Type(QApplication::focusWidget(), Qt::Key_8);
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::T));
         QCOMPARE(Shown(), Marked(std::nullopt));
     }
@@ -1843,11 +1957,11 @@ private slots:
         QCOMPARE(Shown(), Marked(1));
         int marked = 0;
         int drawn = 0;
-        SetFrameHook([&] {
+        OnFrame([&] {
             ++drawn;
             if (WithoutCorner(Shown()) != WithoutCorner(Drawn())) ++marked;
         });
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+        Type(QApplication::focusWidget(), Qt::Key_8);
         QCOMPARE(drawn, int(NormalFrameCount));
         QCOMPARE(marked, 0);
         Pointer(QTest::mouseRelease, face);
@@ -1951,9 +2065,9 @@ private slots:
     // move off that face, the mark goes back to the hint's face.
     void aPressOnAnotherFaceLendsItTheHintsMark()
     {
-        QTest::mouseClick(Find("ButtonXp"), Qt::LeftButton);
-        QTest::mouseClick(Find("ButtonYp"), Qt::LeftButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        Click(Find("ButtonXp"), Qt::LeftButton);
+        Click(Find("ButtonYp"), Qt::LeftButton);
+        Type(QApplication::focusWidget(), Qt::Key_H);
         const int hinted = int(std::ranges::find(FaceTurns, *FindHint(CubeState)->firstTurn) - FaceTurns.begin());
         const Facelets cube = CubeState;
         const auto shows = [this](std::optional<int> face) { return WithoutCorner(Shown()) == WithoutCorner(Marked(face)); };
@@ -2021,7 +2135,7 @@ private slots:
         QPushButton* button = Find(qPrintable(name));
         QSignalSpy clicked(button, &QPushButton::clicked);
         button->setFocus();
-        QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        Type(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(clicked.count(), 1);
     }
 };

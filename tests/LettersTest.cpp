@@ -244,16 +244,11 @@ class LettersAtRatio : public ::testing::TestWithParam<RatioCase> {
 protected:
     void SetUp() override
     {
-        SetFrameHook(nullptr);
         ShowLetters(false);
         StartEngine(picture);
     }
 
-    void TearDown() override
-    {
-        SetFrameHook(nullptr);
-        ShowLetters(false);
-    }
+    void TearDown() override { ShowLetters(false); }
 
     std::vector<Pixel> Resting(bool shown, FaceLetters letters = FaceLetters::Program)
     {
@@ -268,11 +263,9 @@ protected:
     void PlayFrames(Turn turn, const Facelets& from, std::uint8_t frames, const std::function<void(int)>& shown)
     {
         int frame = 0;
-        SetFrameHook([&] { shown(++frame); });
         CubeState = from;
         FrameCount = frames;
-        PlayTurn(turn);
-        SetFrameHook(nullptr);
+        PlayTurn(turn, Direction::Forward, [&](const FrameProgress&) { shown(++frame); });
         shown(0);
     }
 

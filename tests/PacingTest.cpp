@@ -4,21 +4,31 @@
 #include <vector>
 
 #include "tests/EngineFixture.h"
+#include "tests/PlayOut.h"
 #include "turns/Pacing.h"
 #include "turns/Scrambles.h"
 
 namespace tesmar {
 namespace {
 
+// The levels, the hard one going on from the cube as it stands.
+Motion Hard(Random& random) { return ScrambleHard(random, CubeState); }
+constexpr std::array<Motion (*)(Random&), 3> Levels{Hard, ScrambleMedium, ScrambleEasy};
+
 class Pacing : public testing::EngineTest {
 protected:
-    // Plays the operation and keeps where each of its frames stood.
-    std::vector<FrameProgress> Progress(void (*operation)())
+    // Plays the level's quick run, or a lone turn, and keeps where each of its frames stood.
+    static std::vector<FrameProgress> Progress(Motion (*scramble)(Random&))
+    {
+        Random random(1);
+        std::vector<FrameProgress> seen;
+        testing::PlayOut(scramble(random), [&seen](const FrameProgress& progress) { seen.push_back(progress); });
+        return seen;
+    }
+    static std::vector<FrameProgress> Progress(void (*turn)(const FrameShown&))
     {
         std::vector<FrameProgress> seen;
-        SetFrameHook([&seen] { seen.push_back(CurrentFrame()); });
-        operation();
-        SetFrameHook(nullptr);
+        turn([&seen](const FrameProgress& progress) { seen.push_back(progress); });
         return seen;
     }
 };
@@ -27,7 +37,7 @@ protected:
 // before and after a scramble alike.
 TEST_F(Pacing, AScrambleCountsItsFramesTogetherAndALoneTurnItsOwn)
 {
-    for (void (*scramble)() : {ScrambleHard, ScrambleMedium, ScrambleEasy}) {
+    for (Motion (*scramble)(Random&) : Levels) {
         const std::vector<FrameProgress> seen = Progress(scramble);
         ASSERT_FALSE(seen.empty());
         const int frames = static_cast<int>(seen.size());
@@ -44,7 +54,7 @@ TEST_F(Pacing, AScrambleCountsItsFramesTogetherAndALoneTurnItsOwn)
 // at the last refresh.
 TEST_F(Pacing, EveryScrambleLastsAboutASecondAndAHalfAtAnyRate)
 {
-    for (void (*scramble)() : {ScrambleHard, ScrambleMedium, ScrambleEasy}) {
+    for (Motion (*scramble)(Random&) : Levels) {
         const std::vector<FrameProgress> seen = Progress(scramble);
         const FrameProgress& last = seen.back();
         for (const double rate : {24.0, 30.0, 50.0, 59.94, 60.0, 75.0, 120.0, 144.0, 165.0, 240.0, 360.0}) {

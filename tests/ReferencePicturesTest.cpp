@@ -23,6 +23,7 @@
 
 #include "tests/EngineFixture.h"
 #include "tests/FrameDigests.h"
+#include "tests/PlayOut.h"
 #include "tests/SolvedTurned.h"
 
 namespace tesmar {
@@ -173,7 +174,7 @@ std::uint64_t Digest(const Picture& picture)
 
 // Indexed by Turn.
 constexpr std::string_view TurnLetters = "LRXOTYBFZ";
-constexpr std::array<void (*)(), 9> TurnOperations{TurnXm, TurnXp, TurnXpm, TurnYm, TurnYp, TurnYpm, TurnZm, TurnZp, TurnZpm};
+constexpr std::array<void (*)(const FrameShown&), 9> TurnOperations{TurnXm, TurnXp, TurnXpm, TurnYm, TurnYp, TurnYpm, TurnZm, TurnZp, TurnZpm};
 
 class ReferencePictures : public testing::EngineTest {};
 
@@ -209,7 +210,7 @@ TEST_F(ReferencePictures, EveryFrameOfEveryTurnMatchesItsDigest)
             std::ostringstream wrong;
             std::optional<Image> firstWrong;
             std::uint8_t frame = 0;
-            SetFrameHook([&] {
+            const FrameShown shown = [&](const FrameProgress&) {
                 ++frame;
                 got.push_back({turn, frames, frame, Digest(picture)});
                 const FrameDigest* expected = Expected(turn, frames, frame);
@@ -217,11 +218,10 @@ TEST_F(ReferencePictures, EveryFrameOfEveryTurnMatchesItsDigest)
                 wrong << "\n  frame " << int{frame} << ": " << Hex64(got.back().digest) << ", the table has "
                       << (expected == nullptr ? std::string("none") : Hex64(expected->digest));
                 if (!firstWrong) firstWrong = ImageOf(picture);
-            });
+            };
             CubeState = testing::Scrambled;
             FrameCount = frames;
-            TurnOperations[t]();
-            SetFrameHook(nullptr);
+            TurnOperations[t](shown);
             if (firstWrong && !WritingReferences())
                 ADD_FAILURE() << "turn " << TurnLetters[t] << " in " << int{frames} << " frames:" << wrong.str()
                               << "\nthe first of these frames:"
@@ -238,15 +238,15 @@ TEST_F(ReferencePictures, EveryFrameOfEveryTurnMatchesItsDigest)
     }
 }
 
-// A turn shown again, of a cube the game does not hold, draws the very frames the game draws for
-// that cube, then that cube turned at rest; the game's cube stays as it stands.
+// A turn shown as a motion, of a cube the game does not hold (a game's request's, or a replay's),
+// draws the very frames the game draws for that cube, then that cube turned at rest; the game's
+// cube stays as it stands.
 TEST_F(ReferencePictures, ATurnShownAgainDrawsTheGamesFrames)
 {
     for (const Turn turn : AllTurns) {
         std::vector<std::uint64_t> shown;
-        SetFrameHook([&] { shown.push_back(Digest(picture)); });
-        ShowTurnOf(testing::Scrambled, turn);
-        SetFrameHook(nullptr);
+        testing::PlayOut({.from = testing::Scrambled, .moves = {{.turn = turn}}},
+                         [&](const FrameProgress&) { shown.push_back(Digest(picture)); });
         std::vector<std::uint64_t> expected;
         for (std::uint8_t frame = 1; frame <= NormalFrameCount; ++frame)
             expected.push_back(Expected(turn, NormalFrameCount, frame)->digest);

@@ -6,7 +6,9 @@
 #include "model/Solver.h"
 #include "render/Painters.h"
 #include "tests/EngineFixture.h"
+#include "tests/PlayOut.h"
 #include "tests/SolvedTurned.h"
+#include "turns/Game.h"
 #include "turns/Requests.h"
 #include "turns/Scrambles.h"
 
@@ -18,16 +20,19 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        SetGameClock([] { return std::int64_t{0}; });
-        SeedRandom(2026);
+        game.SetClock([] { return std::int64_t{0}; });
+        game.SeedRandom(2026);
     }
 
     void TearDown() override
     {
         ShowLetters(false, FaceLetters::Program);
-        SetGameClock(nullptr);
         EngineTest::TearDown();
     }
+
+    Outcome Play(const Request& request) { return testing::PlayedOut(game, request); }
+
+    Game game;
 };
 
 // Every kind of request, one after another through a run, says what it did and how the game then
@@ -106,13 +111,13 @@ TEST_F(Requests, EachRequestReturnsWhatItDidAndTheGameAsItThenStands)
 
 // A question is answered from the cube as it stands, or from the cube the picture shows instead,
 // with the game as it stands, and leaves everything as it was: the cube, the picture, the count,
-// the clock, the steps and the hint; it plays nothing and draws no frame.
+// the clock, the steps and the hint; it plays nothing and sets nothing in motion.
 TEST_F(Requests, AQuestionIsAnsweredAndChangesNothing)
 {
     Play(PasteRequest{"R U"});
     Play(TurnRequest{Turn::F});
     Play(HintRequest{});
-    const Standing standing = CurrentStanding();
+    const Standing standing = game.CurrentStanding();
     ASSERT_TRUE(standing.game.hint.has_value());
     const Facelets& cube = standing.cube;
     const auto shown = testing::Snapshot(picture);
@@ -130,14 +135,11 @@ TEST_F(Requests, AQuestionIsAnsweredAndChangesNothing)
         {{.question = Question::Game}, {.question = Question::Game}},
         {{.question = Question::Again}, {.question = Question::Again}},
     };
-    int frames = 0;
-    SetFrameHook([&frames] { ++frames; });
     for (const auto& row : rows) {
-        EXPECT_EQ(Play(row.query), (Outcome{.played = {}, .standing = standing, .answer = row.answer}))
+        EXPECT_EQ(game.Play(row.query), (Outcome{.played = {}, .standing = standing, .answer = row.answer}))
             << static_cast<int>(row.query.question) << " " << row.query.face;
-        EXPECT_EQ(CurrentStanding(), standing);
+        EXPECT_EQ(game.CurrentStanding(), standing);
     }
-    EXPECT_EQ(frames, 0);
     EXPECT_EQ(testing::Snapshot(picture), shown);
     // An operation gives no answer.
     EXPECT_EQ(Play(TurnRequest{Turn::R}).answer, std::nullopt);

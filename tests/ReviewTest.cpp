@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "model/Notation.h"
 #include "model/Solver.h"
 #include "tests/AllPositions.h"
 #include "tests/EngineFixture.h"
+#include "tests/PlayOut.h"
 #include "tests/SolvedTurned.h"
 #include "turns/Game.h"
 #include "turns/Review.h"
@@ -50,14 +52,14 @@ protected:
         EngineTest::SetUp();
         // Only the rows are looked at here, not the frames; the clock stands still.
         FrameCount = 0;
-        SetGameClock([] { return std::int64_t{0}; });
+        game.SetClock([] { return std::int64_t{0}; });
     }
 
-    void TearDown() override
-    {
-        SetGameClock(nullptr);
-        EngineTest::TearDown();
-    }
+    // What the request set in motion played out as the window plays it, each frame told to shown.
+    Played Shown(Played played) { return testing::PlayedOut(game, played, shown); }
+
+    Game game;
+    FrameShown shown;
 
     // What the review must show for the history the test kept, all of it the player's: every
     // cube after each turn and its distance by the exhaustive search, the face turns counted and
@@ -65,7 +67,7 @@ protected:
     // and a face turn lost where it brought the cube no nearer.
     void ExpectRowsOf(const Facelets& problem, const std::vector<Turn>& kept)
     {
-        const std::optional<Review> review = CurrentReview();
+        const std::optional<Review> review = CurrentReview(game);
         ASSERT_TRUE(review.has_value());
         ASSERT_EQ(review->steps.size(), kept.size() + 1);
         Facelets cube = problem;
@@ -115,12 +117,12 @@ protected:
 // the game as it stands.
 TEST_F(ReviewOfAProblem, ShowsEveryStepKeptWithItsExactDistance)
 {
-    NewProblemFrom("R U2 F' L D B2 R' U F2 L' x D' B");
-    ASSERT_NE(CurrentScore().stage, Stage::Free);
+    Shown(game.NewProblemFrom("R U2 F' L D B2 R' U F2 L' x D' B"));
+    ASSERT_NE(game.CurrentScore().stage, Stage::Free);
     const Facelets problem = CubeState;
     std::vector<Turn> kept;
     const auto turn = [&](Turn made) {
-        PlayerTurn(made);
+        Shown(game.PlayerTurn(made));
         kept.push_back(made);
     };
     turn(FaceTurnTowards(CubeState, true));
@@ -128,43 +130,43 @@ TEST_F(ReviewOfAProblem, ShowsEveryStepKeptWithItsExactDistance)
     turn(Turn::Y);
     turn(FaceTurnTowards(CubeState, true));
     turn(FaceTurnTowards(CubeState, false));
-    ASSERT_NE(UndoTurn().change, Change::Nothing);
+    ASSERT_NE(Shown(game.UndoTurn()).change, Change::Nothing);
     kept.pop_back();
     turn(FaceTurnTowards(CubeState, true));
     ExpectRowsOf(problem, kept);
 
     const Facelets cube = CubeState;
-    const Score score = CurrentScore();
-    const Timing timing = CurrentTiming();
+    const Score score = game.CurrentScore();
+    const Timing timing = game.CurrentTiming();
     const auto pixels = Snapshot(picture);
-    const std::string turns = TurnsMade();
-    const bool redo = CanRedo();
-    ASSERT_TRUE(CurrentReview().has_value());
+    const std::string turns = game.TurnsMade();
+    const bool redo = game.CanRedo();
+    ASSERT_TRUE(CurrentReview(game).has_value());
     EXPECT_EQ(CubeState, cube);
-    EXPECT_EQ(CurrentScore(), score);
-    EXPECT_EQ(CurrentTiming(), timing);
+    EXPECT_EQ(game.CurrentScore(), score);
+    EXPECT_EQ(game.CurrentTiming(), timing);
     EXPECT_EQ(Snapshot(picture), pixels);
-    EXPECT_EQ(TurnsMade(), turns);
-    EXPECT_EQ(CanRedo(), redo);
+    EXPECT_EQ(game.TurnsMade(), turns);
+    EXPECT_EQ(game.CanRedo(), redo);
 }
 
 // Solved along the detour: the turns lost are those beyond the shortest, and the last row is 0.
 TEST_F(ReviewOfAProblem, OnceSolvedTheTurnsLostAreThoseBeyondTheShortest)
 {
-    NewProblemAtDistance(7);
+    Shown(game.NewProblemAtDistance(7));
     const Facelets problem = CubeState;
     std::vector<Turn> kept{FaceTurnTowards(CubeState, false)};
-    PlayerTurn(kept.back());
+    Shown(game.PlayerTurn(kept.back()));
     while (!IsSolvedUpToOrientation(CubeState)) {
         kept.push_back(FaceTurnTowards(CubeState, true));
-        PlayerTurn(kept.back());
+        Shown(game.PlayerTurn(kept.back()));
     }
-    ASSERT_EQ(CurrentScore().stage, Stage::Solved);
+    ASSERT_EQ(game.CurrentScore().stage, Stage::Solved);
     ExpectRowsOf(problem, kept);
-    const std::optional<Review> review = CurrentReview();
+    const std::optional<Review> review = CurrentReview(game);
     ASSERT_TRUE(review.has_value());
     EXPECT_EQ(review->steps.back().distance, 0);
-    EXPECT_EQ(review->turnsLost, CurrentScore().turns - CurrentScore().shortest);
+    EXPECT_EQ(review->turnsLost, game.CurrentScore().turns - game.CurrentScore().shortest);
     EXPECT_EQ(review->firstLost, 1);
 }
 
@@ -172,12 +174,12 @@ TEST_F(ReviewOfAProblem, OnceSolvedTheTurnsLostAreThoseBeyondTheShortest)
 // face turns made, not the first loss.
 TEST_F(ReviewOfAProblem, WholeCubeTurnsCountForNothing)
 {
-    NewProblemFrom("R U2 F' x");
+    Shown(game.NewProblemFrom("R U2 F' x"));
     const Facelets problem = CubeState;
     const std::vector<Turn> kept{Turn::X, Turn::X, Turn::Y, FaceTurnTowards(CubeState, false)};
-    for (const Turn turn : kept) PlayerTurn(turn);
+    for (const Turn turn : kept) Shown(game.PlayerTurn(turn));
     ExpectRowsOf(problem, kept);
-    const std::optional<Review> review = CurrentReview();
+    const std::optional<Review> review = CurrentReview(game);
     ASSERT_TRUE(review.has_value());
     std::vector<int> counts;
     for (const ReviewStep& step : review->steps) counts.push_back(step.count);
@@ -189,9 +191,9 @@ TEST_F(ReviewOfAProblem, WholeCubeTurnsCountForNothing)
 // After a lone R, R and L alike bring the cube back one nearer, and the problem's row says so.
 TEST_F(ReviewOfAProblem, EveryBestTurnThereWasIsTold)
 {
-    NewProblemFrom("R");
-    PlayerTurn(Turn::F);
-    const std::optional<Review> review = CurrentReview();
+    Shown(game.NewProblemFrom("R"));
+    Shown(game.PlayerTurn(Turn::F));
+    const std::optional<Review> review = CurrentReview(game);
     ASSERT_TRUE(review.has_value());
     EXPECT_EQ(review->steps[0].bestTurns, (std::vector<Turn>{Turn::R, Turn::L}));
     EXPECT_EQ(review->steps[1].bestTurns, (std::vector<Turn>{Turn::R, Turn::L}));
@@ -203,15 +205,15 @@ TEST_F(ReviewOfAProblem, EveryBestTurnThereWasIsTold)
 // the ninth.
 TEST_F(ReviewOfAProblem, TheFirstLossIsTheFirstTurnThatLostAny)
 {
-    NewProblemAtDistance(12);
+    Shown(game.NewProblemAtDistance(12));
     const Facelets problem = CubeState;
     std::vector<Turn> kept;
     for (int count = 1; count <= 12; ++count) {
         kept.push_back(FaceTurnTowards(CubeState, count != 2 && count != 9));
-        PlayerTurn(kept.back());
+        Shown(game.PlayerTurn(kept.back()));
     }
     ExpectRowsOf(problem, kept);
-    const std::optional<Review> review = CurrentReview();
+    const std::optional<Review> review = CurrentReview(game);
     ASSERT_TRUE(review.has_value());
     EXPECT_EQ(review->firstLost, 2);
 }
@@ -221,11 +223,11 @@ TEST_F(ReviewOfAProblem, TheFirstLossIsTheFirstTurnThatLostAny)
 // result of the player's.
 TEST_F(ReviewOfAProblem, TheProgramsSolveIsNotThePlayers)
 {
-    NewProblemFrom("R U F");
-    PlayerTurn(Turn::R);
-    PlayerTurn(Turn::R);
-    SolveForPlayer();
-    const std::optional<Review> review = CurrentReview();
+    Shown(game.NewProblemFrom("R U F"));
+    Shown(game.PlayerTurn(Turn::R));
+    Shown(game.PlayerTurn(Turn::R));
+    Shown(game.SolveForPlayer());
+    const std::optional<Review> review = CurrentReview(game);
     ASSERT_TRUE(review.has_value());
     const std::size_t programs = review->steps.size() - 3;
     ASSERT_GT(programs, 0u);
@@ -235,17 +237,17 @@ TEST_F(ReviewOfAProblem, TheProgramsSolveIsNotThePlayers)
     EXPECT_EQ(review->playersTurns, 2);
     const int start = Every().DistanceOf(review->steps[0].cube);
     EXPECT_EQ(review->turnsLost, 2 - (start - Every().DistanceOf(review->steps[2].cube)));
-    const Score solved = CurrentScore();
+    const Score solved = game.CurrentScore();
     EXPECT_TRUE(solved.solvedForPlayer);
     EXPECT_EQ(solved.solutionTurns, static_cast<int>(programs));
 
-    while (UndoTurn().change != Change::Nothing) {
+    while (Shown(game.UndoTurn()).change != Change::Nothing) {
     }
-    while (RedoTurn().change != Change::Nothing) {
+    while (Shown(game.RedoTurn()).change != Change::Nothing) {
     }
-    EXPECT_EQ(CurrentScore(), solved);
-    EXPECT_EQ(BestOf(Level::Given), Best{});
-    EXPECT_EQ(CurrentReview(), review);
+    EXPECT_EQ(game.CurrentScore(), solved);
+    EXPECT_EQ(game.BestOf(Level::Given), Best{});
+    EXPECT_EQ(CurrentReview(game), review);
 }
 
 // Each step keeps when it was made on the problem's clock, the last time for a step taken back
@@ -256,26 +258,26 @@ TEST_F(ReviewOfAProblem, EachStepKeepsWhenItWasMade)
 {
     constexpr std::int64_t Millisecond = 1'000'000;
     std::int64_t clockAt = 0;
-    SetGameClock([&] { return clockAt; });
+    game.SetClock([&] { return clockAt; });
     FrameCount = NormalFrameCount;
-    SetFrameHook([&] { clockAt += 10 * Millisecond; });
+    shown = [&](const FrameProgress&) { clockAt += 10 * Millisecond; };
     constexpr std::int64_t TurnTime = NormalFrameCount * 10 * Millisecond;
-    NewProblemFrom("R");
+    Shown(game.NewProblemFrom("R"));
     const struct {
         std::int64_t waited;
         Turn turn;
     } made[] = {{700, Turn::X}, {300, Turn::R}, {500, Turn::R}, {2000, Turn::R}};
     for (const auto& turn : made) {
         clockAt += turn.waited * Millisecond;
-        PlayerTurn(turn.turn);
+        Shown(game.PlayerTurn(turn.turn));
     }
     // The last taken back, and made again later.
-    ASSERT_EQ(CurrentScore().stage, Stage::Solved);
-    ASSERT_NE(UndoTurn().change, Change::Nothing);
+    ASSERT_EQ(game.CurrentScore().stage, Stage::Solved);
+    ASSERT_NE(Shown(game.UndoTurn()).change, Change::Nothing);
     clockAt += 4000 * Millisecond;
-    ASSERT_NE(RedoTurn().change, Change::Nothing);
-    ASSERT_EQ(CurrentScore().stage, Stage::Solved);
-    const std::optional<Review> review = CurrentReview();
+    ASSERT_NE(Shown(game.RedoTurn()).change, Change::Nothing);
+    ASSERT_EQ(game.CurrentScore().stage, Stage::Solved);
+    const std::optional<Review> review = CurrentReview(game);
     ASSERT_TRUE(review.has_value());
     const std::vector<ReviewStep>& steps = review->steps;
     ASSERT_EQ(steps.size(), 5u);
@@ -286,7 +288,7 @@ TEST_F(ReviewOfAProblem, EachStepKeepsWhenItWasMade)
         EXPECT_EQ(steps[i].begun, begun[i - 2]) << i;
         EXPECT_EQ(steps[i].ended, begun[i - 2] + TurnTime) << i;
     }
-    EXPECT_EQ(steps.back().ended, CurrentTiming().elapsed);
+    EXPECT_EQ(steps.back().ended, game.CurrentTiming().elapsed);
     const std::vector<std::int64_t> pauses{0, 0, 500 * Millisecond, LongestReplayPause};
     for (std::size_t i = 1; i < steps.size(); ++i)
         EXPECT_EQ(ReplayPause(*review, static_cast<int>(i)), pauses[i - 1]) << i;
@@ -298,21 +300,26 @@ TEST_F(ReviewOfAProblem, IsThereOnlyWhileAProblemIsSetOrSolved)
 {
     const struct {
         const char* what;
-        void (*play)();
+        std::function<void()> play;
         bool review;
     } steps[] = {
         {"start", [] {}, false},
-        {"turn", [] { PlayerTurn(Turn::R); }, false},
-        {"problem", [] { NewProblem(Level::Easy, [] { PlayTurn(Turn::F); }); }, true},
-        {"turn", [] { PlayerTurn(Turn::B); }, true},
-        {"undo turn", [] { UndoTurn(); }, true},
-        {"undo problem", [] { UndoTurn(); }, false},
-        {"redo problem", [] { RedoTurn(); }, true},
-        {"reset", [] { NewGame(); }, false},
+        {"turn", [this] { Shown(game.PlayerTurn(Turn::R)); }, false},
+        {"problem", [this] {
+             Shown(game.NewProblem(Level::Easy, {.from = CubeState,
+                                                 .moves = {{.turn = Turn::F}},
+                                                 .frames = ScrambleFrameCount,
+                                                 .quick = true}));
+         }, true},
+        {"turn", [this] { Shown(game.PlayerTurn(Turn::B)); }, true},
+        {"undo turn", [this] { Shown(game.UndoTurn()); }, true},
+        {"undo problem", [this] { Shown(game.UndoTurn()); }, false},
+        {"redo problem", [this] { Shown(game.RedoTurn()); }, true},
+        {"reset", [this] { Shown(game.NewGame()); }, false},
     };
     for (const auto& step : steps) {
         step.play();
-        EXPECT_EQ(CurrentReview().has_value(), step.review) << step.what;
+        EXPECT_EQ(CurrentReview(game).has_value(), step.review) << step.what;
     }
 }
 
@@ -320,7 +327,7 @@ TEST_F(ReviewOfAProblem, IsThereOnlyWhileAProblemIsSetOrSolved)
 // cube standing is left as it is.
 TEST_F(ReviewOfAProblem, AStepIsDrawnAtRestWithoutChangingTheCube)
 {
-    PlayerTurn(Turn::T);
+    Shown(game.PlayerTurn(Turn::T));
     const Facelets standing = CubeState;
     const Facelets step = testing::SolvedAfter({Turn::F, Turn::R, Turn::X});
     DrawRestingState(step);

@@ -1,5 +1,5 @@
-// The review's coordination apart from the main window: a bare window with the picture control,
-// the game played through its requests, and what the coordinator asks of its window as plain flags.
+// The review's coordination apart from the main window: a bare window with the picture control and
+// an animator of its own, the game played through its requests.
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -8,10 +8,13 @@
 
 #include "PictureSize.h"
 #include "render/Painters.h"
+#include "tests/PlayOut.h"
 #include "turns/Engine.h"
+#include "turns/Game.h"
 #include "turns/Requests.h"
 #include "turns/Review.h"
 #include "turns/Turns.h"
+#include "ui/Animator.h"
 #include "ui/GameWords.h"
 #include "ui/ImageTesmar.h"
 #include "ui/Review.h"
@@ -23,13 +26,18 @@ class ReviewerTest : public QObject {
     Q_OBJECT
 
 private:
-    // The picture the engine draws of these facelets at rest.
-    std::vector<Pixel> RestingPictureOf(const Facelets& cube)
+    // The picture the engine draws of these facelets at rest, or of the first frame of the motion.
+    std::vector<Pixel> RestingPictureOf(const Facelets& cube) { return DrawnApart([&] { DrawRestingState(cube); }); }
+    std::vector<Pixel> FirstFrameOf(const Motion& motion)
+    {
+        return DrawnApart([&] { MotionFrames(motion).DrawNext(); });
+    }
+    std::vector<Pixel> DrawnApart(const std::function<void()>& draw)
     {
         Picture& shown = picture->Canvas();
         Picture expected(shown.Width(), shown.Height());
         AttachPicture(expected);
-        DrawRestingState(cube);
+        draw();
         AttachPicture(shown);
         return Pixels(expected);
     }
@@ -46,24 +54,27 @@ private:
         return nullptr;
     }
 
+    Outcome Play(const Request& request) { return testing::PlayedOut(game, request); }
+
     std::unique_ptr<QWidget> window;
     TImageTesmar* picture = nullptr;
+    TAnimator* animator = nullptr;
     std::unique_ptr<TReviewer> reviewer;
-    // What the window would say: an operation runs, or something waits for a replay's turn.
-    bool operating = false;
-    bool waiting = false;
+    Game game;
     Standing standing;
 
 private slots:
     void init()
     {
-        operating = waiting = false;
-        SetGameClock([] { return std::int64_t{0}; });
+        game = Game();
+        game.SetClock([] { return std::int64_t{0}; });
         window = std::make_unique<QWidget>();
         picture = new TImageTesmar(window.get());
         picture->setFixedSize(PictureWidth, PictureHeight);
         StartEngine(picture->Canvas());
-        reviewer = std::make_unique<TReviewer>(window.get(), picture, [this] { return operating; }, [this] { return waiting; });
+        animator = new TAnimator(window.get(), picture);
+        animator->HoldToTheRefresh(false);
+        reviewer = std::make_unique<TReviewer>(window.get(), picture, animator);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         Play(PasteRequest{"R U F"});
@@ -75,11 +86,11 @@ private slots:
     {
         reviewer.reset();
         window.reset();
-        SetGameClock(nullptr);
     }
 
     // A step chosen is drawn on the picture, its corner told, and the cube as it stands put back,
-    // each said to the window; nothing is drawn while the window runs an operation.
+    // each said to the window; nothing is drawn while the cube turns, and the key that chose a
+    // step meanwhile chooses it once the turn has ended.
     void aStepIsShownAndTheCubePutBack()
     {
         QSignalSpy opened(reviewer.get(), &TReviewer::Opened);
@@ -99,15 +110,20 @@ private slots:
         QCOMPARE(reviewer->StepCorner().value_or(QStringList()), ReviewCornerLines(reviewed, 0));
         QVERIFY(Drawn() == RestingPictureOf(reviewed.steps.front().cube));
 
-        operating = true;
+        const Motion turning{.from = CubeState, .moves = {{.turn = Turn::F}}};
+        animator->Play({turning}, [](std::size_t) {}, [](std::size_t) {});
+        QVERIFY(animator->Busy());
         QTest::keyClick(steps, Qt::Key_Down);
         QCOMPARE(stepShown.count(), 1);
         QCOMPARE(reviewer->StepCorner().value_or(QStringList()), ReviewCornerLines(reviewed, 0));
-        QVERIFY(Drawn() == RestingPictureOf(reviewed.steps.front().cube));
+        QVERIFY(Drawn() == FirstFrameOf(turning));
         reviewer->PutBack();
         QCOMPARE(cubeBack.count(), 0);
+        QTRY_VERIFY(!animator->Busy());
+        QCOMPARE(stepShown.count(), 2);
+        QCOMPARE(reviewer->StepCorner().value_or(QStringList()), ReviewCornerLines(reviewed, 1));
+        QVERIFY(Drawn() == RestingPictureOf(reviewed.steps.at(1).cube));
 
-        operating = false;
         reviewer->PutBack();
         QCOMPARE(cubeBack.count(), 1);
         QVERIFY(!reviewer->StepCorner());
@@ -118,9 +134,9 @@ private slots:
         QVERIFY(!review->isVisible());
     }
 
-    // A replay's turn makes the window wait, as an operation does; what waited for its end ends
-    // the replay: the cube as it stands is put back, and the window runs what waited, the game as
-    // it was.
+    // A replay's turn is the animator's motion, as an operation's is: what is asked for meanwhile
+    // waits for its end, and an operation then puts the cube as it stands back, ending the
+    // replay, the game as it was.
     void aReplayGivesWayToWhatWaitsForItsTurn()
     {
         reviewer->Open(standing);
@@ -128,24 +144,29 @@ private slots:
         QVERIFY(review != nullptr);
         QTest::keyClick(review->findChild<QTableView*>("TableSteps"), Qt::Key_Home);
         QSignalSpy turnBegins(reviewer.get(), &TReviewer::TurnBegins);
-        QSignalSpy gaveWay(reviewer.get(), &TReviewer::GaveWay);
         QSignalSpy cubeBack(reviewer.get(), &TReviewer::CubeShownAgain);
         int turningFrames = 0;
-        SetFrameHook([&] {
-            turningFrames += reviewer->Turning() ? 1 : 0;
-            waiting = true;
+        bool operated = false;
+        connect(animator, &TAnimator::FrameDrawn, this, [&] {
+            turningFrames += animator->Busy() ? 1 : 0;
+            if (turningFrames == 1) animator->Do([&] {
+                QCOMPARE(cubeBack.count(), 0);
+                reviewer->PutBack();
+                operated = true;
+            });
         });
         auto* replay = review->findChild<QPushButton*>("ButtonReplay");
         QTest::mouseClick(replay, Qt::LeftButton);
-        QTRY_COMPARE(gaveWay.count(), 1);
-        SetFrameHook(nullptr);
+        QTRY_VERIFY(operated);
         QCOMPARE(turnBegins.count(), 1);
         QCOMPARE(turningFrames, int(NormalFrameCount));
-        QVERIFY(!reviewer->Turning());
+        QVERIFY(!animator->Busy());
         QCOMPARE(cubeBack.count(), 1);
         QVERIFY(!replay->isChecked());
-        QCOMPARE(CurrentStanding(), standing);
+        QCOMPARE(game.CurrentStanding(), standing);
         QVERIFY(Drawn() == RestingPictureOf(CubeState));
+        QTest::qWait(50);
+        QCOMPARE(turnBegins.count(), 1);
     }
 };
 

@@ -108,13 +108,7 @@ int Disagreements(const std::vector<Pixel>& plain, const Picture& scaled)
 
 class ScaledPicture : public ::testing::TestWithParam<double> {
 protected:
-    void SetUp() override
-    {
-        SetFrameHook(nullptr);
-        StartEngine(plain);
-    }
-
-    void TearDown() override { SetFrameHook(nullptr); }
+    void SetUp() override { StartEngine(plain); }
 
     // Whatever is drawn from now on goes on the picture, with its View.
     static void DrawOn(Picture& picture)
@@ -161,23 +155,20 @@ TEST_P(ScaledPicture, EveryFrameOfEveryTurnShowsTheFrameOfRatioOne)
             const auto turn = static_cast<Turn>(t);
             std::vector<std::vector<Pixel>> shown;
             DrawOn(plain);
-            SetFrameHook([&] { shown.push_back(Snapshot(plain)); });
             CubeState = Scrambled;
             FrameCount = frames;
-            PlayTurn(turn);
+            PlayTurn(turn, Direction::Forward, [&](const FrameProgress&) { shown.push_back(Snapshot(plain)); });
 
             DrawOn(scaled);
             std::size_t frame = 0;
-            SetFrameHook([&] {
+            CubeState = Scrambled;
+            FrameCount = frames;
+            PlayTurn(turn, Direction::Forward, [&](const FrameProgress&) {
                 ASSERT_LT(frame, shown.size());
                 ExpectLooksLike(shown[frame], "turn " + std::to_string(t) + ", frame " + std::to_string(frame + 1) +
                                                   " of " + std::to_string(frames));
                 ++frame;
             });
-            CubeState = Scrambled;
-            FrameCount = frames;
-            PlayTurn(turn);
-            SetFrameHook(nullptr);
             EXPECT_EQ(frame, shown.size());
         }
 }

@@ -64,6 +64,7 @@
 #include "tests/FacePoints.h"
 #include "tests/Ppm.h"
 #include "turns/Engine.h"
+#include "turns/Game.h"
 #include "turns/Requests.h"
 #include "turns/Review.h"
 #include "ui/Describe.h"
@@ -282,7 +283,7 @@ int PrintAnswer(std::span<char*> operands)
     const std::optional<Facelets> cube = TurnedBy(SolvedState, operands[0]);
     if (!cube) return 2;
     query.shown = cube;
-    const std::optional<Answer> answer = Play(query).answer;
+    const std::optional<Answer> answer = Game().Play(query).answer;
     GameView game;
     if (!ReadFacts(operands.subspan(2), game)) return 2;
     std::printf("%s\n", Said(AnswerWords(*answer, game, {})).c_str());

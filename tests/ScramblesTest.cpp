@@ -5,6 +5,7 @@
 
 #include "model/Solver.h"
 #include "tests/EngineFixture.h"
+#include "tests/PlayOut.h"
 #include "turns/Scrambles.h"
 
 namespace tesmar {
@@ -36,18 +37,23 @@ bool BottomLayerSolved()
     return true;
 }
 
+// The levels, the hard one going on from the cube as it stands.
+Motion Hard(Random& random) { return ScrambleHard(random, CubeState); }
+
 class Scrambles : public testing::EngineTest {
 protected:
-    void CountFrames()
+    // Every frame of the quick run drawn, as the game's window draws it: how many there were.
+    static int FramesOf(const Motion& run)
     {
-        frames = 0;
-        SetFrameHook([this] {
+        EXPECT_TRUE(run.quick);
+        EXPECT_EQ(run.frames, ScrambleFrameCount);
+        int frames = 0;
+        testing::PlayOut(run, [&frames](const FrameProgress& progress) {
             ++frames;
-            EXPECT_EQ(FrameCount, ScrambleFrameCount);
+            EXPECT_TRUE(progress.quick);
         });
+        return frames;
     }
-
-    int frames = 0;
 };
 
 TEST_F(Scrambles, TheFirstMacrosFromSolvedGiveTheseStates)
@@ -93,52 +99,58 @@ TEST_F(Scrambles, TwistsTurnCornersInPlaceAndSwapsExchangeTwo)
 
 TEST_F(Scrambles, AMacroOfAnUnknownKindPlaysNothing)
 {
-    CountFrames();
+    int frames = 0;
+    const FrameShown counted = [&frames](const FrameProgress&) { ++frames; };
     const auto before = Snapshot(picture);
     for (const int kind : {-1, 4, 100}) {
-        TwistMacro(kind);
-        SwapMacro(kind);
+        TwistMacro(kind, counted);
+        SwapMacro(kind, counted);
     }
     EXPECT_EQ(frames, 0);
     EXPECT_EQ(CubeState, SolvedState);
     EXPECT_EQ(Snapshot(picture), before);
 }
 
-TEST_F(Scrambles, EachLevelPlaysItsTurnsAtThreeFramesAndRestoresEighteen)
+// A level changes no cube itself: its quick run, played out, ends on the problem at rest.
+TEST_F(Scrambles, EachLevelPlaysItsTurnsAtThreeFramesAndLeavesEighteen)
 {
     struct Case {
         const char* name;
-        void (*scramble)();
+        Motion (*scramble)(Random&);
         int frames;
     };
-    for (const Case& c : {Case{"hard", ScrambleHard, 300}, Case{"medium", ScrambleMedium, 810}, Case{"easy", ScrambleEasy, 720}}) {
-        SeedRandom(7);
-        CountFrames();
-        c.scramble();
-        EXPECT_EQ(frames, c.frames) << c.name;
+    for (const Case& c : {Case{"hard", Hard, 300}, Case{"medium", ScrambleMedium, 810}, Case{"easy", ScrambleEasy, 720}}) {
+        Random random(7);
+        const Facelets before = CubeState;
+        const Motion run = c.scramble(random);
+        EXPECT_EQ(CubeState, before) << c.name;
+        EXPECT_EQ(FramesOf(run), c.frames) << c.name;
         EXPECT_EQ(FrameCount, NormalFrameCount) << c.name;
         EXPECT_EQ(View, defaultView) << c.name;
         EXPECT_EQ(CountPixels(picture, MarkerColour), 0) << c.name;
+        CubeState = EndOf(run);
         EXPECT_EQ(Snapshot(picture), RestingPicture()) << c.name;
-        SetFrameHook(nullptr);
     }
     int after = 0;
-    SetFrameHook([&] { ++after; });
-    TurnXp();
+    TurnXp([&after](const FrameProgress&) { ++after; });
     EXPECT_EQ(after, 18);
 }
 
 TEST_F(Scrambles, EasierLevelsStartFromSolvedAndKeepTheBottomLayer)
 {
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        SeedRandom(seed);
+        Random random(seed);
         for (const Turn turn : {Turn::O, Turn::R, Turn::B}) ApplyTurnTable(TableOf(turn));
-        ScrambleEasy();
+        const Motion easy = ScrambleEasy(random);
+        EXPECT_EQ(easy.from, SolvedState) << "easy, seed " << seed;
+        CubeState = EndOf(easy);
         EXPECT_TRUE(BottomLayerSolved()) << "easy, seed " << seed;
         EXPECT_TRUE(EveryCornerInItsPlace()) << "easy, seed " << seed;
 
         for (const Turn turn : {Turn::O, Turn::L, Turn::F}) ApplyTurnTable(TableOf(turn));
-        ScrambleMedium();
+        const Motion medium = ScrambleMedium(random);
+        EXPECT_EQ(medium.from, SolvedState) << "medium, seed " << seed;
+        CubeState = EndOf(medium);
         EXPECT_TRUE(BottomLayerSolved()) << "medium, seed " << seed;
     }
 }
@@ -150,47 +162,45 @@ TEST_F(Scrambles, ADrawThatWouldLeaveTheCubeSolvedIsDrawnAgain)
 {
     struct Case {
         const char* name;
-        void (*scramble)();
+        Motion (*scramble)(Random&);
         // The level's turns from the next random numbers, as its macros and face turns make them.
-        void (*playDraw)();
+        void (*playDraw)(Random&);
         std::uint32_t seed;
         int frames;
     };
     const Case cases[] = {
-        {"easy", ScrambleEasy, [] { for (int i = 0; i < 20; ++i) TwistMacro(Random(4)); }, 6, 720},
+        {"easy", ScrambleEasy, [](Random& random) { for (int i = 0; i < 20; ++i) TwistMacro(random(4)); }, 6, 720},
         {"medium", ScrambleMedium,
-         [] {
+         [](Random& random) {
              for (int i = 0; i < 10; ++i) {
-                 TwistMacro(Random(4));
-                 SwapMacro(Random(4));
+                 TwistMacro(random(4));
+                 SwapMacro(random(4));
              }
          },
          358, 810},
-        {"hard", ScrambleHard,
-         [] {
-             for (int i = 0; i < 100; ++i) PlayTurn(FaceTurns[static_cast<std::size_t>(Random(6))]);
+        {"hard", Hard,
+         [](Random& random) {
+             for (int i = 0; i < 100; ++i) PlayTurn(FaceTurns[static_cast<std::size_t>(random(6))]);
          },
          51736, 300},
     };
     for (const Case& c : cases) {
-        SeedRandom(c.seed);
+        Random drawn(c.seed);
         FrameCount = 0;
         ResetCube();
-        c.playDraw();
+        c.playDraw(drawn);
         ASSERT_TRUE(IsSolvedUpToOrientation(CubeState)) << c.name << ": the seed's first draw no longer solves";
         ResetCube();
-        c.playDraw();
+        c.playDraw(drawn);
         const Facelets second = CubeState;
         FrameCount = NormalFrameCount;
 
         ResetCube();
-        SeedRandom(c.seed);
-        CountFrames();
-        c.scramble();
-        EXPECT_EQ(CubeState, second) << c.name;
-        EXPECT_FALSE(IsSolvedUpToOrientation(CubeState)) << c.name;
-        EXPECT_EQ(frames, c.frames) << c.name;
-        SetFrameHook(nullptr);
+        Random random(c.seed);
+        const Motion run = c.scramble(random);
+        EXPECT_EQ(EndOf(run), second) << c.name;
+        EXPECT_FALSE(IsSolvedUpToOrientation(EndOf(run))) << c.name;
+        EXPECT_EQ(FramesOf(run), c.frames) << c.name;
     }
 }
 
@@ -199,54 +209,54 @@ TEST_F(Scrambles, TheHardLevelWalksOnFromThePositionItFinds)
     constexpr std::array<Turn, 6> faces{Turn::L, Turn::R, Turn::O, Turn::T, Turn::B, Turn::F};
     TurnZpm();
     const Facelets start = CubeState;
-    SeedRandom(42);
-    for (int i = 0; i < 100; ++i) ApplyTurnTable(TableOf(faces[static_cast<std::size_t>(Random(6))]));
+    Random drawn(42);
+    for (int i = 0; i < 100; ++i) ApplyTurnTable(TableOf(faces[static_cast<std::size_t>(drawn(6))]));
     const Facelets expected = CubeState;
 
     CubeState = start;
-    SeedRandom(42);
-    ScrambleHard();
-    EXPECT_EQ(CubeState, expected);
-    EXPECT_NE(CubeState, start);
+    Random random(42);
+    const Motion run = ScrambleHard(random, CubeState);
+    EXPECT_EQ(run.from, start);
+    EXPECT_EQ(EndOf(run), expected);
+    EXPECT_NE(EndOf(run), start);
 }
 
 TEST_F(Scrambles, ScramblesDifferWithTheSeed)
 {
-    SeedRandom(1);
-    ScrambleMedium();
-    const Facelets first = CubeState;
-    SeedRandom(1);
-    ScrambleMedium();
-    EXPECT_EQ(CubeState, first);
-    SeedRandom(2);
-    ScrambleMedium();
-    EXPECT_NE(CubeState, first);
+    const auto medium = [](std::uint32_t seed) {
+        Random random(seed);
+        return EndOf(ScrambleMedium(random));
+    };
+    EXPECT_EQ(medium(1), medium(1));
+    EXPECT_NE(medium(2), medium(1));
 }
 
 TEST(RandomNumbers, StayInRangeAndReachEveryValue)
 {
-    SeedRandom(3);
+    Random random(3);
     std::array<int, 6> seen{};
     for (int i = 0; i < 6000; ++i) {
-        const int r = Random(6);
+        const int r = random(6);
         ASSERT_GE(r, 0);
         ASSERT_LT(r, 6);
         ++seen[static_cast<std::size_t>(r)];
     }
     for (const int count : seen) EXPECT_GT(count, 800);
-    EXPECT_EQ(Random(1), 0);
-    EXPECT_THROW(Random(0), std::invalid_argument);
+    EXPECT_EQ(random(1), 0);
+    EXPECT_THROW(random(0), std::invalid_argument);
 }
 
-// Whatever ends a scramble early, the turns after it animate in full.
+// Whatever ends a scramble's frames early, the turns after it animate in full.
 TEST_F(Scrambles, AThrowInsideAScrambleLeavesEighteenFramesATurn)
 {
-    for (void (*scramble)() : {ScrambleHard, ScrambleMedium, ScrambleEasy}) {
+    for (Motion (*scramble)(Random&) : {Hard, ScrambleMedium, ScrambleEasy}) {
+        Random random(1);
         int frame = 0;
-        SetFrameHook([&] {
-            if (++frame == 5) throw std::runtime_error("stopped");
-        });
-        EXPECT_THROW(scramble(), std::runtime_error);
+        EXPECT_THROW(testing::PlayOut(scramble(random),
+                                      [&frame](const FrameProgress&) {
+                                          if (++frame == 5) throw std::runtime_error("stopped");
+                                      }),
+                     std::runtime_error);
         EXPECT_EQ(FrameCount, NormalFrameCount);
         EXPECT_EQ(View, defaultView);
     }

@@ -47,13 +47,13 @@ TEST_F(Soak, TenThousandTurnsKeepMemoryFlatAndAllocateNothing)
 {
     constexpr std::array turns{TurnXm, TurnXp, TurnXpm, TurnYm, TurnYp, TurnYpm, TurnZm, TurnZp, TurnZpm};
     int frames = 0;
-    SetFrameHook([&frames] { ++frames; });
+    const FrameShown counted = [&frames](const FrameProgress&) { ++frames; };
     FrameCount = ScrambleFrameCount;
     // A first round lets the picture's fill buffers reach their working size.
-    for (const auto turn : turns) turn();
+    for (const auto turn : turns) turn(counted);
     const long before = liveBlocks;
     const long allocatedBefore = allocations;
-    for (int i = 0; i < 10'000; ++i) turns[static_cast<std::size_t>(i * 7 % 9)]();
+    for (int i = 0; i < 10'000; ++i) turns[static_cast<std::size_t>(i * 7 % 9)](counted);
     EXPECT_EQ(liveBlocks, before);
     EXPECT_EQ(allocations, allocatedBefore);
     EXPECT_EQ(frames, (10'000 + 9) * ScrambleFrameCount);

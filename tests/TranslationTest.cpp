@@ -26,6 +26,7 @@
 #include "tests/SolvedTurned.h"
 #include "turns/Review.h"
 #include "turns/Turns.h"
+#include "ui/Animator.h"
 #include "ui/Describe.h"
 #include "ui/Fonts.h"
 #include "ui/GameWords.h"
@@ -584,9 +585,10 @@ private slots:
         auto* picture = translated->findChild<QWidget*>(QStringLiteral("ImageTesmar"));
         QCOMPARE(picture->accessibleDescription(), DescribeCube(CubeState));
         QVERIFY2(WrittenIn(picture->accessibleDescription(), language), qPrintable(picture->accessibleDescription()));
-        SetFrameHook([] {});
         QTest::mouseClick(Find(translated.get(), QStringLiteral("ButtonXp")), Qt::LeftButton);
-        SetFrameHook(nullptr);
+        // Told once the turn has ended.
+        const auto* animator = translated->findChild<TAnimator*>();
+        while (animator->Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCOMPARE(CubeState, testing::SolvedTurned(Turn::R));
         QCOMPARE(picture->accessibleDescription(), DescribeCube(CubeState));
     }

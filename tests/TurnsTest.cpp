@@ -16,16 +16,14 @@ using testing::Snapshot;
 class Turns : public testing::EngineTest {
 protected:
     // Plays the turn and keeps the picture of every frame, and what each frame left behind.
-    void PlayRecording(void (*turn)())
+    void PlayRecording(void (*turn)(const FrameShown&))
     {
         frames.clear();
-        SetFrameHook([this] {
+        turn([this](const FrameProgress&) {
             frames.push_back(Snapshot(picture));
             EXPECT_EQ(View, defaultView) << "frame " << frames.size();
             EXPECT_EQ(CountPixels(picture, MarkerColour), 0) << "frame " << frames.size();
         });
-        turn();
-        SetFrameHook(nullptr);
     }
 
     std::vector<std::vector<Pixel>> frames;
@@ -33,7 +31,7 @@ protected:
 
 struct FrameCase {
     std::string name;
-    void (*turn)();
+    void (*turn)(const FrameShown&);
     std::uint8_t frameCount;
     int frame;
     void (*still)();
@@ -102,7 +100,7 @@ TEST_F(Turns, WholeCubeTurnsRotateBothHalves)
 TEST_F(Turns, EveryTurnAnimatesThenCommitsItsTableAndRestsWithTheDefaultView)
 {
     struct Case {
-        void (*turn)();
+        void (*turn)(const FrameShown&);
         Turn table;
     };
     const Case cases[] = {{TurnXm, Turn::L}, {TurnXp, Turn::R}, {TurnXpm, Turn::X}, {TurnYm, Turn::O}, {TurnYp, Turn::T},
@@ -153,10 +151,10 @@ TEST_F(Turns, FourRightTurnsRestoreTheCube)
 // as the turn found them, and the state unchanged.
 TEST_F(Turns, AThrowInsideAFrameLeavesTheViewAsTheTurnFoundIt)
 {
-    for (void (*turn)() : {TurnXm, TurnXpm, TurnYm, TurnYpm, TurnZm, TurnZpm}) {
+    for (void (*turn)(const FrameShown&) : {TurnXm, TurnXpm, TurnYm, TurnYpm, TurnZm, TurnZpm}) {
         View.CentreX = std::numeric_limits<std::int32_t>::max();
         const ViewState before = View;
-        EXPECT_THROW(turn(), std::overflow_error);
+        EXPECT_THROW(turn({}), std::overflow_error);
         EXPECT_EQ(View, before);
         EXPECT_EQ(CubeState, SolvedState);
         View = defaultView;
@@ -174,15 +172,15 @@ TEST_F(Turns, NoFramePaintsTheStatusCorner)
         return true;
     };
     int frames = 0;
-    SetFrameHook([&] {
+    const FrameShown shown = [&](const FrameProgress&) {
         ++frames;
         ASSERT_TRUE(cornerIsClear()) << "frame " << frames;
-    });
+    };
     for (const std::uint8_t frameCount : {NormalFrameCount, ScrambleFrameCount, std::uint8_t{1}}) {
         FrameCount = frameCount;
         for (const Turn turn : AllTurns)
             for (const Direction direction : {Direction::Forward, Direction::Backward}) {
-                PlayTurn(turn, direction);
+                PlayTurn(turn, direction, shown);
                 ASSERT_TRUE(cornerIsClear()) << "at rest";
             }
     }

@@ -1,7 +1,6 @@
 #include "turns/Engine.h"
 
 #include "render/Painters.h"
-#include "turns/Game.h"
 #include "turns/Turns.h"
 
 namespace tesmar {
@@ -11,7 +10,7 @@ void StartEngine(Picture& picture)
     AttachPicture(picture);
     ClearPicture();
     InitView(picture.LogicalWidth(), picture.LogicalHeight(), picture.Ratio());
-    StartGame();
+    ResetCube();
     FrameCount = NormalFrameCount;
 }
 

@@ -5,8 +5,8 @@
 namespace tesmar {
 
 // The engine as the program starts it: the picture attached and cleared, the default View
-// centred on it and scaled to its device pixels, a game without a history and the solved cube
-// drawn, and turns animated in full.
+// centred on it and scaled to its device pixels, the solved cube drawn, and turns animated in
+// full. The game is a value of its own (turns/Game.h).
 void StartEngine(Picture& picture);
 
 }  // namespace tesmar

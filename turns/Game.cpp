@@ -1,171 +1,190 @@
 #include "turns/Game.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <iterator>
-#include <variant>
-#include <vector>
+#include <utility>
 
 #include "render/Painters.h"
-#include "turns/Scrambles.h"
-#include "turns/Turns.h"
 
 namespace tesmar {
 
 namespace {
 
-// The clock of a problem: when its first face turn was made, and the time it showed when it
-// stopped (at the solving turn) or was put aside (by a reset or another problem).
-struct Clock {
-    std::optional<std::int64_t> startedAt;
-    bool running;
-    std::int64_t stoppedAt;
-};
-
-// What a reset or a problem found and what it left, so that either can be put back.
-struct GameAt {
-    Facelets cube;
-    Score score;
-    std::int64_t elapsed;
-    bool started;
-};
-struct Restart {
-    GameAt before;
-    GameAt after;
-};
-using Step = std::variant<MadeTurn, Restart>;
-
 constexpr Score NoProblem{};
 
-std::vector<Step> made;
-std::vector<Step> takenBack;
-Score score = NoProblem;
-constexpr Clock StoppedClock{.startedAt = std::nullopt, .running = false, .stoppedAt = 0};
-Clock problemClock = StoppedClock;
-// The scrambles' levels, then each distance from 1, then the problems given in notation.
-std::array<Best, ScrambledLevels + FarthestDistance + 1> bests;
-std::optional<Hint> shownHint;
-std::optional<NotationError> refusal;
-Copy lastCopy;
-std::int64_t SteadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-std::function<std::int64_t()> now = SteadyNow;
-
-Best& BestFor(Level level, int distance)
+// Where the bests of a level are kept: the scrambles' levels, then each distance from 1, then the
+// problems given in notation.
+std::size_t BestsOf(Level level, int distance)
 {
     switch (level) {
     case Level::Easy:
     case Level::Medium:
     case Level::Hard:
-        return bests[static_cast<std::size_t>(level)];
+        return static_cast<std::size_t>(level);
     case Level::Distance:
-        return bests.at(static_cast<std::size_t>(ScrambledLevels + distance - 1));
+        return static_cast<std::size_t>(ScrambledLevels + distance - 1);
     case Level::Given:
         break;
     }
-    return bests.back();
+    return ScrambledLevels + FarthestDistance;
 }
 
-// Every operation starts here: what the last one said is said no more, unless it is refused,
-// when it says why.
-void Begin(std::optional<NotationError> why = std::nullopt)
+std::int64_t SteadyNow()
 {
-    shownHint.reset();
-    refusal = std::move(why);
-    score.justSolved = score.solvedFreely = false;
-    if (score.stage == Stage::Free) score.solvedForPlayer = false;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-std::int64_t Elapsed()
+}  // namespace
+
+Game::Game()
+    : score_(NoProblem), clock_(StoppedClock), now_(SteadyNow)
 {
-    if (!problemClock.startedAt) return 0;
-    return problemClock.running ? now() - *problemClock.startedAt : problemClock.stoppedAt;
+    ResetState();
+}
+
+const Best& Game::BestOf(Level level, int distance) const { return bests_.at(BestsOf(level, distance)); }
+
+// Every operation starts here: whatever the last one set in motion and no one told ended has
+// ended by now; what the last one said is said no more, unless it is refused, when it says why.
+void Game::Begin(std::optional<NotationError> why)
+{
+    while (!settling_.empty()) MotionEnded();
+    motions_.clear();
+    shownHint_.reset();
+    refusal_ = std::move(why);
+    score_.justSolved = score_.solvedFreely = false;
+    if (score_.stage == Stage::Free) score_.solvedForPlayer = false;
+}
+
+std::int64_t Game::Elapsed() const
+{
+    if (!clock_.startedAt) return 0;
+    return clock_.running ? now_() - *clock_.startedAt : clock_.stoppedAt;
 }
 
 // The problem's clock as it reads now; none before it has started.
-std::optional<std::int64_t> ClockReading()
+std::optional<std::int64_t> Game::ClockReading() const
 {
-    if (!problemClock.startedAt) return std::nullopt;
+    if (!clock_.startedAt) return std::nullopt;
     return Elapsed();
 }
 
-GameAt Now() { return {.cube = CubeState, .score = score, .elapsed = Elapsed(), .started = problemClock.startedAt.has_value()}; }
+Game::GameAt Game::Now() const
+{
+    return {.cube = CubeState, .score = score_, .elapsed = Elapsed(), .started = clock_.startedAt.has_value()};
+}
 
-void PutBack(const GameAt& game)
+void Game::PutBack(const GameAt& game)
 {
     CubeState = game.cube;
     ClearPicture();
     DrawRestingCube();
-    score = game.score;
-    score.justSolved = false;
-    score.solvedFreely = false;
-    problemClock = {.startedAt = std::nullopt, .running = false, .stoppedAt = game.elapsed};
+    score_ = game.score;
+    score_.justSolved = false;
+    score_.solvedFreely = false;
+    clock_ = {.startedAt = std::nullopt, .running = false, .stoppedAt = game.elapsed};
     if (game.started) {
-        problemClock.running = score.stage == Stage::Playing;
-        problemClock.startedAt = now() - game.elapsed;
+        clock_.running = score_.stage == Stage::Playing;
+        clock_.startedAt = now_() - game.elapsed;
     }
 }
 
-void NoteResult()
+void Game::NoteResult()
 {
-    Best& best = BestFor(score.level, score.distance);
-    const std::int64_t time = problemClock.stoppedAt;
-    score.bestTurns = !best.turns || score.turns <= *best.turns;
-    score.bestTime = !best.time || time <= *best.time;
-    if (score.bestTurns) best.turns = score.turns;
-    if (score.bestTime) best.time = time;
+    Best& best = bests_.at(BestsOf(score_.level, score_.distance));
+    const std::int64_t time = clock_.stoppedAt;
+    score_.bestTurns = !best.turns || score_.turns <= *best.turns;
+    score_.bestTime = !best.time || time <= *best.time;
+    if (score_.bestTurns) best.turns = score_.turns;
+    if (score_.bestTime) best.time = time;
 }
 
-// After a turn made, taken back or made again: the count, the clock and the solved cube.
-void Scored(int turnsMade, bool mayJustSolve, bool wasSolved)
+void Game::StartClockAtFirstFaceTurn()
 {
-    const bool solved = IsSolvedUpToOrientation(CubeState);
-    score.turns += turnsMade;
-    score.justSolved = mayJustSolve && score.stage == Stage::Playing && solved && !score.solvedForPlayer;
-    score.solvedFreely = score.stage == Stage::Free && solved && !wasSolved;
-    if (score.stage == Stage::Free) return;
-    if (solved && problemClock.running) {
-        problemClock.stoppedAt = now() - *problemClock.startedAt;
-        problemClock.running = false;
-    } else if (!solved && score.stage == Stage::Solved && problemClock.startedAt) {
-        problemClock.startedAt = now() - problemClock.stoppedAt;
-        problemClock.running = true;
+    if (clock_.startedAt) return;
+    clock_.startedAt = now_();
+    clock_.running = true;
+}
+
+void Game::SetGoing(Motion motion, const GameView& during, const Settling& settling)
+{
+    motions_.push_back({.motion = std::move(motion), .during = during});
+    settling_.push_back(settling);
+}
+
+// A motion that follows another begins as that one ends.
+void Game::Began(const Settling& settling)
+{
+    if (settling.mayStartClock) StartClockAtFirstFaceTurn();
+    if (settling.kept) std::get<MadeTurn>(made_.at(*settling.kept)).begun = ClockReading();
+}
+
+void Game::Ended(const Settling& settling)
+{
+    if (settling.stopsClock && clock_.running) {
+        clock_.stoppedAt = now_() - *clock_.startedAt;
+        clock_.running = false;
+    } else if (settling.restartsClock && clock_.startedAt && !clock_.running) {
+        clock_.startedAt = now_() - clock_.stoppedAt;
+        clock_.running = true;
     }
-    score.stage = solved ? Stage::Solved : Stage::Playing;
-    if (score.justSolved) NoteResult();
-    if (!solved) score.bestTurns = score.bestTime = false;
+    if (settling.kept) std::get<MadeTurn>(made_.at(*settling.kept)).ended = ClockReading();
+    if (settling.result) NoteResult();
 }
 
-void StartClockAtFirstFaceTurn(Turn turn)
+void Game::MotionEnded()
 {
-    const bool problem = score.stage == Stage::Playing || score.stage == Stage::Solved;
-    if (!problem || problemClock.startedAt || !IsFaceTurn(turn)) return;
-    problemClock.startedAt = now();
-    problemClock.running = true;
+    if (settling_.empty()) return;
+    Ended(settling_.front());
+    settling_.pop_front();
+    if (!settling_.empty()) Began(settling_.front());
 }
 
-// Plays a turn forwards or backwards, counted as the game counts it; one the player makes
-// forwards may solve the problem as theirs. Gives the turn as made, with its times.
-MadeTurn PlayCounted(Turn turn, Direction direction, Maker maker = Maker::Player)
+// Makes a turn forwards or backwards, counted as the game counts it, and sets it in motion; one
+// the player makes forwards may solve the problem as theirs. Gives the turn as made; a turn kept,
+// the next step of the history, is timed as its motion begins and ends.
+MadeTurn Game::PlayCounted(Turn turn, Direction direction, Maker maker, bool kept)
 {
     const bool wasSolved = IsSolvedUpToOrientation(CubeState);
     const bool forward = direction == Direction::Forward;
-    if (forward) StartClockAtFirstFaceTurn(turn);
-    const std::optional<std::int64_t> begun = ClockReading();
-    PlayTurn(turn, direction);
-    Scored(IsFaceTurn(turn) ? (forward ? 1 : -1) : 0, forward && maker == Maker::Player, wasSolved);
-    return {.turn = turn, .maker = maker, .begun = begun, .ended = ClockReading()};
+    const Stage stage = score_.stage;
+    const bool problem = stage == Stage::Playing || stage == Stage::Solved;
+    const GameView during = CurrentView();
+    const Facelets from = CubeState;
+    const Move move{.turn = turn, .backward = !forward};
+    ApplyTurnTable(TableOf(move));
+
+    const bool solved = IsSolvedUpToOrientation(CubeState);
+    score_.turns += IsFaceTurn(turn) ? (forward ? 1 : -1) : 0;
+    score_.justSolved =
+        forward && maker == Maker::Player && stage == Stage::Playing && solved && !score_.solvedForPlayer;
+    score_.solvedFreely = stage == Stage::Free && solved && !wasSolved;
+    const Settling settling{.kept = kept ? std::optional(made_.size()) : std::nullopt,
+                            .mayStartClock = problem && forward && IsFaceTurn(turn),
+                            .stopsClock = stage != Stage::Free && solved,
+                            .restartsClock = stage == Stage::Solved && !solved,
+                            .result = score_.justSolved};
+    if (stage != Stage::Free) {
+        score_.stage = solved ? Stage::Solved : Stage::Playing;
+        if (!solved) score_.bestTurns = score_.bestTime = false;
+    }
+    MadeTurn made{.turn = turn, .maker = maker};
+    // The first motion of a request begins at once; the next, as the one before it ends.
+    if (settling_.empty()) {
+        if (settling.mayStartClock) StartClockAtFirstFaceTurn();
+        made.begun = ClockReading();
+    }
+    SetGoing({.from = from, .moves = {move}, .frames = FrameCount, .quick = false}, during, settling);
+    return made;
 }
 
 // The turns made since the last reset or problem, oldest first.
-std::vector<MadeTurn> TurnsSinceRestart()
+std::vector<MadeTurn> Game::TurnsSinceRestart() const
 {
     std::vector<MadeTurn> turns;
-    for (auto step = made.rbegin(); step != made.rend() && std::holds_alternative<MadeTurn>(*step); ++step)
+    for (auto step = made_.rbegin(); step != made_.rend() && std::holds_alternative<MadeTurn>(*step); ++step)
         turns.push_back(std::get<MadeTurn>(*step));
     std::ranges::reverse(turns);
     return turns;
@@ -174,35 +193,36 @@ std::vector<MadeTurn> TurnsSinceRestart()
 // A turn of the program's made again makes the problem the program's again, even where taking
 // back the problem itself had forgotten whose it was. Outside a problem there is only the cube,
 // solved by the program once its last turn stands made again.
-void SolvedForPlayerAgain()
+void Game::SolvedForPlayerAgain()
 {
-    if (score.stage == Stage::Free && !IsSolvedUpToOrientation(CubeState)) return;
+    if (score_.stage == Stage::Free && !IsSolvedUpToOrientation(CubeState)) return;
     const std::vector<MadeTurn> turns = TurnsSinceRestart();
     const auto programs = std::ranges::count_if(
         turns, [](const MadeTurn& turn) { return turn.maker == Maker::Program && IsFaceTurn(turn.turn); });
-    score.solvedForPlayer = true;
-    score.solutionTurns = std::max(score.solutionTurns, static_cast<int>(programs));
+    score_.solvedForPlayer = true;
+    score_.solutionTurns = std::max(score_.solutionTurns, static_cast<int>(programs));
 }
 
 // Takes the last step of one history and moves it to the other: undo plays it backwards, a
 // redo forwards again.
-Played Replay(std::vector<Step>& from, std::vector<Step>& to, Direction direction)
+Played Game::Replay(std::vector<Step>& from, std::vector<Step>& to, Direction direction)
 {
     Begin();
     if (from.empty()) return {};
     Step step = from.back();
     from.pop_back();
     const MadeTurn* turn = std::get_if<MadeTurn>(&step);
-    const bool programsAgain = turn != nullptr && turn->maker == Maker::Program && direction == Direction::Forward;
+    const bool forward = direction == Direction::Forward;
+    const bool programsAgain = turn != nullptr && turn->maker == Maker::Program && forward;
     Played played{.change = Change::WholeCube};
     if (turn != nullptr) {
         played = {.change = Change::QuarterTurn, .turn = turn->turn};
-        const MadeTurn again = PlayCounted(turn->turn, direction, turn->maker);
         // Made again, a turn is timed afresh.
-        if (direction == Direction::Forward) step = again;
+        const MadeTurn again = PlayCounted(turn->turn, direction, turn->maker, forward);
+        if (forward) step = again;
     } else {
         const Restart& restart = std::get<Restart>(step);
-        PutBack(direction == Direction::Forward ? restart.after : restart.before);
+        PutBack(forward ? restart.after : restart.before);
     }
     to.push_back(std::move(step));
     if (programsAgain) SolvedForPlayerAgain();
@@ -211,41 +231,35 @@ Played Replay(std::vector<Step>& from, std::vector<Step>& to, Direction directio
 
 // A reset or a problem: the steps after it start from what it leaves, the count and the clock
 // afresh.
-Played Restarted(const GameAt& before, Stage stage, Level level, int distance)
+Played Game::Restarted(const GameAt& before, Stage stage, Level level, int distance)
 {
-    score = NoProblem;
-    score.stage = stage;
-    score.level = level;
-    score.distance = distance;
+    score_ = NoProblem;
+    score_.stage = stage;
+    score_.level = level;
+    score_.distance = distance;
     if (stage != Stage::Free) {
         const std::optional<Hint> hint = FindHint(CubeState);
-        score.shortest = hint ? hint->turnsLeft : 0;
-        if (IsSolvedUpToOrientation(CubeState)) score.stage = Stage::Solved;
+        score_.shortest = hint ? hint->turnsLeft : 0;
+        if (IsSolvedUpToOrientation(CubeState)) score_.stage = Stage::Solved;
     }
-    problemClock = StoppedClock;
-    made.emplace_back(Restart{.before = before, .after = Now()});
-    takenBack.clear();
+    clock_ = StoppedClock;
+    made_.emplace_back(Restart{.before = before, .after = Now()});
+    takenBack_.clear();
     return {.change = Change::WholeCube};
 }
 
 // The last reset or problem not taken back: what the game since started from.
-const Restart* LastRestart()
+const Game::Restart* Game::LastRestart() const
 {
-    const auto found = std::ranges::find_if(made.rbegin(), made.rend(),
+    const auto found = std::ranges::find_if(made_.rbegin(), made_.rend(),
                                             [](const Step& step) { return std::holds_alternative<Restart>(step); });
-    return found == made.rend() ? nullptr : &std::get<Restart>(*found);
+    return found == made_.rend() ? nullptr : &std::get<Restart>(*found);
 }
 
-}  // namespace
-
-const Score& CurrentScore() { return score; }
-
-Timing CurrentTiming()
+Timing Game::CurrentTiming() const
 {
-    return {.started = problemClock.startedAt.has_value(), .running = problemClock.running, .elapsed = Elapsed()};
+    return {.started = clock_.startedAt.has_value(), .running = clock_.running, .elapsed = Elapsed()};
 }
-
-const Best& BestOf(Level level, int distance) { return BestFor(level, distance); }
 
 News NewsOf(const Played& played, const Score& score)
 {
@@ -271,42 +285,38 @@ News NewsOf(const Played& played, const Score& score)
     return News::None;
 }
 
-bool CanUndo() { return !made.empty(); }
-
-bool CanRedo() { return !takenBack.empty(); }
-
-Played PlayerTurn(Turn turn)
+Played Game::PlayerTurn(Turn turn)
 {
     Begin();
-    made.emplace_back(PlayCounted(turn, Direction::Forward));
-    takenBack.clear();
+    made_.emplace_back(PlayCounted(turn, Direction::Forward, Maker::Player, true));
+    takenBack_.clear();
     return {.change = Change::QuarterTurn, .turn = turn};
 }
 
-Played UndoTurn() { return Replay(made, takenBack, Direction::Backward); }
+Played Game::UndoTurn() { return Replay(made_, takenBack_, Direction::Backward); }
 
-Played RedoTurn() { return Replay(takenBack, made, Direction::Forward); }
+Played Game::RedoTurn() { return Replay(takenBack_, made_, Direction::Forward); }
 
-Played AskForHint()
+Played Game::AskForHint()
 {
     Begin();
-    shownHint = FindHint(CubeState);
+    shownHint_ = FindHint(CubeState);
     return {.change = Change::Hinted};
 }
 
-Played SolveForPlayer()
+Played Game::SolveForPlayer()
 {
     Begin();
     const std::optional<std::vector<Turn>> solution = ShortestSolution(CubeState);
     if (!solution || solution->empty()) return {};
-    for (const Turn turn : *solution) made.emplace_back(PlayCounted(turn, Direction::Forward, Maker::Program));
-    takenBack.clear();
-    score.solvedForPlayer = true;
-    score.solutionTurns = static_cast<int>(solution->size());
+    for (const Turn turn : *solution) made_.emplace_back(PlayCounted(turn, Direction::Forward, Maker::Program, true));
+    takenBack_.clear();
+    score_.solvedForPlayer = true;
+    score_.solutionTurns = static_cast<int>(solution->size());
     return {.change = Change::WholeCube};
 }
 
-Played SwitchLetters(FaceLetters letters)
+Played Game::SwitchLetters(FaceLetters letters)
 {
     Begin();
     ShowLetters(!LettersShown(), letters);
@@ -315,7 +325,7 @@ Played SwitchLetters(FaceLetters letters)
     return {.change = Change::Lettered};
 }
 
-Played NewGame()
+Played Game::NewGame()
 {
     Begin();
     const GameAt before = Now();
@@ -323,30 +333,47 @@ Played NewGame()
     return Restarted(before, Stage::Free, Level::Easy, 0);
 }
 
-Played NewProblem(Level level, const std::function<void()>& scramble, int distance)
+Played Game::NewProblem(Level level, Motion scramble, int distance)
 {
     Begin();
     // Made while the scramble plays, for the problem to be looked back on at once.
     PrepareDistances();
     const GameAt before = Now();
-    // Seen while the scramble plays, so that nothing tells of the game it replaces.
-    score = NoProblem;
-    score.stage = Stage::Setting;
-    score.level = level;
-    score.distance = distance;
-    problemClock = StoppedClock;
-    scramble();
+    // Told while the scramble plays, so that nothing tells of the game it replaces.
+    score_ = NoProblem;
+    score_.stage = Stage::Setting;
+    score_.level = level;
+    score_.distance = distance;
+    clock_ = StoppedClock;
+    CubeState = EndOf(scramble);
+    SetGoing(std::move(scramble), CurrentView(), {});
     return Restarted(before, Stage::Playing, level, distance);
 }
 
-Played NewProblemAtDistance(int distance)
+Played Game::NewProblemOfLevel(Level level)
 {
-    const Facelets position = PositionAtDistance(distance, Random);
-    const std::optional<std::vector<Move>> moves = ScrambleFor(position);
-    return NewProblem(Level::Distance, [&] { PlayFromSolved(*moves); }, distance);
+    switch (level) {
+    case Level::Easy:
+        return NewProblem(level, ScrambleEasy(random_));
+    case Level::Medium:
+        return NewProblem(level, ScrambleMedium(random_));
+    case Level::Hard:
+        return NewProblem(level, ScrambleHard(random_, CubeState));
+    case Level::Distance:
+    case Level::Given:
+        break;
+    }
+    return {};
 }
 
-Played NewProblemFrom(std::string_view notation)
+Played Game::NewProblemAtDistance(int distance)
+{
+    const Facelets position = PositionAtDistance(distance, [this](int n) { return random_(n); });
+    const std::optional<std::vector<Move>> moves = ScrambleFor(position);
+    return NewProblem(Level::Distance, QuickRunFromSolved(*moves), distance);
+}
+
+Played Game::NewProblemFrom(std::string_view notation)
 {
     auto parsed = ParseNotation(notation);
     if (const NotationError* error = std::get_if<NotationError>(&parsed)) {
@@ -359,25 +386,25 @@ Played NewProblemFrom(std::string_view notation)
         Begin(NotationError{.kind = NotationError::Kind::LeavesSolved, .position = 0, .character = ""});
         return {.change = Change::Refused};
     }
-    return NewProblem(Level::Given, [&] { PlayFromSolved(moves); });
+    return NewProblem(Level::Given, QuickRunFromSolved(moves));
 }
 
-std::optional<ProblemHistory> CurrentHistory()
+std::optional<ProblemHistory> Game::CurrentHistory() const
 {
     const Restart* restart = LastRestart();
-    const Stage stage = score.stage;
+    const Stage stage = score_.stage;
     if (restart == nullptr || stage == Stage::Free || stage == Stage::Setting) return std::nullopt;
     return ProblemHistory{.problem = restart->after.cube, .turns = TurnsSinceRestart()};
 }
 
-std::string TurnsMade()
+std::string Game::TurnsMade() const
 {
     std::vector<Turn> turns;
     std::ranges::transform(TurnsSinceRestart(), std::back_inserter(turns), &MadeTurn::turn);
     return FormatNotation(turns);
 }
 
-std::optional<std::string> ProblemScramble()
+std::optional<std::string> Game::ProblemScramble() const
 {
     const Restart* restart = LastRestart();
     if (restart == nullptr || restart->after.score.stage == Stage::Free) return std::nullopt;
@@ -386,45 +413,36 @@ std::optional<std::string> ProblemScramble()
     return FormatNotation(*moves);
 }
 
-Played CopyTurns()
+Played Game::CopyTurns()
 {
     Begin();
-    lastCopy = {.notation = TurnsMade(), .problem = false};
+    lastCopy_ = {.notation = TurnsMade(), .problem = false};
     return {.change = Change::Copied};
 }
 
-Played CopyProblem()
+Played Game::CopyProblem()
 {
     Begin();
     const std::optional<std::string> scramble = ProblemScramble();
     if (!scramble) return {};
-    lastCopy = {.notation = *scramble, .problem = true};
+    lastCopy_ = {.notation = *scramble, .problem = true};
     return {.change = Change::Copied};
 }
 
-void StartGame()
-{
-    made.clear();
-    takenBack.clear();
-    bests = {};
-    shownHint.reset();
-    refusal.reset();
-    lastCopy = {};
-    ResetCube();
-    score = NoProblem;
-    problemClock = StoppedClock;
-}
+std::vector<GameMotion> Game::TakeMotions() { return std::exchange(motions_, {}); }
 
-void SetGameClock(std::function<std::int64_t()> clock) { now = clock ? std::move(clock) : SteadyNow; }
+void Game::SetClock(Clock clock) { now_ = clock ? std::move(clock) : SteadyNow; }
 
-GameView CurrentGame()
+void Game::SeedRandom(std::uint32_t seed) { random_ = Random(seed); }
+
+GameView Game::CurrentView() const
 {
-    return {.score = score,
+    return {.score = score_,
             .timing = CurrentTiming(),
-            .best = BestFor(score.level, score.distance),
-            .hint = shownHint,
-            .refusal = refusal,
-            .copy = lastCopy};
+            .best = BestOf(score_.level, score_.distance),
+            .hint = shownHint_,
+            .refusal = refusal_,
+            .copy = lastCopy_};
 }
 
 }  // namespace tesmar

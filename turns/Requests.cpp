@@ -1,18 +1,13 @@
 #include "turns/Requests.h"
 
-#include <array>
 #include <optional>
 
 #include "render/Painters.h"
 #include "turns/Game.h"
-#include "turns/Scrambles.h"
 
 namespace tesmar {
 
 namespace {
-
-// Indexed by Level, for the levels that are scrambles.
-constexpr std::array<void (*)(), ScrambledLevels> LevelScrambles{ScrambleEasy, ScrambleMedium, ScrambleHard};
 
 template <typename... Cases>
 struct Overloaded : Cases... {
@@ -36,9 +31,9 @@ Answer Answered(const QueryRequest& query)
 
 }  // namespace
 
-Standing CurrentStanding()
+Standing Game::CurrentStanding() const
 {
-    return {.game = CurrentGame(),
+    return {.game = CurrentView(),
             .cube = CubeState,
             .canUndo = CanUndo(),
             .canRedo = CanRedo(),
@@ -47,24 +42,24 @@ Standing CurrentStanding()
             .history = CurrentHistory()};
 }
 
-Outcome Play(const Request& request)
+Outcome Game::Play(const Request& request)
 {
     std::optional<Answer> answer;
     const Played played = std::visit(
         Overloaded{
-            [](const TurnRequest& turn) { return PlayerTurn(turn.turn); },
-            [](UndoRequest) { return UndoTurn(); },
-            [](RedoRequest) { return RedoTurn(); },
-            [](HintRequest) { return AskForHint(); },
-            [](ResetRequest) { return NewGame(); },
-            [](const ProblemRequest& problem) {
+            [this](const TurnRequest& turn) { return PlayerTurn(turn.turn); },
+            [this](UndoRequest) { return UndoTurn(); },
+            [this](RedoRequest) { return RedoTurn(); },
+            [this](HintRequest) { return AskForHint(); },
+            [this](ResetRequest) { return NewGame(); },
+            [this](const ProblemRequest& problem) {
                 if (problem.level == Level::Distance) return NewProblemAtDistance(problem.distance);
-                return NewProblem(problem.level, LevelScrambles.at(static_cast<std::size_t>(problem.level)));
+                return NewProblemOfLevel(problem.level);
             },
-            [](SolveRequest) { return SolveForPlayer(); },
-            [](const PasteRequest& paste) { return NewProblemFrom(paste.notation); },
-            [](CopyRequest copy) { return copy.problem ? CopyProblem() : CopyTurns(); },
-            [](LettersRequest letters) { return SwitchLetters(letters.letters); },
+            [this](SolveRequest) { return SolveForPlayer(); },
+            [this](const PasteRequest& paste) { return NewProblemFrom(paste.notation); },
+            [this](CopyRequest copy) { return copy.problem ? CopyProblem() : CopyTurns(); },
+            [this](LettersRequest letters) { return SwitchLetters(letters.letters); },
             [&answer](const QueryRequest& query) {
                 answer = Answered(query);
                 return Played{};
@@ -72,7 +67,7 @@ Outcome Play(const Request& request)
             [](CloseRequest) { return Played{}; },
         },
         request);
-    return {.played = played, .standing = CurrentStanding(), .answer = std::move(answer)};
+    return {.played = played, .standing = CurrentStanding(), .answer = std::move(answer), .motions = TakeMotions()};
 }
 
 }  // namespace tesmar

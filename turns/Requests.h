@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "model/Cube.h"
+#include "render/Letters.h"
 #include "render/Reading.h"
-#include "turns/Game.h"
+#include "turns/GameFacts.h"
+#include "turns/Turns.h"
 
 namespace tesmar {
 
 // What the player can ask for, as values: the window queues them while an operation runs and
-// hands each to Play in its turn.
+// hands each to the game's Play in its turn.
 struct TurnRequest {
     Turn turn;
     friend bool operator==(const TurnRequest&, const TurnRequest&) = default;
@@ -100,20 +102,28 @@ struct Standing {
     std::optional<ProblemHistory> history = std::nullopt;
     friend bool operator==(const Standing&, const Standing&) = default;
 };
-Standing CurrentStanding();
 
-// What a request did, and the game as it then stands, in one value: the window shows it, and
-// reads nothing back after the request. A question does nothing, and has its answer.
+// A motion a request sets going, and what the game tells while it plays: the count before its
+// turn, a problem being set; the clock, read as each frame is shown, goes on meanwhile.
+struct GameMotion {
+    Motion motion;
+    GameView during;
+    friend bool operator==(const GameMotion&, const GameMotion&) = default;
+};
+
+// What a request did, the game as it then stands and what it set in motion, in one value: the
+// window plays the motions and then shows the rest. A turn's times are those of its motion's
+// end, which the window tells the game: until the motions have ended, the standing's times are
+// those of the request, and the game as it stands once they have is the game's to give. A
+// question does nothing, and has its answer.
 struct Outcome {
     Played played = {};
     Standing standing = {};
     // What a question found; none for an operation.
     std::optional<Answer> answer = std::nullopt;
+    // One after another, in order.
+    std::vector<GameMotion> motions = {};
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
-
-// Carries the request out to its end, animation included; a close is left to the window, and
-// does nothing here. A question is answered, leaving the game, the cube and the hint as they were.
-Outcome Play(const Request& request);
 
 }  // namespace tesmar

@@ -5,6 +5,7 @@
 
 #include "model/Notation.h"
 #include "model/Solver.h"
+#include "turns/Game.h"
 
 namespace tesmar {
 
@@ -78,9 +79,9 @@ std::optional<Review> ReviewOf(const ProblemHistory& history)
     return review;
 }
 
-std::optional<Review> CurrentReview()
+std::optional<Review> CurrentReview(const Game& game)
 {
-    const std::optional<ProblemHistory> history = CurrentHistory();
+    const std::optional<ProblemHistory> history = game.CurrentHistory();
     if (!history) return std::nullopt;
     return ReviewOf(*history);
 }

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "model/Cube.h"
-#include "turns/Game.h"
+#include "turns/GameFacts.h"
 
 namespace tesmar {
+
+class Game;
 
 // The face turns in the order the buttons show them, the order a step's best turns are told in.
 inline constexpr std::array ButtonFaceTurns{Turn::R, Turn::T, Turn::F, Turn::L, Turn::O, Turn::B};
@@ -66,8 +68,8 @@ std::string NotationOf(const ReviewStep& step);
 // Every distance comes from the table of every position's distance, made at the first call.
 // None where the problem is not a cube's (it always is one that the game set).
 std::optional<Review> ReviewOf(const ProblemHistory& history);
-// Of the problem being played or just solved; none outside a problem.
-std::optional<Review> CurrentReview();
+// Of the problem the game is playing or has just solved; none outside a problem.
+std::optional<Review> CurrentReview(const Game& game);
 
 // A replay waits at most this long between two turns, in nanoseconds.
 inline constexpr std::int64_t LongestReplayPause = 1'000'000'000;

@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "model/Solver.h"
-#include "render/Painters.h"
 #include "turns/Turns.h"
 
 namespace tesmar {
 
 namespace {
-
-std::mt19937 generator;
 
 using Triple = std::array<Turn, 3>;
 
@@ -40,104 +37,94 @@ inline constexpr int MediumRounds = 10;
 inline constexpr int EasyRounds = 20;
 
 // The turns a scramble draws, in the order they are played.
-using Draw = std::vector<Turn>;
+using Draw = std::vector<Move>;
 
 void AddMacro(Draw& draw, const std::array<Triple, 4>& triples, int repeats, int kind)
 {
     if (kind < 0 || kind >= static_cast<int>(triples.size())) return;
     const Triple& triple = triples[static_cast<std::size_t>(kind)];
-    for (int i = 0; i < repeats; ++i) draw.insert(draw.end(), triple.begin(), triple.end());
+    for (int i = 0; i < repeats; ++i)
+        for (const Turn turn : triple) draw.push_back({.turn = turn});
 }
 
-void Play(const Draw& draw)
-{
-    for (const Turn turn : draw) PlayTurn(turn);
-}
-
-void PlayMacro(const std::array<Triple, 4>& triples, int repeats, int kind)
+void PlayMacro(const std::array<Triple, 4>& triples, int repeats, int kind, const FrameShown& shown)
 {
     Draw draw;
     AddMacro(draw, triples, repeats, kind);
-    Play(draw);
+    for (const Move move : draw) PlayTurn(move.turn, Direction::Forward, shown);
 }
 
-Draw DrawHard()
+Draw DrawHard(Random& random)
 {
     Draw draw;
-    for (int i = 0; i < HardTurns; ++i) draw.push_back(FaceTurns[static_cast<std::size_t>(Random(6))]);
+    for (int i = 0; i < HardTurns; ++i) draw.push_back({.turn = FaceTurns[static_cast<std::size_t>(random(6))]});
     return draw;
 }
 
-Draw DrawMedium()
+Draw DrawMedium(Random& random)
 {
     Draw draw;
     for (int i = 0; i < MediumRounds; ++i) {
-        AddMacro(draw, TwistTriples, TwistRepeats, Random(4));
-        AddMacro(draw, SwapTriples, SwapRepeats, Random(4));
+        AddMacro(draw, TwistTriples, TwistRepeats, random(4));
+        AddMacro(draw, SwapTriples, SwapRepeats, random(4));
     }
     return draw;
 }
 
-Draw DrawEasy()
+Draw DrawEasy(Random& random)
 {
     Draw draw;
-    for (int i = 0; i < EasyRounds; ++i) AddMacro(draw, TwistTriples, TwistRepeats, Random(4));
+    for (int i = 0; i < EasyRounds; ++i) AddMacro(draw, TwistTriples, TwistRepeats, random(4));
     return draw;
 }
 
 // A problem that needs no turn is none: a draw that would leave the cube solved, whichever way
 // it faces, is drawn again before anything is shown, so that every problem is one quick run.
-void PlayProblem(Draw (*drawTurns)())
+Motion Problem(Draw (*drawTurns)(Random&), Random& random, const Facelets& from)
 {
-    Draw draw;
-    Facelets result;
+    Motion run{.from = from, .moves = {}, .frames = ScrambleFrameCount, .quick = true};
     do {
-        draw = drawTurns();
-        result = CubeState;
-        for (const Turn turn : draw) result = Moved(result, TableOf(turn));
-    } while (IsSolvedUpToOrientation(result));
-    const QuickRun quick(static_cast<int>(draw.size()));
-    Play(draw);
+        run.moves = drawTurns(random);
+    } while (IsSolvedUpToOrientation(EndOf(run)));
+    return run;
+}
+
+std::uint32_t SeedFromTheClock()
+{
+    return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
 
-void SeedRandom()
+Random::Random()
+    : Random(SeedFromTheClock())
 {
-    SeedRandom(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void SeedRandom(std::uint32_t seed) { generator.seed(seed); }
+Random::Random(std::uint32_t seed)
+    : generator_(seed)
+{
+}
 
-int Random(int n)
+int Random::operator()(int n)
 {
     if (n < 1) throw std::invalid_argument("Random needs at least one outcome");
-    return std::uniform_int_distribution<int>(0, n - 1)(generator);
+    return std::uniform_int_distribution<int>(0, n - 1)(generator_);
 }
 
-void TwistMacro(int kind) { PlayMacro(TwistTriples, TwistRepeats, kind); }
+void TwistMacro(int kind, const FrameShown& shown) { PlayMacro(TwistTriples, TwistRepeats, kind, shown); }
 
-void SwapMacro(int kind) { PlayMacro(SwapTriples, SwapRepeats, kind); }
+void SwapMacro(int kind, const FrameShown& shown) { PlayMacro(SwapTriples, SwapRepeats, kind, shown); }
 
-void ScrambleHard() { PlayProblem(DrawHard); }
+Motion ScrambleHard(Random& random, const Facelets& from) { return Problem(DrawHard, random, from); }
 
-void ScrambleMedium()
+Motion ScrambleMedium(Random& random) { return Problem(DrawMedium, random, SolvedState); }
+
+Motion ScrambleEasy(Random& random) { return Problem(DrawEasy, random, SolvedState); }
+
+Motion QuickRunFromSolved(std::span<const Move> moves)
 {
-    ResetCube();
-    PlayProblem(DrawMedium);
-}
-
-void ScrambleEasy()
-{
-    ResetCube();
-    PlayProblem(DrawEasy);
-}
-
-void PlayFromSolved(std::span<const Move> moves)
-{
-    ResetCube();
-    const QuickRun quick(static_cast<int>(moves.size()));
-    for (const Move move : moves) PlayTurn(move.turn, move.backward ? Direction::Backward : Direction::Forward);
+    return {.from = SolvedState, .moves = {moves.begin(), moves.end()}, .frames = ScrambleFrameCount, .quick = true};
 }
 
 }  // namespace tesmar

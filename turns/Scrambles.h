@@ -1,35 +1,45 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <span>
 
 #include "model/Cube.h"
+#include "turns/Turns.h"
 
 namespace tesmar {
 
-// The generator is seeded once from the clock at start-up; tests fix the seed instead.
-void SeedRandom();
-void SeedRandom(std::uint32_t seed);
+// Uniform random numbers from a generator of their own, seeded from the clock unless a test
+// gives the seed.
+class Random {
+public:
+    Random();
+    explicit Random(std::uint32_t seed);
 
-// Uniform over 0 … n−1; n must be at least 1.
-int Random(int n);
+    // Uniform over 0 … n−1; n must be at least 1.
+    int operator()(int n);
+
+private:
+    std::mt19937 generator_;
+};
 
 // Twists three top corners in place (12 face turns); a kind outside 0 … 3 plays nothing.
-void TwistMacro(int kind);
+void TwistMacro(int kind, const FrameShown& shown = {});
 // Swaps two neighbouring top corners (15 face turns); a kind outside 0 … 3 plays nothing.
-void SwapMacro(int kind);
+void SwapMacro(int kind, const FrameShown& shown = {});
 
-// Each level is one quick run of turns and never leaves the cube solved, whichever way it faces:
-// random numbers that would are drawn afresh before a turn is played.
+// Each level is one quick run of face turns that never leaves the cube solved, whichever way it
+// faces: random numbers that would are drawn afresh before anything is shown. None of them
+// changes the cube: what it sets in motion is the game's to play.
 
-// 100 random face turns from the position the cube is in.
-void ScrambleHard();
+// 100 random face turns from the position given.
+Motion ScrambleHard(Random& random, const Facelets& from);
 // From the solved cube: the bottom layer stays solved.
-void ScrambleMedium();
+Motion ScrambleMedium(Random& random);
 // From the solved cube: the bottom layer stays solved and every top piece in its place.
-void ScrambleEasy();
+Motion ScrambleEasy(Random& random);
 
 // From the solved cube, the moves one after another at a problem's pace.
-void PlayFromSolved(std::span<const Move> moves);
+Motion QuickRunFromSolved(std::span<const Move> moves);
 
 }  // namespace tesmar

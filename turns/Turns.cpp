@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "render/Checked.h"
 #include "render/Painters.h"
@@ -12,12 +13,6 @@ namespace tesmar {
 std::uint8_t FrameCount = NormalFrameCount;
 
 namespace {
-
-std::function<void()> frameHook;
-FrameProgress progress{};
-// The quick run being played: its frames in all, and how many are drawn; none while 0.
-int runFrames = 0;
-int runDrawn = 0;
 
 enum class Moving : std::uint8_t { NegativeHalf, PositiveHalf, WholeCube };
 
@@ -93,54 +88,59 @@ void DrawFrame(const TurnMotion& motion, RotatingPlane& plane, double angle)
     if (motion.moving != Moving::NegativeHalf) plane.Restore();
 }
 
-// Every frame of the turn, each handed to the hook; the picture is left showing the last.
-void AnimateTurn(Turn turn, Direction direction)
+// Frame k of the move's frames: the turning part that far round, the rest as it lies.
+void DrawTurnFrame(Move move, int k, int frames)
 {
-    const TurnMotion& motion = TurnMotions[static_cast<std::size_t>(turn)];
-    const bool positiveWay = (motion.moving == Moving::NegativeHalf) == (direction == Direction::Forward);
+    const TurnMotion& motion = TurnMotions[static_cast<std::size_t>(move.turn)];
+    const bool positiveWay = (motion.moving == Moving::NegativeHalf) != move.backward;
     const long double sign = positiveWay ? 1.0L : -1.0L;
-    const int frames = FrameCount;
     RotatingPlane plane(motion.axis);
-    for (int k = 1; k <= frames; ++k) {
-        const auto angle = static_cast<double>(sign * HalfPi / frames * k);
-        DrawFrame(motion, plane, angle);
-        progress = runFrames > 0 ? FrameProgress{++runDrawn, runFrames, true} : FrameProgress{k, frames, false};
-        if (frameHook) frameHook();
-    }
+    DrawFrame(motion, plane, static_cast<double>(sign * HalfPi / frames * k));
 }
 
 }  // namespace
 
-void SetFrameHook(std::function<void()> hook) { frameHook = std::move(hook); }
+Facelets EndOf(const Motion& motion) { return Moved(motion.from, motion.moves); }
 
-const FrameProgress& CurrentFrame() { return progress; }
-
-QuickRun::QuickRun(int turns)
+MotionFrames::MotionFrames(const Facelets& from, std::span<const Move> moves, int frames, bool quick)
+    : facelets_(from), moves_(moves), frames_(frames), quick_(quick)
 {
-    FrameCount = ScrambleFrameCount;
-    runFrames = turns * ScrambleFrameCount;
-    runDrawn = 0;
 }
 
-QuickRun::~QuickRun()
+MotionFrames::MotionFrames(const Motion& motion)
+    : MotionFrames(motion.from, motion.moves, motion.frames, motion.quick)
 {
-    FrameCount = NormalFrameCount;
-    runFrames = 0;
 }
 
-void PlayTurn(Turn turn, Direction direction)
+std::optional<FrameProgress> MotionFrames::DrawNext()
 {
-    AnimateTurn(turn, direction);
-    CommitTurn(direction == Direction::Forward ? TableOf(turn) : InverseTableOf(turn));
-}
-
-void ShowTurnOf(const Facelets& state, Turn turn)
-{
-    {
-        const PaintedFacelets painted(state);
-        AnimateTurn(turn, Direction::Forward);
+    while (move_ < moves_.size() && frame_ == frames_) {
+        facelets_ = Moved(facelets_, TableOf(moves_[move_]));
+        ++move_;
+        frame_ = 0;
     }
-    DrawRestingState(Moved(state, TableOf(turn)));
+    if (move_ == moves_.size()) {
+        if (!std::exchange(rested_, true)) DrawRestingState(facelets_);
+        return std::nullopt;
+    }
+    ++frame_;
+    ++drawn_;
+    {
+        const PaintedFacelets painted(facelets_);
+        DrawTurnFrame(moves_[move_], frame_, frames_);
+    }
+    if (quick_) return FrameProgress{drawn_, frames_ * static_cast<int>(moves_.size()), true};
+    return FrameProgress{frame_, frames_, false};
+}
+
+void PlayTurn(Turn turn, Direction direction, const FrameShown& shown)
+{
+    const Move move{.turn = turn, .backward = direction == Direction::Backward};
+    MotionFrames frames(CubeState, std::span(&move, 1), FrameCount, false);
+    while (const std::optional<FrameProgress> progress = frames.DrawNext())
+        if (shown) shown(*progress);
+    // The picture already shows the cube the table leaves.
+    ApplyTurnTable(TableOf(move));
 }
 
 }  // namespace tesmar

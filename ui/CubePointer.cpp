@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <memory>
 
+#include "ui/Animator.h"
 #include "ui/ImageTesmar.h"
 #include "ui/WindowDrag.h"
 
@@ -16,8 +18,8 @@ bool IsMouseEvent(QEvent::Type type)
 
 }  // namespace
 
-TCubePointer::TCubePointer(TImageTesmar* picture)
-    : QObject(picture), picture_(picture), watch_(this)
+TCubePointer::TCubePointer(TImageTesmar* picture, TAnimator* animator)
+    : QObject(picture), picture_(picture), animator_(animator), watch_(this)
 {
     // Moves without a button held only set the pointer's shape: nothing is drawn for them.
     picture->setMouseTracking(true);
@@ -30,22 +32,15 @@ bool TCubePointer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != picture_) return false;
     switch (event->type()) {
+    case QEvent::MouseMove:
+        // The pointer's shape follows the mouse at once, whatever waits.
+        Point(On(*static_cast<QMouseEvent*>(event)));
+        [[fallthrough]];
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() == Qt::LeftButton) Press(On(*press), press->globalPosition().toPoint());
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        InTurn(*static_cast<QMouseEvent*>(event));
         break;
-    }
-    case QEvent::MouseMove: {
-        const auto* move = static_cast<QMouseEvent*>(event);
-        Move(On(*move), move->globalPosition().toPoint(), move->buttons() & Qt::LeftButton);
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto* release = static_cast<QMouseEvent*>(event);
-        if (release->button() == Qt::LeftButton) Release(On(*release));
-        break;
-    }
     case QEvent::WindowDeactivate:
         LetGo();
         break;
@@ -53,6 +48,34 @@ bool TCubePointer::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+void TCubePointer::InTurn(const QMouseEvent& event)
+{
+    if (!animator_->Busy()) {
+        Follow(event);
+        return;
+    }
+    const std::shared_ptr<const QMouseEvent> held(event.clone());
+    animator_->Do([this, held] { Follow(*held); });
+}
+
+void TCubePointer::Follow(const QMouseEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (event.button() == Qt::LeftButton) Press(On(event), event.globalPosition().toPoint());
+        break;
+    case QEvent::MouseMove:
+        Move(On(event), event.globalPosition().toPoint(), event.buttons() & Qt::LeftButton);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (event.button() == Qt::LeftButton) Release(On(event));
+        break;
+    default:
+        break;
+    }
 }
 
 TCubePointer::Watch::Watch(TCubePointer* pointer)
@@ -91,22 +114,26 @@ void TCubePointer::Press(QPointF at, QPoint onScreen)
     Mark(face);
 }
 
+void TCubePointer::Point(QPointF at)
+{
+    const bool face = picture_->FaceAt(at).has_value();
+    if (face == pointing_) return;
+    pointing_ = face;
+    if (pointing_)
+        picture_->setCursor(Qt::PointingHandCursor);
+    else
+        picture_->unsetCursor();
+}
+
 void TCubePointer::Move(QPointF at, QPoint onScreen, bool held)
 {
-    const std::optional<int> face = picture_->FaceAt(at);
-    if (face.has_value() != pointing_) {
-        pointing_ = face.has_value();
-        if (pointing_)
-            picture_->setCursor(Qt::PointingHandCursor);
-        else
-            picture_->unsetCursor();
-    }
     if (!pressed_) return;
     // The release went elsewhere, or the pointer dragged: no click is left to make.
     if (!held || TWindowDrag::Drags(onScreen - pressed_->onScreen)) {
         EndPress();
         return;
     }
+    const std::optional<int> face = picture_->FaceAt(at);
     Mark(face == pressed_->face ? face : std::nullopt);
 }
 

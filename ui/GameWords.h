@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/Cube.h"
-#include "turns/Game.h"
+#include "turns/GameFacts.h"
 #include "turns/Requests.h"
 #include "turns/Review.h"
 

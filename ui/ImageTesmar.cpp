@@ -57,9 +57,12 @@ void TImageTesmar::SetStatus(const QStringList& lines)
 
 const tesmar::FaceMap& TImageTesmar::Faces()
 {
-    // Asked for only between operations, when the picture shows the cube at rest.
-    if (!faces_) faces_.emplace(*picture_);
-    return *faces_;
+    if (faces_) return *faces_;
+    if (!moving_) return faces_.emplace(*picture_);
+    // Four times the map's memory, for a moment, only when the pointer first comes over the
+    // picture while the cube turns.
+    tesmar::Picture resting(picture_->LogicalWidth(), picture_->LogicalHeight(), picture_->Ratio());
+    return faces_.emplace(resting);
 }
 
 std::optional<int> TImageTesmar::FaceAt(QPointF point)

@@ -34,6 +34,9 @@ public:
     // found while it shows the cube as it stands, before it shows another, such as a step of a
     // review.
     void FindFaces() { Faces(); }
+    // While motions play, the picture shows their frames, which no drawing of the faces may spoil:
+    // they are found then on a picture of their own.
+    void SetInMotion(bool moving) { moving_ = moving; }
 
     // A face marked on the picture, its edge (MarkedEdgeWidth) in the form's highlight colour, or none: the face
     // a press will turn, and the face the hint begins with, each a mark of its own; while a
@@ -54,6 +57,7 @@ private:
 
     std::optional<tesmar::Picture> picture_;
     std::optional<tesmar::FaceMap> faces_;
+    bool moving_ = false;
     std::array<std::optional<std::vector<tesmar::PixelRun>>, 6> edges_;
     QStringList status_;
     // The face each mark is on, if any.

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "turns/Game.h"
+#include "turns/GameFacts.h"
 #include "turns/Review.h"
 
 namespace Ui {

@@ -1,6 +1,5 @@
 #include "ui/Reviewer.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -8,11 +7,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <utility>
 
 #include "render/Painters.h"
 #include "turns/Review.h"
 #include "turns/Turns.h"
+#include "ui/Animator.h"
 #include "ui/GameWords.h"
 #include "ui/ImageTesmar.h"
 #include "ui/Review.h"
@@ -34,9 +33,8 @@ std::chrono::milliseconds Milliseconds(std::int64_t nanoseconds)
 
 }  // namespace
 
-TReviewer::TReviewer(QWidget* window, TImageTesmar* picture, std::function<bool()> operating,
-                     std::function<bool()> waiting)
-    : window_(window), picture_(picture), operating_(std::move(operating)), waiting_(std::move(waiting))
+TReviewer::TReviewer(QWidget* window, TImageTesmar* picture, TAnimator* animator)
+    : window_(window), picture_(picture), animator_(animator)
 {
     replayTimer_.setSingleShot(true);
     replayTimer_.setTimerType(Qt::PreciseTimer);
@@ -44,6 +42,8 @@ TReviewer::TReviewer(QWidget* window, TImageTesmar* picture, std::function<bool(
 }
 
 TReviewer::~TReviewer() = default;
+
+bool TReviewer::Busy() const { return animator_->Busy(); }
 
 void TReviewer::Open(const tesmar::Standing& standing)
 {
@@ -190,36 +190,34 @@ void TReviewer::StartReplay()
 
 void TReviewer::PlayReplayTurn()
 {
-    if (Busy()) return;
-    // What was asked for while the last turn was shown comes first, as it would after an
-    // operation: a turn that follows at once would otherwise keep it waiting to the end. Asked for
-    // again meanwhile, the replay is woken afresh.
-    QCoreApplication::processEvents();
-    if (!replaying_ || !shown_ || Busy() || replayTimer_.isActive()) return;
+    if (!replaying_ || !shown_ || Busy()) return;
     const tesmar::Review& review = review_->Reviewed();
     const int step = *shown_ + 1;
-    const int last = static_cast<int>(review.steps.size()) - 1;
-    const tesmar::Facelets from = review.steps.at(static_cast<std::size_t>(step - 1)).cube;
-    const tesmar::Turn turn = *review.steps.at(static_cast<std::size_t>(step)).turn;
+    // In the very frames the game drew for it, from the step before, the game's cube left as it
+    // stands.
+    const tesmar::Motion turn{.from = review.steps.at(static_cast<std::size_t>(step - 1)).cube,
+                              .moves = {{.turn = *review.steps.at(static_cast<std::size_t>(step)).turn}},
+                              .frames = tesmar::FrameCount,
+                              .quick = false};
     // The table and the corner tell the step being played.
     shown_ = step;
     review_->Follow(step);
-    // Input waits as it does during any turn; whatever comes meanwhile is held.
     emit TurnBegins();
-    turning_ = true;
-    tesmar::ShowTurnOf(from, turn);
-    turning_ = false;
-    emit TurnEnded();
-    // A request or a close, the review closed or asked for again, meanwhile: the replay ends with
-    // the turn.
-    if (waiting_() || !review_->isVisible()) {
+    animator_->Play(
+        {turn}, [this](std::size_t) { emit TurnShown(); }, [this, step](std::size_t) { ReplayTurnEnded(step); });
+}
+
+void TReviewer::ReplayTurnEnded(int step)
+{
+    // The review closed meanwhile: the replay ends with the turn. Whatever else came meanwhile is
+    // carried out after this, and ends the replay if it is an operation.
+    if (closed_ || !review_->isVisible()) {
         PutBack();
-        emit GaveWay();
         return;
     }
     ShowStep(step);
     if (!replaying_) return;
-    if (step == last) {
+    if (step == static_cast<int>(review_->Reviewed().steps.size()) - 1) {
         PauseReplay();
         return;
     }

@@ -3,13 +3,13 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "turns/Requests.h"
 
 class QWidget;
+class TAnimator;
 class TImageTesmar;
 class TReview;
 
@@ -21,10 +21,10 @@ class TReviewer : public QObject {
     Q_OBJECT
 
 public:
-    // Nothing of the review is drawn while `operating` says the window runs an operation, whose
-    // frames the picture shows; a replay gives way after its turn when `waiting` says something
-    // waits for that turn's end (a request, a close, the review asked for again).
-    TReviewer(QWidget* window, TImageTesmar* picture, std::function<bool()> operating, std::function<bool()> waiting);
+    // Nothing of the review is drawn while the animator plays motions, whose frames the picture
+    // shows; a replay's turns are the animator's motions too, and what is asked for during one
+    // waits for its end, the replay giving way to it then unless it is a question.
+    TReviewer(QWidget* window, TImageTesmar* picture, TAnimator* animator);
     ~TReviewer() override;
 
     // The review of the game as it stands, made when first opened and placed beside the window,
@@ -43,20 +43,16 @@ public:
     // The cube of the step the picture shows, or turns to; none while it shows the cube as it
     // stands.
     std::optional<tesmar::Facelets> ShownCube() const;
-    // A replay's turn animates: input waits for its end, as during an operation.
-    bool Turning() const { return turning_; }
 
 signals:
     // The picture shows a step, or the cube as it stands again: what the window marks on the
     // cube as it stands (the hint) goes with it and comes back, and the corner changes.
     void StepShown();
     void CubeShownAgain();
-    // A replay's turn is about to animate; it has animated, and the replay is about to give way
-    // to what still waits for its end, or to play on.
+    // A replay's turn is about to animate; a frame of it is about to be shown, which the corner
+    // and the title follow.
     void TurnBegins();
-    void TurnEnded();
-    // A replay ended by what waited for its turn: the window carries that out now.
-    void GaveWay();
+    void TurnShown();
     // What a screen reader hears as the review opens: its summary.
     void Opened(const QString& summary);
 
@@ -64,7 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Busy() const { return operating_() || turning_; }
+    bool Busy() const;
     void Place();
     void Choose(int step);
     void ShowStep(int step);
@@ -72,12 +68,13 @@ private:
     // as the game animates it, the game left as it stands; paused, it stays on the step shown.
     void StartReplay();
     void PlayReplayTurn();
+    // Shows the step the turn turned to, and plays on, or ends with the review closed meanwhile.
+    void ReplayTurnEnded(int step);
     void PauseReplay();
 
     QWidget* window_;
     TImageTesmar* picture_;
-    std::function<bool()> operating_;
-    std::function<bool()> waiting_;
+    TAnimator* animator_;
     std::unique_ptr<TReview> review_;
     // Until the window manager has framed the review, its frame's size is not known.
     bool framed_ = false;
@@ -87,5 +84,4 @@ private:
     // Wakes the replay for its next turn.
     QTimer replayTimer_;
     bool replaying_ = false;
-    bool turning_ = false;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "turns/Game.h"
+#include "turns/GameFacts.h"
 
 // The desktop's event sounds, from its sound theme, for the game's news: a problem set and ready,
 // the cube solved, a scramble refused; a turn makes none. They are played through the desktop's

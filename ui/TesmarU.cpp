@@ -1,11 +1,9 @@
 #include "ui/TesmarU.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -22,11 +20,9 @@
 #include "render/Painters.h"
 #include "render/Reading.h"
 #include "turns/Engine.h"
-#include "turns/Game.h"
-#include "turns/Pacing.h"
-#include "turns/Scrambles.h"
 #include "turns/Turns.h"
 #include "ui/AccessibleRoles.h"
+#include "ui/Animator.h"
 #include "ui/Announcer.h"
 #include "ui/CubePointer.h"
 #include "ui/Describe.h"
@@ -37,8 +33,6 @@
 #include "ui_TesmarU.h"
 
 namespace {
-
-constexpr qreal FallbackRefreshRate = 60.0;
 
 // What each button asks for; the exit button asks for the close.
 struct ButtonRequest {
@@ -140,8 +134,9 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     announcer_ = new TAnnouncer(this);
     announcer_->setObjectName(QStringLiteral("Announcer"));
     new TWindowDrag(this);
+    animator_ = new TAnimator(this, ui->ImageTesmar);
     // A face clicked on the cube turns as its button does.
-    pointer_ = new TCubePointer(ui->ImageTesmar);
+    pointer_ = new TCubePointer(ui->ImageTesmar, animator_);
     connect(pointer_, &TCubePointer::FaceClicked, this,
             [this](int face) { Perform(tesmar::TurnRequest{tesmar::FaceTurns[static_cast<std::size_t>(face)]}); });
 
@@ -189,16 +184,17 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     menu_->addAction(ui->ActionReview);
     connect(ui->ActionReview, &QAction::triggered, this, [this] {
         menu_->hide();
-        OpenReview();
+        animator_->Do([this] { reviewer_->Open(AsItStands().standing); });
     });
     AddQueryMenu();
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&clockTimer_, &QTimer::timeout, this, [this] { ShowStatus(AsItStands()); });
+    // While the cube turns, each frame shown tells the clock.
+    connect(&clockTimer_, &QTimer::timeout, this, [this] {
+        if (!animator_->Busy()) ShowStatus(AsItStands());
+    });
 
-    reviewer_ = std::make_unique<TReviewer>(
-        this, ui->ImageTesmar, [this] { return busy_; },
-        [this] { return !held_.empty() || closing_ || reviewAsked_; });
+    reviewer_ = std::make_unique<TReviewer>(this, ui->ImageTesmar, animator_);
     // The hint's marks are of the cube as it stands, and go while a step is shown.
     connect(reviewer_.get(), &TReviewer::StepShown, this, [this] {
         MarkHint(false);
@@ -211,10 +207,7 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     });
     // A press held on a face is given up, its mark never drawn over the turning pieces.
     connect(reviewer_.get(), &TReviewer::TurnBegins, pointer_, &TCubePointer::LetGo);
-    // Questions asked meanwhile are answered of the step the turn showed; what is asked after
-    // them ends the replay.
-    connect(reviewer_.get(), &TReviewer::TurnEnded, this, &TFormTesmar::AnswerHeldQuestions);
-    connect(reviewer_.get(), &TReviewer::GaveWay, this, &TFormTesmar::RunHeld);
+    connect(reviewer_.get(), &TReviewer::TurnShown, this, [this] { ShowStatus(AsItStands()); });
     connect(reviewer_.get(), &TReviewer::Opened, announcer_, &TAnnouncer::Announce);
 
     for (const ButtonRequest& entry : ButtonRequests) {
@@ -238,7 +231,6 @@ TFormTesmar::TFormTesmar(QWidget* parent)
         button->installEventFilter(this);
     }
 
-    tesmar::SetFrameHook([this] { ShowFrame(); });
     // Screen readers read the caption without the padding that once centred it in a title bar.
     setAccessibleName(windowTitle().trimmed());
     FormCreate();
@@ -250,15 +242,14 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
 }
 
-TFormTesmar::~TFormTesmar() { tesmar::SetFrameHook(nullptr); }
+TFormTesmar::~TFormTesmar() = default;
 
 void TFormTesmar::FormCreate()
 {
-    tesmar::SeedRandom();
     // The letters start off, and are the window's language's once switched on.
     tesmar::ShowLetters(false, WindowLetters());
     tesmar::StartEngine(ui->ImageTesmar->Canvas());
-    standing_ = tesmar::CurrentStanding();
+    standing_ = game_.CurrentStanding();
     DescribeCube();
     ShowStatus(AsItStands());
     EnableActions();
@@ -267,64 +258,63 @@ void TFormTesmar::FormCreate()
 
 void TFormTesmar::Perform(const tesmar::Request& request)
 {
-    if (closing_) return;
-    // Keys and clicks wait in the window system's queue while an operation or a replay's turn
-    // runs, but a request can also come from elsewhere meanwhile (an assistive technology
-    // pressing a button, a timer's click): it is held here and carried out after, never inside it.
-    held_.push_back(request);
-    if (Busy()) return;
-    RunHeld();
+    animator_->Do([this, request] { Carry(request); });
 }
 
-bool TFormTesmar::Busy() const { return busy_ || reviewer_->Turning(); }
-
-void TFormTesmar::RunHeld()
+void TFormTesmar::Carry(const tesmar::Request& request)
 {
-    while (!held_.empty() && !closing_ && !windowGone_) {
-        const tesmar::Request request = held_.front();
-        held_.pop_front();
-        if (std::holds_alternative<tesmar::CloseRequest>(request)) {
-            close();
-            continue;
-        }
-        // A question changes nothing: a hint stays shown, a press on a face stays held, a step
-        // looked back on stays on the picture and a replay plays on.
-        if (const auto* query = std::get_if<tesmar::QueryRequest>(&request)) {
-            Answer(*query);
-            continue;
-        }
-        reviewer_->PutBack();
-        // A press held on a face is given up before the first frame, so that its mark is never
-        // drawn over the turning pieces.
-        pointer_->LetGo();
-        ShowHint(std::nullopt);
-        busy_ = true;
-        const tesmar::Outcome outcome = tesmar::Play(request);
-        busy_ = false;
-        Show(outcome);
+    if (std::holds_alternative<tesmar::CloseRequest>(request)) {
+        close();
+        return;
     }
-    held_.clear();
-    if (std::exchange(reviewAsked_, false)) OpenReview();
-    // Input held back during the animation must run as soon as the operation is over, not when
-    // some later event happens to wake the event loop. The repaint asked for above wakes it in
-    // today's Qt; this makes sure of it.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+    // A question changes nothing: a hint stays shown, a press on a face stays held, a step
+    // looked back on stays on the picture and a replay plays on.
+    if (const auto* query = std::get_if<tesmar::QueryRequest>(&request)) {
+        Answer(*query);
+        return;
+    }
+    reviewer_->PutBack();
+    // A press held on a face is given up before the first frame, so that its mark is never
+    // drawn over the turning pieces.
+    pointer_->LetGo();
+    ShowHint(std::nullopt);
+    tesmar::Outcome outcome = game_.Play(request);
+    if (outcome.motions.empty()) {
+        Show(outcome);
+        return;
+    }
+    std::vector<tesmar::Motion> motions;
+    std::vector<tesmar::GameView> told;
+    for (tesmar::GameMotion& motion : std::exchange(outcome.motions, {})) {
+        motions.push_back(std::move(motion.motion));
+        told.push_back(std::move(motion.during));
+    }
+    const std::size_t last = motions.size() - 1;
+    animator_->Play(
+        std::move(motions),
+        // What the corner tells changes while the cube turns: a problem being set says so, the
+        // count is that before the turn, and the clock runs.
+        [this, told](std::size_t motion) {
+            tesmar::GameView game = told[motion];
+            game.timing = game_.CurrentTiming();
+            ShowStatus({.played = {}, .standing = {.game = game}});
+        },
+        // Each turn ends, and is timed, as its motion ends; the game is shown as it then stands
+        // once the last has.
+        [this, outcome, last](std::size_t motion) {
+            game_.MotionEnded();
+            if (motion != last) return;
+            tesmar::Outcome ended = outcome;
+            ended.standing = game_.CurrentStanding();
+            Show(ended);
+        });
 }
 
 void TFormTesmar::Answer(tesmar::QueryRequest query)
 {
     query.shown = reviewer_->ShownCube();
-    const tesmar::Outcome outcome = tesmar::Play(query);
+    const tesmar::Outcome outcome = game_.Play(query);
     announcer_->Announce(tesmar::AnswerWords(*outcome.answer, outcome.standing.game, announcer_->LastTold()));
-}
-
-void TFormTesmar::AnswerHeldQuestions()
-{
-    while (!held_.empty() && !closing_ && std::holds_alternative<tesmar::QueryRequest>(held_.front())) {
-        const tesmar::QueryRequest query = std::get<tesmar::QueryRequest>(held_.front());
-        held_.pop_front();
-        Answer(query);
-    }
 }
 
 void TFormTesmar::Show(const tesmar::Outcome& outcome)
@@ -409,16 +399,6 @@ void TFormTesmar::EnableActions()
     ui->ActionReview->setEnabled(standing_.history.has_value());
 }
 
-void TFormTesmar::OpenReview()
-{
-    // Asked for while an operation or a replay's turn runs (a screen reader may), it opens after.
-    if (Busy()) {
-        reviewAsked_ = true;
-        return;
-    }
-    reviewer_->Open(AsItStands().standing);
-}
-
 void TFormTesmar::ShowHint(const std::optional<tesmar::Hint>& hint)
 {
     MarkHint(false);
@@ -457,7 +437,7 @@ void TFormTesmar::DescribeCube()
 tesmar::Outcome TFormTesmar::AsItStands() const
 {
     tesmar::Outcome outcome{.played = {}, .standing = standing_};
-    outcome.standing.game.timing = tesmar::CurrentTiming();
+    outcome.standing.game.timing = game_.CurrentTiming();
     return outcome;
 }
 
@@ -494,33 +474,8 @@ void TFormTesmar::contextMenuEvent(QContextMenuEvent* event)
 
 void TFormTesmar::ShowMenu(std::optional<QPoint> where)
 {
-    if (closing_) return;
     QWidget* anchor = focusWidget() != nullptr ? focusWidget() : ui->ImageTesmar;
     menu_->popup(where.value_or(anchor->mapToGlobal(anchor->rect().center())));
-}
-
-void TFormTesmar::ShowFrame()
-{
-    // With the window gone the operation runs on to its end unseen.
-    if (windowGone_) return;
-    const qreal rate = screen()->refreshRate();
-    if (!frameClock_.isValid()) frameClock_.start();
-    const auto due =
-        frameBeat_.Due(tesmar::CurrentFrame(), rate > 0 ? rate : FallbackRefreshRate, frameClock_.nsecsElapsed());
-    // A frame of a quick run that the next replaces before the screen refreshes is not shown.
-    if (!due) return;
-    // What the corner tells may change during an operation, which has returned nothing yet: a
-    // problem being set says so.
-    ShowStatus({.played = {}, .standing = {.game = tesmar::CurrentGame()}});
-    ui->ImageTesmar->repaint();
-
-    // While waiting, repaints and the window manager's liveness checks are served, but no
-    // input: a click or key must wait until the whole operation is over.
-    for (qint64 left = *due - frameClock_.nsecsElapsed(); left > 0; left = *due - frameClock_.nsecsElapsed()) {
-        QEventLoop wait;
-        QTimer::singleShot(static_cast<int>((left + 999'999) / 1'000'000), Qt::PreciseTimer, &wait, &QEventLoop::quit);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    }
 }
 
 QPushButton* TFormTesmar::AcceleratorButton(int key, Qt::KeyboardModifiers modifiers) const
@@ -569,13 +524,14 @@ void TFormTesmar::MoveFocusWithinPanel(QPushButton* from, bool forward)
 
 void TFormTesmar::closeEvent(QCloseEvent* event)
 {
-    // A close asked for during an operation takes its turn after it, like any other request.
-    if (Busy()) {
-        held_.emplace_back(std::in_place_type<tesmar::CloseRequest>);
+    // A close asked for while the cube turns takes its turn after it, like any other request.
+    if (animator_->Busy()) {
+        Perform(tesmar::CloseRequest{});
         event->ignore();
         return;
     }
-    closing_ = true;
+    // Once the close is accepted nothing more starts, whatever is still queued.
+    animator_->Stop();
     reviewer_->Close();
     QWidget::closeEvent(event);
 }
@@ -588,7 +544,7 @@ bool TFormTesmar::nativeEvent(const QByteArray& eventType, void* message, qintpt
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
             static_cast<const xcb_destroy_notify_event_t*>(message)->window == winId()) {
-            windowGone_ = true;
+            animator_->Stop();
             std::fputs("TesmarP: the window was destroyed by another program\n", stderr);
             QCoreApplication::exit(1);
         }

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "turns/Pacing.h"
+#include "turns/Game.h"
 #include "turns/Requests.h"
 #include "ui/GameWords.h"
 #include "ui/Sound.h"
 
 class QMenu;
 class QPushButton;
+class TAnimator;
 class TAnnouncer;
 class TCubePointer;
 class TReviewer;
@@ -25,12 +24,13 @@ class TFormTesmar;
 }
 
 // The program's main window: the form, its connections and its Qt event handlers. Each button,
-// and each action of the context menu, asks for one request, which runs to its end, animation
-// included; whatever is asked for meanwhile waits and is carried out afterwards, in order. The
-// window shows what each request returns: the picture, the game's state in the picture's empty
-// corner and in the title, the hint, the clipboard, the menu's items, the sound and what a screen
-// reader hears. The review beside it is the reviewer's. Pressing and dragging anywhere but on a
-// button moves the window.
+// and each action of the context menu, asks for one request of the game the window owns; the
+// animator plays what the request sets in motion, and whatever is asked for meanwhile waits and
+// is carried out afterwards, in order. The window shows what each request returns: the picture,
+// the game's state in the picture's empty corner and in the title, the hint, the clipboard, the
+// menu's items, the sound and what a screen reader hears. The review beside it is the
+// reviewer's. Pressing and dragging anywhere but on a button moves the window, the cube turning
+// or not.
 class TFormTesmar : public QWidget {
     Q_OBJECT
 
@@ -41,6 +41,9 @@ public:
     // The button whose accelerator this key is, typed alone, with Alt or Shift, or on the
     // keypad; none for any other key.
     QPushButton* AcceleratorButton(int key, Qt::KeyboardModifiers modifiers) const;
+
+    // The game the window plays, for tests to set its clock and its random numbers, and to look at.
+    tesmar::Game& Game() { return game_; }
 
 public slots:
     void FormCreate();
@@ -54,17 +57,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The requests asked for, carried out one at a time.
+    // The requests asked for, carried out one at a time, each in its turn.
     void Perform(const tesmar::Request& request);
-    // An operation or a replay's turn animates: whatever is asked for meanwhile waits for its end.
-    bool Busy() const;
-    void RunHeld();
+    void Carry(const tesmar::Request& request);
     // A question is answered in words, through the announcer, of the step looked back on while
-    // the picture shows one; the questions at the head of the queue, once a replay's turn has
-    // ended, while the step it turned to is shown.
+    // the picture shows one, or turns to.
     void Answer(tesmar::QueryRequest query);
-    void AnswerHeldQuestions();
-    void OpenReview();
 
     // What the request did and the game as it then stands, kept to be shown until the next.
     void Show(const tesmar::Outcome& outcome);
@@ -81,7 +79,6 @@ private:
     // The panel's button that makes the turn: the one a hint marks, whose key a face's question borrows.
     QPushButton* TurnButton(tesmar::Turn turn) const;
     void DescribeCube();
-    void ShowFrame();
 
     void AddDistanceMenu();
     // The questions a screen reader's user can ask, each an item with its key.
@@ -91,6 +88,7 @@ private:
     void MoveFocusWithinPanel(QPushButton* from, bool forward);
 
     std::unique_ptr<Ui::TFormTesmar> ui;
+    tesmar::Game game_;
     // The game as the last request left it.
     tesmar::Standing standing_;
     TAnnouncer* announcer_;
@@ -101,16 +99,7 @@ private:
     // The button the last hint named, shown apart until the next operation.
     QPushButton* hinted_ = nullptr;
     std::vector<std::pair<int, QPushButton*>> accelerators_;
-    bool busy_ = false;
-    // Once the close is accepted nothing more starts, whatever is still queued.
-    bool closing_ = false;
-    bool windowGone_ = false;
-    // Requests that arrived while an operation ran, oldest first.
-    std::deque<tesmar::Request> held_;
-    QElapsedTimer frameClock_;
-    tesmar::FrameBeat frameBeat_;
-    // The review asked for while an operation ran, to be opened once it has ended.
-    bool reviewAsked_ = false;
+    TAnimator* animator_;
     TSound sound_;
     // Gone first, with the review, while what it asks of the window still stands.
     std::unique_ptr<TReviewer> reviewer_;

@@ -16,6 +16,10 @@ REST = 0.25
 WRONG_REST = 1.0
 # What the mixed input below leaves, from T.
 MIXED_INPUT_SCENE = "TRFLYFO"
+# A problem whose shortest solution is 14 face turns, which the program's solve plays over some
+# four seconds: as it is pasted, and in the scene dumper's letters.
+LONG_SOLVE_SCRAMBLE = "R F U R2 F2 U2 R F U"
+LONG_SOLVE_PROBLEM = "RFTRRFFTTRFT"
 # How the sanitizers are set, for the program of a sanitizer build; and the last line of each
 # of their reports.
 SANITIZER_VARIABLES = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
@@ -137,6 +141,13 @@ class Review:
 
 def facts(game):
     return [f"{key}={value}" for key, value in game.items()]
+
+
+def scene_letters(notation):
+    """Face turns in standard notation as the scene dumper's letters, each a clockwise quarter
+    turn: U is our top, T, and D our bottom, O."""
+    quarters = {"": 1, "2": 2, "'": 3}
+    return "".join(move[0].translate(str.maketrans("UD", "TO")) * quarters[move[1:]] for move in notation.split())
 
 
 class Program:
@@ -360,6 +371,16 @@ class Window:
             if latest != shot:
                 shot, since = latest, time.monotonic()
         return time.monotonic() - start
+
+    def solve(self, timeout=10):
+        """Shift+H on the problem at rest, until the program's solve has begun to show."""
+        problem = self.shot()
+        self.key("shift+h")
+        deadline = time.monotonic() + timeout
+        while self.shot() == problem:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the solve showed no frame in {timeout} s")
+            self.pause(0.01)
 
     def shoot_series(self, count=8):
         """Screenshots taken while an animation should be running."""

@@ -20,13 +20,13 @@ def test_a_press_during_a_turn_is_carried_out_after_it_once(start_accessible, sc
     window.expect_frame_between(series, window.expected("TR"), window.expected("TRR"))
 
 
-@pytest.mark.xfail(strict=True, reason="Qt hands each key to the screen reader's registry first and takes it back "
-                                       "later, so that clicks made after a key may run before it")
 def test_input_made_during_a_turn_runs_in_order_while_a_screen_reader_listens(start_accessible):
     window, _ = start_accessible()
     window.key("8")
     window.await_scene("T")
     # As in the test without a screen reader: in any other order these turns leave another cube.
+    # The screen reader hears each key first and hands it back within moments, while the window
+    # lives: it waits then in its place among the clicks.
     window.make_mixed_input()
     window.expect_scene(MIXED_INPUT_SCENE)
 

@@ -7,6 +7,7 @@ import time
 
 import pytest
 
+from program import LONG_SOLVE_PROBLEM, LONG_SOLVE_SCRAMBLE, scene_letters
 from sound import GAP
 
 # A sound tells of what has happened, once the window has told it in its title: it may begin at
@@ -155,6 +156,28 @@ def test_nothing_is_heard_while_the_sounds_are_off(start_accessible, sound_serve
     switch_sounds(window, application, True, heard=len(events) + 1)
     made, _ = happen(window, xserver, paste("R M"), setting_words)
     recording.expect_sound(made)
+
+
+# While the program's solve plays, Shift+F10 opens the menu at once, the cube turning on under it;
+# 効果音 switched off there leaves that very solve silent, its end included.
+def test_the_sounds_switched_off_during_a_solve_leave_it_silent(start_accessible, sound_server, recording, xserver,
+                                                                 scenes, setting_words):
+    window, application = start_accessible(**sound_server.environment)
+    made, _ = happen(window, xserver, paste(LONG_SOLVE_SCRAMBLE), setting_words)
+    problem_set = recording.expect_sound(made)
+    window.expect_scene(LONG_SOLVE_PROBLEM, corner=True)
+    solution = scene_letters(scenes.review(LONG_SOLVE_PROBLEM, "").solution)
+    solving = time.monotonic()
+    window.solve()
+    window.key("shift+F10")
+    item = [item for item, _, _ in application.menu_items() if item.name == SOUNDS][0]
+    series = window.shoot_series()
+    assert any(shot != next_shot for shot, next_shot in zip(series, series[1:])), \
+        "the cube stood still while the menu was up"
+    item.queryAction().doAction(0)
+    assert application.announcement_after(1) == SWITCHED[False]
+    window.expect_scene(LONG_SOLVE_PROBLEM + solution, corner=True)
+    recording.expect_silence(max(solving, problem_set.end + GAP), time.monotonic() - solving + 1.0)
 
 
 @pytest.fixture(params=["none", "none-at-the-address", "one-that-never-answers"])

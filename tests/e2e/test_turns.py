@@ -1,7 +1,7 @@
 """Turns, resets and problems, by key and by click, one after another and queued."""
 import time
 
-from program import MIXED_INPUT_SCENE
+from program import LONG_SOLVE_PROBLEM, LONG_SOLVE_SCRAMBLE, MIXED_INPUT_SCENE, scene_letters
 
 
 def test_keys_and_clicks_turn_the_cube(start_program):
@@ -37,6 +37,27 @@ def test_input_made_during_a_turn_waits_for_it_and_runs_in_order(start_program):
     window.click("ButtonXp")
     window.click("ButtonXp")
     window.expect_scene(MIXED_INPUT_SCENE + "RR")
+
+
+def test_keys_pressed_during_the_programs_solve_are_played_after_it(start_program, xserver, scenes):
+    window = start_program()
+    xserver.offer_clipboard(LONG_SOLVE_SCRAMBLE)
+    window.key("ctrl+v")
+    window.expect_scene(LONG_SOLVE_PROBLEM, corner=True)
+    solved = LONG_SOLVE_PROBLEM + scene_letters(scenes.review(LONG_SOLVE_PROBLEM, "").solution)
+    window.solve()
+    # A turn, the hint and Space on the button it focuses, each once the one before has ended:
+    # Space plays the hinted turn, R or L, which both begin a shortest way back. Played while the
+    # solve ran, the turn would leave another cube, and Space would press the exit button, which
+    # had the focus.
+    window.key("6", "h", "space")
+    shot = window.wait_for_rest()
+    hinted = {face: window.expected(solved + "R" + face) for face in "RL"}
+    if not any(window.shows(shot, picture, True) for picture in hinted.values()):
+        window.keep({"shown": shot, **{f"expected-{face}": picture for face, picture in hinted.items()}})
+        raise AssertionError(f"after the solve the cube is neither turned R then R nor R then L; {window.kept()}")
+    window.key("x")
+    assert window.program.wait_for_exit("X") == 0
 
 
 def test_a_turn_is_animated_even_after_the_cube_has_rested(start_program):
