@@ -6,11 +6,14 @@ import subprocess
 import time
 from dataclasses import dataclass
 
+import waits
 from pictures import Picture, save_comparison
+from waits import Deadline
 from x11 import Rect
 
 # How long a picture must stay the same to count as at rest: a turn draws a frame every
 # refresh, a sixtieth of a second, and queued operations follow one another without a pause.
+# Like every wait, longer for a slower build (waits.py).
 REST = 0.25
 # A picture that rests this long on something other than what was expected will not change.
 WRONG_REST = 1.0
@@ -155,10 +158,10 @@ class Program:
 
     def wait_for_exit(self, after, timeout=10, pause=time.sleep):
         """The exit status, once the program has ended after what the argument names."""
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while self.running:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"the program is still running {timeout} s after {after}")
+            if deadline.passed:
+                raise AssertionError(f"the program is still running {deadline.seconds:g} s after {after}")
             pause(0.02)
         return self.process.returncode
 
@@ -198,13 +201,13 @@ class Window:
         self.ratio = ratio
         # How the test waits between screenshots; a screen reader goes on listening meanwhile.
         self.pause = time.sleep
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while not (windows := xserver.windows_of(program.pid)):
             if not program.running:
                 raise AssertionError(f"the program ended with status {program.process.returncode} before its "
                                      f"window showed: {program.messages()}")
-            if time.monotonic() > deadline:
-                raise AssertionError("no window appeared")
+            if deadline.passed:
+                raise AssertionError(f"no window appeared in {deadline.seconds:g} s")
             time.sleep(0.02)
         self.window = windows[0]
         self.geometry = xserver.geometry(self.window)
@@ -273,12 +276,12 @@ class Window:
     def _watch_until_rest(self, timeout, interval):
         """Screenshots, the given seconds apart, until the picture has stayed the same for REST:
         the last, the seconds from the start to its last change, and the changes seen."""
-        start = time.monotonic()
+        start, deadline, rest = time.monotonic(), Deadline(timeout), waits.seconds(REST)
         shot, since, changes = self.shot(), start, 0
-        while time.monotonic() - since < REST:
-            if time.monotonic() - start > timeout:
+        while time.monotonic() - since < rest:
+            if deadline.passed:
                 self.keep({"last": shot})
-                raise AssertionError(f"the picture never came to rest in {timeout} s; {self.kept()}")
+                raise AssertionError(f"the picture never came to rest in {deadline.seconds:g} s; {self.kept()}")
             if interval:
                 self.pause(interval)
             latest = self.shot()
@@ -292,12 +295,12 @@ class Window:
         ("ja" or "en"), the faces' letters on it."""
         expected = self.expected(turns, letters)
         shot, since = self.shot(), time.monotonic()
-        deadline = since + timeout
+        deadline, rest, wrong_rest = Deadline(timeout), waits.seconds(REST), waits.seconds(WRONG_REST)
         while True:
             rested = time.monotonic() - since
-            if self.shows(shot, expected, corner) and rested >= REST:
+            if self.shows(shot, expected, corner) and rested >= rest:
                 return
-            if (not self.shows(shot, expected, corner) and rested >= WRONG_REST) or time.monotonic() > deadline:
+            if (not self.shows(shot, expected, corner) and rested >= wrong_rest) or deadline.passed:
                 where = save_comparison(self.failures(), expected, shot)
                 raise AssertionError(f"after {turns!r} the window rests in a picture that differs from the engine's "
                                      f"in {shot.differing_pixels(expected)} pixels, {'with' if corner else 'without'} "
@@ -344,15 +347,16 @@ class Window:
                                  f"{shot.differing_pixels(expected)} pixels, {'with' if corner else 'without'} the "
                                  f"game's state in its corner; pictures in {where}")
 
-    def await_scene(self, turns, timeout=20, corner=False, patience=WRONG_REST):
+    def await_scene(self, turns, timeout=20, corner=False, patience=WRONG_REST, held=0):
         """Seconds until the picture first shows the cube after these turns from solved, with
         corner as expect_scene has it; it may rest on others meanwhile for up to patience seconds
-        at a time."""
+        at a time, and `held` seconds more that the program holds a picture on purpose, which no
+        build makes longer."""
         expected = self.expected(turns)
-        start = time.monotonic()
+        start, deadline, patience = time.monotonic(), Deadline(timeout), held + waits.seconds(patience)
         shot, since = self.shot(), start
         while not self.shows(shot, expected, corner):
-            if time.monotonic() - since >= patience or time.monotonic() - start > timeout:
+            if time.monotonic() - since >= patience or deadline.passed:
                 where = save_comparison(self.failures(), expected, shot)
                 raise AssertionError(f"the cube never showed {turns!r} but rests in a picture that differs from it in "
                                      f"{shot.differing_pixels(expected)} pixels; pictures in {where}")
@@ -361,19 +365,17 @@ class Window:
                 shot, since = latest, time.monotonic()
         return time.monotonic() - start
 
-    def shoot_series(self, count=8):
-        """Screenshots taken while an animation should be running."""
-        series = []
-        for _ in range(count):
-            series.append(self.shot())
-            self.pause(0.03)
-        return series
+    def drawings(self):
+        """The frames and pictures drawn over the picture from now on, each counted as the X
+        server saw it drawn, until the end of the block: `with window.drawings() as drawn:`."""
+        return self.xserver.drawings(self.window, self.layout["ImageTesmar"].in_device_pixels(self.ratio))
 
-    def expect_frame_between(self, series, before, after):
-        """Some screenshot of the series shows neither rest: the turn was animated."""
-        if not any(shot != before and shot != after for shot in series):
-            self.keep({"before": before, "after": after, **{f"series-{i}": shot for i, shot in enumerate(series)}})
-            raise AssertionError(f"no frame between the two rests was seen; {self.kept()}")
+    @staticmethod
+    def expect_animated(drawn, turns=1):
+        """The picture was drawn at least ten times a turn while it turned: each turn was animated,
+        not only put in its place."""
+        assert drawn.count >= 10 * turns, \
+            f"the picture was drawn {drawn.count} times during {turns} turn{'s' if turns > 1 else ''}"
 
     def make_mixed_input(self):
         """Three keys and three clicks, one after another; from T, they leave MIXED_INPUT_SCENE
@@ -395,10 +397,11 @@ class Window:
                 return name in title
             return title.fullmatch(name) if isinstance(title, re.Pattern) else name == title
 
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while not shows(shown := self.title()):
-            if time.monotonic() > deadline:
-                raise AssertionError(f"the task bar shows {shown!r}, not {getattr(title, 'pattern', title)!r}")
+            if deadline.passed:
+                raise AssertionError(f"the task bar shows {shown!r}, not {getattr(title, 'pattern', title)!r}, "
+                                     f"{deadline.seconds:g} s on")
             self.pause(0.02)
         return shown
 

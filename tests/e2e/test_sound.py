@@ -8,10 +8,12 @@ import time
 import pytest
 
 from sound import GAP
+from waits import Deadline
 
 # A sound tells of what has happened, once the window has told it in its title: it may begin at
-# the earliest this long before the title was seen to change. A sound played as its operation
-# starts would come a turn (some 0.3 s) or a scramble (some 1.5 s) early.
+# the earliest this long before the title was last seen unchanged, which it changed after, however
+# late the test saw the change. A sound played as its operation starts would come a turn (some
+# 0.3 s) or a scramble (some 1.5 s) early.
 SLACK = 0.05
 # The menu's item, and what a screen reader hears as it is switched.
 SOUNDS = "効果音"
@@ -67,14 +69,20 @@ def setting_words(scenes):
 
 
 def happen(window, xserver, event, setting_words):
-    """When the event was made, and when the window's title was first seen to tell its end: the
-    window names the game's state as each operation ends (and as a problem's setting begins)."""
+    """When the event was made, the moment the window's title was last asked for and found not yet
+    telling its end, and the moment it was first seen to tell it: the title changed in between.
+    The window names the game's state as each operation ends (and as a problem's setting
+    begins)."""
     before = window.title()
-    made = time.monotonic()
+    made = unchanged = time.monotonic()
     event(window, xserver)
-    while (title := window.title()) == before or setting_words in title:
-        assert time.monotonic() < made + 10, f"the title still reads {title!r}"
-    return made, time.monotonic()
+    deadline = Deadline(10)
+    while True:
+        asked = time.monotonic()
+        if (title := window.title()) != before and setting_words not in title:
+            return made, unchanged, time.monotonic()
+        assert not deadline.passed, f"the title still reads {title!r}"
+        unchanged = asked
 
 
 @pytest.mark.parametrize("before, event", EVENTS)
@@ -82,10 +90,12 @@ def test_the_event_is_heard_once_it_has_happened(start_program, sound_server, re
                                                  before, event):
     window = start_program(**sound_server.environment)
     before(window, xserver)
-    made, told = happen(window, xserver, event, setting_words)
+    made, unchanged, told = happen(window, xserver, event, setting_words)
     heard = recording.expect_sound(made)
-    print(f"the sound began {heard.start - told:+.3f} s after the title told of it")
-    assert heard.start >= told - SLACK, f"the sound began {told - heard.start:.2f} s before the title told of it"
+    print(f"the sound began {heard.start - told:+.3f} s after the title was seen to tell of it, "
+          f"{heard.start - unchanged:+.3f} s after it was last seen not to")
+    assert heard.start >= unchanged - SLACK, \
+        f"the sound began {unchanged - heard.start:.2f} s before the title told of it"
     # One sound, and nothing after it.
     recording.expect_silence(heard.end + GAP, 1.0)
 
@@ -104,7 +114,7 @@ def test_nothing_is_heard_at_rest_or_after_a_turn(start_program, sound_server, r
 def test_nothing_is_heard_for_a_question(start_program, sound_server, recording, xserver, setting_words):
     window = start_program(**sound_server.environment)
     one_turn_from_solved(window, xserver)
-    made, _ = happen(window, xserver, key("6"), setting_words)
+    made, _, _ = happen(window, xserver, key("6"), setting_words)
     heard = recording.expect_sound(made)
     asked = time.monotonic()
     window.key("ctrl+i", "ctrl+l", "ctrl+5", "ctrl+0")
@@ -125,12 +135,12 @@ def test_nothing_is_heard_while_the_sounds_are_off(start_accessible, sound_serve
     # Each event is announced once, and nothing is heard.
     events = [problem, paste("R'"), key("6"), paste("R U M")]
     for heard, event in enumerate(events, start=1):
-        made, told = happen(window, xserver, event, setting_words)
+        made, _, told = happen(window, xserver, event, setting_words)
         application.announcement_after(heard)
-        recording.expect_silence(made, told - made + 0.5)
+        recording.expect_silence(made, 0.5, after=told)
     # Switched on again for the rest of the run.
     switch_sounds(window, application, True, heard=len(events) + 1)
-    made, _ = happen(window, xserver, paste("R M"), setting_words)
+    made, _, _ = happen(window, xserver, paste("R M"), setting_words)
     recording.expect_sound(made)
 
 
