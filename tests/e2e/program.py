@@ -12,10 +12,12 @@ from waits import Deadline
 from x11 import Rect
 
 # How long a picture must stay the same to count as at rest: a turn draws a frame every
-# refresh, a sixtieth of a second, and queued operations follow one another without a pause.
-# Like every wait, longer for a slower build (waits.py).
+# refresh, a sixtieth of a second, and queued operations follow one another without a pause. It
+# is the same for every build: a problem's clock changes the corner every second, so no picture
+# stays the same for a second while it runs.
 REST = 0.25
-# A picture that rests this long on something other than what was expected will not change.
+# A picture that rests this long on something other than what was expected will not change; like
+# every wait, longer for a slower build (waits.py).
 WRONG_REST = 1.0
 # What the mixed input below leaves, from T.
 MIXED_INPUT_SCENE = "TRFLYFO"
@@ -264,30 +266,18 @@ class Window:
         return picture if bits == (8, 8, 8) else picture.with_channel_bits(bits)
 
     def wait_for_rest(self, timeout=25):
-        """The picture once it has stayed the same for a while: the animation is over."""
-        return self._watch_until_rest(timeout, interval=0.02)[0]
-
-    def watch_until_rest(self, timeout=25):
-        """Watches every picture until it rests: how many seconds from now it last changed, and
-        how many changes were seen on the way."""
-        _, seconds, changes = self._watch_until_rest(timeout, interval=0)
-        return seconds, changes
-
-    def _watch_until_rest(self, timeout, interval):
-        """Screenshots, the given seconds apart, until the picture has stayed the same for REST:
-        the last, the seconds from the start to its last change, and the changes seen."""
-        start, deadline, rest = time.monotonic(), Deadline(timeout), waits.seconds(REST)
-        shot, since, changes = self.shot(), start, 0
-        while time.monotonic() - since < rest:
+        """The picture once it has stayed the same for REST: the animation is over."""
+        deadline = Deadline(timeout)
+        shot, since = self.shot(), time.monotonic()
+        while time.monotonic() - since < REST:
             if deadline.passed:
                 self.keep({"last": shot})
                 raise AssertionError(f"the picture never came to rest in {deadline.seconds:g} s; {self.kept()}")
-            if interval:
-                self.pause(interval)
+            self.pause(0.02)
             latest = self.shot()
             if latest != shot:
-                shot, since, changes = latest, time.monotonic(), changes + 1
-        return shot, since - start, changes
+                shot, since = latest, time.monotonic()
+        return shot
 
     def expect_scene(self, turns, timeout=20, corner=False, letters=None):
         """The picture comes to rest showing the cube after these turns from solved; with corner,
@@ -295,10 +285,10 @@ class Window:
         ("ja" or "en"), the faces' letters on it."""
         expected = self.expected(turns, letters)
         shot, since = self.shot(), time.monotonic()
-        deadline, rest, wrong_rest = Deadline(timeout), waits.seconds(REST), waits.seconds(WRONG_REST)
+        deadline, wrong_rest = Deadline(timeout), waits.seconds(WRONG_REST)
         while True:
             rested = time.monotonic() - since
-            if self.shows(shot, expected, corner) and rested >= rest:
+            if self.shows(shot, expected, corner) and rested >= REST:
                 return
             if (not self.shows(shot, expected, corner) and rested >= wrong_rest) or deadline.passed:
                 where = save_comparison(self.failures(), expected, shot)

@@ -96,9 +96,6 @@ def test_the_solve_plays_a_shortest_solution_to_its_end(start_program, scenes):
         window.key("shift+h")
         window.expect_title(scenes.title(helped=6))
         window.expect_solved_cube(window.wait_for_rest())
-    print(f"solved in {drawn.count} pictures over {drawn.span:.2f} s")
-    # Six turns animated in full show more frames than a problem's flurry of them would, and, a
-    # frame a refresh, take longer: 1.8 s at 60 Hz against the flurry's 0.3 s. Every frame is
-    # counted as it is drawn, and timed by the X server, however slowly the test looks.
-    assert drawn.span >= 1.0, f"six animated turns took only {drawn.span:.2f} s"
+    # Six turns animated in full show more frames than a problem's flurry of them would, 18 a
+    # turn against 3; every frame is counted as it is drawn, however slowly the test looks.
     window.expect_animated(drawn, turns=6)

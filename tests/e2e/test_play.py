@@ -13,7 +13,6 @@ def test_a_problem_is_set_as_a_flurry_of_turns(start_program, scenes, button, le
         window.click(button)
         window.expect_title(scenes.title(stage="playing", level=level, count=0))
         problem = window.wait_for_rest()
-    print(f"{button}: {drawn.count} pictures drawn over {drawn.span:.2f} s")
     assert drawn.count >= 10, f"only {drawn.count} pictures were drawn while the problem was set"
     window.expect_consistent_cube(problem)
 

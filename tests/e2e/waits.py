@@ -1,10 +1,10 @@
 """How long the tests wait for the program, whichever build they test.
 
 Every wait is for the event itself (a picture, a title, an announcement, a sound, an exit) and
-ends as soon as it has come; its bound, like every stillness that tells a picture at rest and
-every stretch in which nothing may happen, is written as the ordinary build keeps it on a busy
-machine. A build known to be slower gets every one of them that many times longer: one rule,
-here, for every wait."""
+ends as soon as it has come; its bound, like every stretch in which nothing may happen, is
+written as the ordinary build keeps it on a busy machine. A build known to be slower gets every
+one of them that many times longer: one rule, here, for every wait. What the program itself
+times (a second of its clock, a replay's pause, a turn's refreshes) no build makes longer."""
 import time
 
 # The sanitizers' build needs three to four times the ordinary build's processor time to set a

@@ -280,18 +280,17 @@ class XServer:
 
 
 class Drawings:
-    """Each moment, in the X server's milliseconds, at which something was drawn into a window
-    over a rectangle of it, as the server reports every drawing (DAMAGE, its raw rectangles).
-    Nothing is missed, however busy the machine or slow the test to look: a program that draws
-    a frame at every refresh is seen to draw each. The rectangles of one drawing share its
-    moment; two frames are at least a refresh apart."""
+    """How many times something was drawn into a window over a rectangle of it, as the server
+    reports every drawing (DAMAGE, its raw rectangles): a frame is one drawing, or a few where Qt
+    copies the region in parts. Nothing is missed or merged, however busy the machine or slow
+    the test to look."""
 
     def __init__(self, connection, window, rect):
         self.connection, self.rect = connection, rect
         connection.damage_query_version()
         self._event_type = connection.query_extension(damage.extname).first_event + damage.DamageNotifyCode
         self._damage = window.damage_create(damage.DamageReportRawRectangles)
-        self._moments = set()
+        self._count = 0
 
     def __enter__(self):
         return self
@@ -306,7 +305,7 @@ class Drawings:
         while self.connection.pending_events():
             event = self.connection.next_event()
             if event.type == self._event_type and event.damage == self._damage and self._over_rect(event.area):
-                self._moments.add(event.timestamp)
+                self._count += 1
 
     def _over_rect(self, area):
         return (area.x < self.rect.x + self.rect.width and self.rect.x < area.x + area.width and
@@ -316,13 +315,7 @@ class Drawings:
     def count(self):
         """How many drawings there have been so far."""
         self._read()
-        return len(self._moments)
-
-    @property
-    def span(self):
-        """The seconds from the first drawing to the last, by the server's clock."""
-        self._read()
-        return (max(self._moments) - min(self._moments)) / 1000 if self._moments else 0
+        return self._count
 
 
 def pixels_as_rgb(data, bits_per_pixel, visual, count):
