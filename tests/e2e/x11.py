@@ -290,6 +290,9 @@ class Drawings:
         connection.damage_query_version()
         self._event_type = connection.query_extension(damage.extname).first_event + damage.DamageNotifyCode
         self._damage = window.damage_create(damage.DamageReportRawRectangles)
+        # Counted from now on, whatever comes next, a screen reader's press through another bus
+        # among others.
+        connection.sync()
         self._count = 0
 
     def __enter__(self):
