@@ -7,9 +7,10 @@ one of them that many times longer: one rule, here, for every wait. What the pro
 times (a second of its clock, a replay's pause, a turn's refreshes) no build makes longer."""
 import time
 
-# The sanitizers' build needs three to four times the ordinary build's processor time to set a
-# problem (bench/problems.sh), which it takes as long as the ordinary one where it gets that time,
-# and up to that many times longer on a busy machine, where it does not. Six leaves room.
+# The sanitizers' build needs three to five times the ordinary build's processor time to set a
+# problem (bench/problems.sh). Where it gets that time it takes as long as the ordinary one; on
+# a busy machine, where it does not, up to four times as long (a medium problem in up to 7.1 s
+# against 1.8 s, on one core shared with five busy loops). Six leaves room.
 SANITIZED = 6
 
 _slowness = 1
