@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, stage by stage, saying how long each took:
-#   1. the whole program in build/, and its tests with the machine to themselves, as some of them
-#      hold the program to a time;
-#   2. side by side, as none of them is timed: the whole program again, end-to-end tests included,
-#      built with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/, where any
-#      report fails its test; the notation parser fuzzed for a minute in build-fuzz/; and the
-#      Debian package built twice in a chroot and checked (tests/package.sh);
-#   3. the package installed and tested as autopkgtest does, alone again, as its end-to-end cases
-#      are timed.
+#   1. the whole program in build/, and its tests, first, so that a fault they find is told before
+#      the long stages begin;
+#   2. side by side: the whole program again, end-to-end tests included, built with
+#      AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/, where any report fails
+#      its test; the notation parser fuzzed for a minute in build-fuzz/; and the Debian package
+#      built twice in a chroot and checked (tests/package.sh);
+#   3. the package stage 2 made, installed and tested as autopkgtest does.
+# No test holds the program to a time, so any stage may share the machine with others.
 # What the side-by-side stages print is kept in build-logs/ and shown once they have all ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -8,8 +8,7 @@
 # centre's catalog lists it with its icon; an install for another prefix gives the same files;
 # piuparts installs, removes and purges it in a clean Debian 12 chroot as the distribution's strict
 # runs do. With --installed, the package built so passes its autopkgtest tests, installed on this
-# machine; they are run apart, as their end-to-end cases time the program and want the machine to
-# themselves, while the rest may share it.
+# machine.
 # Usage: package.sh [--installed] BUILD_DIR, as root: the chroots and autopkgtest's install need it.
 set -euo pipefail
 

@@ -7,6 +7,8 @@ import os
 import subprocess
 import time
 
+import waits
+from waits import Deadline
 
 # The text of an announcement made just before the program ended.
 GONE = "(the program has ended)"
@@ -134,8 +136,8 @@ class ScreenReader:
             time.sleep(0.005)
 
     def application(self, pid, timeout=10):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        deadline = Deadline(timeout)
+        while not deadline.passed:
             for application in self.pyatspi.Registry.getDesktop(0):
                 if application is not None and application.get_process_id() == pid and application.childCount > 0:
                     return Application(self, application, pid)
@@ -152,7 +154,7 @@ class Application:
         # for when the program has ended.
         self.sender = self.picture.app.bus_name
         self.picture_address = (self.sender, self.picture.path)
-        self.reader.listen(0.1)
+        self.reader.listen(waits.seconds(0.1))
         self.described_before = len(self.reader.descriptions)
 
     def find(self, what, predicate):
@@ -195,10 +197,10 @@ class Application:
         """The items of the menu that pops up next: each accessible, its key as the menu shows
         it, and whether it is sensitive."""
         pyatspi = self.reader.pyatspi
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         menus = len(self.reader.menus)
         while len(self.reader.menus) == menus:
-            if time.monotonic() > deadline:
+            if deadline.passed:
                 raise AssertionError("no menu popped up")
             self.reader.listen(0.05)
         items = [child for child in self.reader.menus[-1] if child.getRole() == pyatspi.ROLE_MENU_ITEM]
@@ -207,9 +209,9 @@ class Application:
 
     def window_named(self, name, timeout=10):
         """A top-level window of the program, other than the main one, by its name."""
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while not (found := [child for child in self.accessible if child is not None and child.name == name]):
-            if time.monotonic() > deadline:
+            if deadline.passed:
                 raise AssertionError(f"the program shows no window named {name!r} to a screen reader")
             self.reader.listen(0.05)
         return found[0]
@@ -218,22 +220,26 @@ class Application:
         """What the program has announced, oldest first, as the screen reader hears it or as
         the listener given does; once at least that many have been heard, as a slow machine
         speaks late."""
-        deadline = time.monotonic() + timeout
-        while len(announced := self._heard(listener)) < at_least:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"{len(announced)} announcements heard, not {at_least}: {announced}")
-        return announced
-
-    def _heard(self, listener):
-        self.reader.listen(0.1)
-        return (listener or self.reader.notifications).of(self.sender)
+        return self._once_heard("announcements", lambda: (listener or self.reader.notifications).of(self.sender),
+                                at_least, timeout)
 
     def announcement_after(self, heard, timeout=10):
         """The first announcement after the given number heard, once it has been heard."""
         return self.announced(at_least=heard + 1, timeout=timeout)[heard]
 
-    def described(self):
-        """The picture's descriptions since the program was found, oldest first."""
+    def described(self, at_least=0, timeout=10):
+        """The picture's descriptions since the program was found, oldest first; once at least
+        that many have been heard."""
+        return self._once_heard("descriptions", lambda: [
+            text for sender, path, text in self.reader.descriptions[self.described_before:]
+            if (sender, path) == self.picture_address], at_least, timeout)
+
+    def _once_heard(self, what, heard, at_least, timeout):
+        """What heard() gives, listening meanwhile, once it holds at least that many."""
+        deadline = Deadline(timeout)
         self.reader.listen(0.1)
-        return [text for sender, path, text in self.reader.descriptions[self.described_before:]
-                if (sender, path) == self.picture_address]
+        while len(got := heard()) < at_least:
+            if deadline.passed:
+                raise AssertionError(f"{len(got)} {what} heard in {deadline.seconds:g} s, not {at_least}: {got}")
+            self.reader.listen(0.1)
+        return got

@@ -18,6 +18,7 @@ from pathlib import Path
 
 import pytest
 
+import waits
 from accessibility import AccessibilityBus, ScreenReader
 from program import Program, Scenes, Window, layout_from_json, sanitizer_settings
 from sound import SoundServer
@@ -29,9 +30,9 @@ REPOSITORY = Path(__file__).resolve().parents[2]
 STARTING_ENVIRONMENT = dict(os.environ)
 INSTALLED_PROGRAM = "/usr/games/TesmarP"
 DESKTOP_ENTRY = "org.tesmar.TesmarP.desktop"
-# How long a window just shown may wait for its first paint: a sanitized program drawing four
+# How long a window just shown may wait for its first paint: the sanitizers' build drawing four
 # times the pixels at a ratio of 2 on a loaded machine has been seen to take over a second.
-FIRST_PAINT_PATIENCE = 15
+FIRST_PAINT_PATIENCE = 5
 
 
 def pytest_addoption(parser):
@@ -43,10 +44,12 @@ def pytest_addoption(parser):
     group.addoption("--installed", action="store_true",
                     help=f"test the installed {INSTALLED_PROGRAM} and its desktop entry")
     group.addoption("--sanitized", action="store_true",
-                    help="the program is built with the sanitizers: slower, so durations are not held to their bounds")
+                    help="the program is built with the sanitizers: slower, so every wait is longer")
 
 
 def pytest_configure(config):
+    if config.getoption("--sanitized"):
+        waits.for_the_sanitizers()
     config.addinivalue_line("markers", "screen(width=1280, height=1024, depth=24, reset=False): the X server's "
                                        "screen, and whether it resets when its last client leaves")
     config.addinivalue_line("markers", "output(scale=1): the device pixels to a logical one of sway's output")

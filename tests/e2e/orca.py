@@ -14,6 +14,8 @@ import time
 import tty
 from pathlib import Path
 
+from waits import Deadline
+
 # "12:00:00.000000 - SPEECH OUTPUT: 'words'{voice}", with " voice=NAME" before the voice when
 # it is not the default one.
 SPEECH_OUTPUT = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$")
@@ -88,7 +90,7 @@ class SpeechLog:
         """Waits until the expected lines have been said after the mark, in their order, with
         anything else between them; returns the mark after the last of them. A line is expected
         as it is, or as a pattern that it matches whole."""
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         with self._changed:
             while True:
                 found = 0
@@ -97,9 +99,9 @@ class SpeechLog:
                         found += 1
                         if found == len(expected):
                             return position + 1
-                left = deadline - time.monotonic()
+                left = deadline.left
                 if left <= 0:
-                    raise AssertionError(f"not heard within {timeout} s: {expected[found]!r}\n"
+                    raise AssertionError(f"not heard within {deadline.seconds:g} s: {expected[found]!r}\n"
                                          f"heard: {self._lines[since:]}")
                 self._changed.wait(left)
 
@@ -150,9 +152,9 @@ class Orca:
              "--communication-method", "unix_socket", "--socket-path", "default"],
             env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._processes.append(speech_dispatcher)
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while not socket.exists():
-            if speech_dispatcher.poll() is not None or time.monotonic() > deadline:
+            if speech_dispatcher.poll() is not None or deadline.passed:
                 raise RuntimeError("speech-dispatcher did not start")
             time.sleep(0.1)
         with (self.folder / "orca.out").open("w") as output:

@@ -6,13 +6,18 @@ import subprocess
 import time
 from dataclasses import dataclass
 
+import waits
 from pictures import Picture, save_comparison
+from waits import Deadline
 from x11 import Rect
 
 # How long a picture must stay the same to count as at rest: a turn draws a frame every
-# refresh, a sixtieth of a second, and queued operations follow one another without a pause.
+# refresh, a sixtieth of a second, and queued operations follow one another without a pause. It
+# is the same for every build: a problem's clock changes the corner every second, so no picture
+# stays the same for a second while it runs.
 REST = 0.25
-# A picture that rests this long on something other than what was expected will not change.
+# A picture that rests this long on something other than what was expected will not change; like
+# every wait, longer for a slower build (waits.py).
 WRONG_REST = 1.0
 # What the mixed input below leaves, from T.
 MIXED_INPUT_SCENE = "TRFLYFO"
@@ -166,10 +171,10 @@ class Program:
 
     def wait_for_exit(self, after, timeout=10, pause=time.sleep):
         """The exit status, once the program has ended after what the argument names."""
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while self.running:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"the program is still running {timeout} s after {after}")
+            if deadline.passed:
+                raise AssertionError(f"the program is still running {deadline.seconds:g} s after {after}")
             pause(0.02)
         return self.process.returncode
 
@@ -209,13 +214,13 @@ class Window:
         self.ratio = ratio
         # How the test waits between screenshots; a screen reader goes on listening meanwhile.
         self.pause = time.sleep
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while not (windows := xserver.windows_of(program.pid)):
             if not program.running:
                 raise AssertionError(f"the program ended with status {program.process.returncode} before its "
                                      f"window showed: {program.messages()}")
-            if time.monotonic() > deadline:
-                raise AssertionError("no window appeared")
+            if deadline.passed:
+                raise AssertionError(f"no window appeared in {deadline.seconds:g} s")
             time.sleep(0.02)
         self.window = windows[0]
         self.geometry = xserver.geometry(self.window)
@@ -272,30 +277,18 @@ class Window:
         return picture if bits == (8, 8, 8) else picture.with_channel_bits(bits)
 
     def wait_for_rest(self, timeout=25):
-        """The picture once it has stayed the same for a while: the animation is over."""
-        return self._watch_until_rest(timeout, interval=0.02)[0]
-
-    def watch_until_rest(self, timeout=25):
-        """Watches every picture until it rests: how many seconds from now it last changed, and
-        how many changes were seen on the way."""
-        _, seconds, changes = self._watch_until_rest(timeout, interval=0)
-        return seconds, changes
-
-    def _watch_until_rest(self, timeout, interval):
-        """Screenshots, the given seconds apart, until the picture has stayed the same for REST:
-        the last, the seconds from the start to its last change, and the changes seen."""
-        start = time.monotonic()
-        shot, since, changes = self.shot(), start, 0
+        """The picture once it has stayed the same for REST: the animation is over."""
+        deadline = Deadline(timeout)
+        shot, since = self.shot(), time.monotonic()
         while time.monotonic() - since < REST:
-            if time.monotonic() - start > timeout:
+            if deadline.passed:
                 self.keep({"last": shot})
-                raise AssertionError(f"the picture never came to rest in {timeout} s; {self.kept()}")
-            if interval:
-                self.pause(interval)
+                raise AssertionError(f"the picture never came to rest in {deadline.seconds:g} s; {self.kept()}")
+            self.pause(0.02)
             latest = self.shot()
             if latest != shot:
-                shot, since, changes = latest, time.monotonic(), changes + 1
-        return shot, since - start, changes
+                shot, since = latest, time.monotonic()
+        return shot
 
     def expect_scene(self, turns, timeout=20, corner=False, letters=None):
         """The picture comes to rest showing the cube after these turns from solved; with corner,
@@ -303,12 +296,12 @@ class Window:
         ("ja" or "en"), the faces' letters on it."""
         expected = self.expected(turns, letters)
         shot, since = self.shot(), time.monotonic()
-        deadline = since + timeout
+        deadline, wrong_rest = Deadline(timeout), waits.seconds(WRONG_REST)
         while True:
             rested = time.monotonic() - since
             if self.shows(shot, expected, corner) and rested >= REST:
                 return
-            if (not self.shows(shot, expected, corner) and rested >= WRONG_REST) or time.monotonic() > deadline:
+            if (not self.shows(shot, expected, corner) and rested >= wrong_rest) or deadline.passed:
                 where = save_comparison(self.failures(), expected, shot)
                 raise AssertionError(f"after {turns!r} the window rests in a picture that differs from the engine's "
                                      f"in {shot.differing_pixels(expected)} pixels, {'with' if corner else 'without'} "
@@ -355,15 +348,16 @@ class Window:
                                  f"{shot.differing_pixels(expected)} pixels, {'with' if corner else 'without'} the "
                                  f"game's state in its corner; pictures in {where}")
 
-    def await_scene(self, turns, timeout=20, corner=False, patience=WRONG_REST):
+    def await_scene(self, turns, timeout=20, corner=False, patience=WRONG_REST, held=0):
         """Seconds until the picture first shows the cube after these turns from solved, with
         corner as expect_scene has it; it may rest on others meanwhile for up to patience seconds
-        at a time."""
+        at a time, and `held` seconds more that the program holds a picture on purpose, which no
+        build makes longer."""
         expected = self.expected(turns)
-        start = time.monotonic()
+        start, deadline, patience = time.monotonic(), Deadline(timeout), held + waits.seconds(patience)
         shot, since = self.shot(), start
         while not self.shows(shot, expected, corner):
-            if time.monotonic() - since >= patience or time.monotonic() - start > timeout:
+            if time.monotonic() - since >= patience or deadline.passed:
                 where = save_comparison(self.failures(), expected, shot)
                 raise AssertionError(f"the cube never showed {turns!r} but rests in a picture that differs from it in "
                                      f"{shot.differing_pixels(expected)} pixels; pictures in {where}")
@@ -376,25 +370,23 @@ class Window:
         """Shift+H on the problem at rest, until the program's solve has begun to show."""
         problem = self.shot()
         self.key("shift+h")
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while self.shot() == problem:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"the solve showed no frame in {timeout} s")
+            if deadline.passed:
+                raise AssertionError(f"the solve showed no frame in {deadline.seconds:g} s")
             self.pause(0.01)
 
-    def shoot_series(self, count=8):
-        """Screenshots taken while an animation should be running."""
-        series = []
-        for _ in range(count):
-            series.append(self.shot())
-            self.pause(0.03)
-        return series
+    def drawings(self):
+        """The frames and pictures drawn over the picture from now on, each counted as the X
+        server saw it drawn, until the end of the block: `with window.drawings() as drawn:`."""
+        return self.xserver.drawings(self.window, self.layout["ImageTesmar"].in_device_pixels(self.ratio))
 
-    def expect_frame_between(self, series, before, after):
-        """Some screenshot of the series shows neither rest: the turn was animated."""
-        if not any(shot != before and shot != after for shot in series):
-            self.keep({"before": before, "after": after, **{f"series-{i}": shot for i, shot in enumerate(series)}})
-            raise AssertionError(f"no frame between the two rests was seen; {self.kept()}")
+    @staticmethod
+    def expect_animated(drawn, turns=1):
+        """The picture was drawn at least ten times a turn while it turned: each turn was animated,
+        not only put in its place."""
+        assert drawn.count >= 10 * turns, \
+            f"the picture was drawn {drawn.count} times during {turns} turn{'s' if turns > 1 else ''}"
 
     def make_mixed_input(self):
         """Three keys and three clicks, one after another; from T, they leave MIXED_INPUT_SCENE
@@ -416,10 +408,11 @@ class Window:
                 return name in title
             return title.fullmatch(name) if isinstance(title, re.Pattern) else name == title
 
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while not shows(shown := self.title()):
-            if time.monotonic() > deadline:
-                raise AssertionError(f"the task bar shows {shown!r}, not {getattr(title, 'pattern', title)!r}")
+            if deadline.passed:
+                raise AssertionError(f"the task bar shows {shown!r}, not {getattr(title, 'pattern', title)!r}, "
+                                     f"{deadline.seconds:g} s on")
             self.pause(0.02)
         return shown
 

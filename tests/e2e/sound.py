@@ -10,6 +10,9 @@ import threading
 import time
 from dataclasses import dataclass
 
+import waits
+from waits import Deadline
+
 RATE = 44100
 # Windows of 10 ms. The sink is exactly silent between sounds; a desktop's event sound reaches a
 # root mean square in the thousands (of 32,767) within its first windows.
@@ -47,10 +50,10 @@ class SoundServer:
                  "-L", f"module-null-sink sink_name={SINK}",
                  "-L", f"module-native-protocol-unix auth-anonymous=1 socket={self.socket}"],
                 env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while subprocess.run(["pactl", "info"], env={**os.environ, **self.environment}, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL).returncode != 0:
-            if self.process.poll() is not None or time.monotonic() > deadline:
+            if self.process.poll() is not None or deadline.passed:
                 self.stop()
                 raise AssertionError(f"PulseAudio did not start: {self.log.read_text(errors='replace')}")
             time.sleep(0.05)
@@ -99,10 +102,10 @@ class Streams:
     def events(self, since, timeout=5, after=1.0):
         """The event ids of the sounds first seen after `since`, in order, once the first has been
         seen and `after` seconds more have passed."""
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while not self._since(since):
-            if time.monotonic() > deadline:
-                raise AssertionError(f"the sound server was given no sound to play in the {timeout} s after it")
+            if deadline.passed:
+                raise AssertionError(f"the sound server was given no sound to play in the {deadline.seconds:g} s after it")
             time.sleep(0.01)
         time.sleep(after)
         return [event for _, event in self._since(since)]
@@ -134,9 +137,9 @@ class Recording:
         self._lock = threading.Lock()
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while self.covered() is None:
-            if time.monotonic() > deadline:
+            if deadline.passed:
                 raise AssertionError("parec recorded nothing")
             time.sleep(0.01)
 
@@ -178,25 +181,27 @@ class Recording:
         return bursts
 
     def wait_until(self, moment, timeout=10):
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while (self.covered() or 0) < moment:
-            if time.monotonic() > deadline:
+            if deadline.passed:
                 raise AssertionError(f"the recording stopped {moment - (self.covered() or 0):.2f} s short")
             time.sleep(0.02)
 
     def expect_sound(self, since, timeout=5):
         """The first sound heard after `since`, once it has ended."""
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while not (heard := self.bursts(since)) or heard[0].end > (self.covered() or 0) - GAP:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"no sound was heard in the {timeout} s after it")
+            if deadline.passed:
+                raise AssertionError(f"no sound was heard in the {deadline.seconds:g} s after it")
             time.sleep(0.02)
         return heard[0]
 
-    def expect_silence(self, since, seconds=1.5):
-        """Nothing heard from `since` until that many seconds later."""
-        self.wait_until(since + seconds)
-        heard = self.bursts(since, since + seconds)
+    def expect_silence(self, since, seconds=1.5, after=None):
+        """Nothing heard from `since` until that many seconds later, or that long after the
+        moment `after`, as long as the ordinary build takes to make a sound (waits.py)."""
+        until = (since if after is None else after) + waits.seconds(seconds)
+        self.wait_until(until)
+        heard = self.bursts(since, until)
         assert not heard, f"heard {len(heard)} sounds, the first {heard[0].start - since:.2f} s after it"
 
     def stop(self):

@@ -2,6 +2,7 @@
 its names, the picture's description and its announcements, and presses of its buttons."""
 import pytest
 
+import waits
 from accessibility import GONE
 from program import MIXED_INPUT_SCENE
 
@@ -13,11 +14,10 @@ def test_a_press_during_a_turn_is_carried_out_after_it_once(start_accessible, sc
     application.press("6 右面 R")
     window.expect_scene("TR")
     # At rest it is carried out at once, and animated.
-    application.press("6 右面 R")
-    screen_reader.listen(0.1)
-    series = window.shoot_series()
-    window.expect_scene("TRR")
-    window.expect_frame_between(series, window.expected("TR"), window.expected("TRR"))
+    with window.drawings() as drawn:
+        application.press("6 右面 R")
+        window.expect_scene("TRR")
+    window.expect_animated(drawn)
 
 
 def test_input_made_during_a_turn_runs_in_order_while_a_screen_reader_listens(start_accessible):
@@ -38,15 +38,17 @@ def test_the_picture_is_described_and_announced_after_each_operation(start_acces
     assert (picture.getRoleName(), picture.name) == ("image", "キューブ"), \
         f"the picture is a {picture.getRoleName()} named {picture.name!r}"
     assert picture.description == scenes.describe(""), f"the solved cube is described as: {picture.description}"
-    # Described after the operation, not during its animation.
+    # Described after the operation, not during its animation, which lasts its frames' refreshes
+    # however fast the build.
     window.key("6")
     screen_reader.listen(0.05)
     assert application.described() == [], f"described during the turn: {application.described()}"
-    screen_reader.listen(1)
-    assert application.described() == [scenes.describe("R")], f"after R: {application.described()}"
+    assert application.described(at_least=1) == [scenes.describe("R")], f"after R: {application.described()}"
     assert picture.description == scenes.describe("R"), f"after R the cube is described as: {picture.description}"
     application.press("0 原形")
-    screen_reader.listen(0.5)
+    application.described(at_least=2)
+    # Once, and nothing more.
+    screen_reader.listen(waits.seconds(0.5))
     assert application.described()[1:] == [scenes.describe("")], f"after the reset: {application.described()}"
     assert picture.description == scenes.describe(""), f"after the reset the cube is described as: {picture.description}"
 
@@ -73,7 +75,7 @@ def test_requests_from_outside_during_a_turn_run_in_the_order_they_came(
         press()
     if close:
         # Once the presses have become clicks, which Qt makes a moment later.
-        screen_reader.listen(0.15)
+        screen_reader.listen(waits.seconds(0.15))
         xserver.ask_window_manager_to_close(window.window)
     if close or "X 終了" in presses:
         assert window.program.wait_for_exit(f"presses of {presses} and a close", pause=screen_reader.listen) == 0
@@ -92,7 +94,7 @@ def test_requests_from_outside_during_a_turn_run_in_the_order_they_came(
 # it, after the next operation may have been announced. Three turns typed at once are
 # announced about a turn's time apart, less than this listener is late.
 def test_a_late_listener_hears_each_announcement_in_its_own_words(start_accessible, screen_reader, scenes):
-    lateness = 0.4
+    lateness = waits.seconds(0.4)
     carried_out = ["T", "TR", "TRF"]
     expected = [scenes.announce(turns) for turns in carried_out]
     with screen_reader.late_listener(lateness) as late:

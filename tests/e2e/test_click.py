@@ -6,8 +6,10 @@ import time
 import pytest
 
 import test_wayland as wayland
+import waits
 from pictures import save_comparison
 from program import FACE_TURNS, FACELET_POINTS
+from waits import Deadline
 
 # How long a mark may take to show after the press that makes it.
 MARK_TIMEOUT = 5
@@ -25,9 +27,9 @@ def await_mark(window, expected, leaving_out=None):
     def seen(picture):
         return picture.without(leaving_out) if leaving_out else picture
 
-    deadline = time.monotonic() + MARK_TIMEOUT
+    deadline = Deadline(MARK_TIMEOUT)
     while not (changed := seen(shot := window.shot()).changes(seen(expected))):
-        if time.monotonic() > deadline:
+        if deadline.passed:
             window.keep({"unmarked": shot})
             raise AssertionError(f"no mark showed; {window.kept()}")
         window.pause(0.05)
@@ -86,7 +88,7 @@ def test_a_press_marks_its_face_until_the_pointer_leaves_and_nothing_is_marked_a
     expected = window.expected("")
     # The pointer resting over a face, no button held, changes nothing.
     xserver.move_pointer(*window.on_picture(*point(points, 0, "inner")))
-    time.sleep(0.5)
+    time.sleep(waits.seconds(0.5))
     assert window.shot() == expected, "the pointer over a face changed the picture"
 
     # From the left face's leftmost pixel to the background beside it and back, within a click.
@@ -120,9 +122,9 @@ def test_quick_clicks_on_a_face_each_turn_it(start_program, xserver, scenes, cli
 
 def wait_for_windows(window, xserver, count):
     """Until the program shows this many windows: its own, and its menu while open."""
-    deadline = time.monotonic() + MARK_TIMEOUT
+    deadline = Deadline(MARK_TIMEOUT)
     while len(xserver.windows_of(window.program.pid)) != count:
-        assert time.monotonic() < deadline, f"the program never showed {count} windows"
+        assert not deadline.passed, f"the program never showed {count} windows"
         time.sleep(0.05)
 
 
@@ -223,12 +225,12 @@ def test_on_wayland_at_scale_2_the_hints_mark_lies_along_its_face(setup, sway, l
     program, _, window_rect = wayland.start(setup, sway)
     area = wayland.picture_area(layout, window_rect)
     wayland.expect_scene(sway, area, scenes, "", 10, failures, ratio=2)
-    keys = sway.run("wtype", "-s", "1000", "6", "-s", "3000", "8", "-s", "3000", "h")
+    keys = wayland.typed(sway, 1, "6", 3, "8", 3, "h")
     try:
         wayland.expect_scene(sway, area, scenes, "RT", 10, failures, ratio=2)
         corner = layout["StatusCorner"].moved(-layout["ImageTesmar"].x, -layout["ImageTesmar"].y).in_device_pixels(2)
         points = scenes.face_points(2)
-        deadline = time.monotonic() + 10
+        deadline = Deadline(10)
         while True:
             shot = sway.grab(*area)
             expected = scenes.picture("RT", 2).crop(shot.width, shot.height)
@@ -237,7 +239,7 @@ def test_on_wayland_at_scale_2_the_hints_mark_lies_along_its_face(setup, sway, l
                       if all(point(points, face, kind) in changed for kind in ("top", "bottom", "left", "right"))]
             if changed and len(marked) == 1:
                 break
-            if time.monotonic() > deadline:
+            if deadline.passed:
                 where = save_comparison(failures(), expected, shot)
                 raise AssertionError(f"no face's edge is marked after H; pictures in {where}")
             time.sleep(0.2)

@@ -4,6 +4,8 @@ import time
 
 import pytest
 
+import waits
+from waits import Deadline
 from program import LONG_SOLVE_PROBLEM, LONG_SOLVE_SCRAMBLE, scene_letters
 
 # How far each drag goes, in as many small steps as a hand makes: a window manager that takes
@@ -32,9 +34,9 @@ def face_grip(layout, scenes):
 
 
 def wait_until_moved(window, position, timeout=10):
-    deadline = time.monotonic() + timeout
+    deadline = Deadline(timeout)
     while window.position() == position:
-        if time.monotonic() > deadline:
+        if deadline.passed:
             raise AssertionError(f"the window stayed at {position} through the start of a drag")
         time.sleep(0.01)
 
@@ -42,7 +44,7 @@ def wait_until_moved(window, position, timeout=10):
 def resting_position(window):
     """Where the window stands once it has stopped moving."""
     position, since = window.position(), time.monotonic()
-    while time.monotonic() - since < 0.2:
+    while time.monotonic() - since < waits.seconds(0.2):
         time.sleep(0.05)
         if (latest := window.position()) != position:
             position, since = latest, time.monotonic()
@@ -91,7 +93,7 @@ def test_dragging_the_window_moves_it_and_a_click_does_not(start_program, xserve
     start = window.position()
     for x, y in grips(layout):
         xserver.click(start[0] + x, start[1] + y)
-    time.sleep(0.3)
+    time.sleep(waits.seconds(0.3))
     assert window.position() == start, f"a click moved the window from {start} to {window.position()} ({manager})"
     window.expect_scene("")
 
@@ -106,7 +108,7 @@ def test_dragging_the_window_moves_it_and_a_click_does_not(start_program, xserve
     centre = window.control("ButtonXp").centre
     xserver.move_pointer(centre[0] + 30, centre[1] + 200)
     xserver.release_button()
-    time.sleep(0.3)
+    time.sleep(waits.seconds(0.3))
     assert window.position() == before, f"a drag from a button moved the window ({manager})"
     window.expect_scene("")
     window.key("x")

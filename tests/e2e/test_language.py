@@ -10,6 +10,7 @@ import unicodedata
 import pytest
 
 import form_words
+import waits
 
 SPOKEN = [
     pytest.param({"LANGUAGE": "en"}, "en", id="LANGUAGE=en"),
@@ -92,7 +93,7 @@ def test_a_screen_reader_hears_the_desktops_language(start_accessible, screen_re
     announced = application.announcement_after(0)
     assert announced == scenes.announce("R", language=language) and in_language(announced, language), \
         f"under {locale}, after R: {announced}"
-    screen_reader.listen(1)
+    screen_reader.listen(waits.seconds(1))
     assert application.announced() == [announced], f"under {locale}, after R: {application.announced()}"
     assert application.described() == [scenes.describe("R", language=language)], \
         f"under {locale}, after R the cube is described as {application.described()}"

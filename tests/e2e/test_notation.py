@@ -5,6 +5,8 @@ import time
 
 import pytest
 
+from waits import Deadline
+
 SCRAMBLE = "R U2 F' x"
 # The same in the scene dumper's letters, each a clockwise quarter turn: U is our top, T.
 SCRAMBLED = "RTTFFFX"
@@ -12,9 +14,9 @@ SCRAMBLED = "RTTFFFX"
 
 def expect_clipboard(xserver, changed_from, timeout=5):
     """The clipboard's text once the program has put something else there."""
-    deadline = time.monotonic() + timeout
+    deadline = Deadline(timeout)
     while (text := xserver.clipboard()) == changed_from:
-        assert time.monotonic() < deadline, f"the clipboard still holds {changed_from!r}"
+        assert not deadline.passed, f"the clipboard still holds {changed_from!r}"
         time.sleep(0.05)
     return text
 
@@ -85,19 +87,15 @@ def test_an_empty_or_overlong_text_is_refused(start_program, xserver, scenes, te
     window.expect_scene("", corner=True)
 
 
-def test_the_solve_plays_a_shortest_solution_to_its_end(setup, start_program, scenes):
+def test_the_solve_plays_a_shortest_solution_to_its_end(start_program, scenes):
     # A right turn and a top turn are six clockwise face turns from solved.
     window = start_program()
     window.key("6", "8")
     window.expect_scene("RT")
-    window.key("shift+h")
-    seconds, changes = window.watch_until_rest()
-    window.expect_solved_cube(window.wait_for_rest())
-    window.expect_title(scenes.title(helped=6))
-    print(f"solved in {seconds:.2f} s, {changes} pictures seen")
-    # Six turns animated in full take more frames than a problem's flurry shows, and, a frame
-    # a refresh, longer: 1.8 s at 60 Hz against the flurry's 0.3 s. The sanitizers slow the
-    # screenshots as well as the program, so that many frames go unseen; the length holds.
-    assert seconds >= 1.0, f"six animated turns took only {seconds:.2f} s"
-    if not setup.sanitized:
-        assert changes >= 6 * 10, f"only {changes} pictures were seen during six animated turns"
+    with window.drawings() as drawn:
+        window.key("shift+h")
+        window.expect_title(scenes.title(helped=6))
+        window.expect_solved_cube(window.wait_for_rest())
+    # Six turns animated in full show more frames than a problem's flurry of them would, 18 a
+    # turn against 3; every frame is counted as it is drawn, however slowly the test looks.
+    window.expect_animated(drawn, turns=6)

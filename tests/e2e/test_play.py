@@ -1,21 +1,20 @@
-"""Playing beyond the buttons: problems set quickly, turns taken back and made again."""
+"""Playing beyond the buttons: problems set as a flurry of turns, turns taken back and made again."""
 import pytest
 
 
-# Each problem lasts about one and a half seconds on the screen, shown as a flurry of turns,
-# never a frozen window; before, they took 5 to 15 s at 60 Hz. The bound leaves room for a
-# busy machine, but not for the sanitizers, which slow the program several times over: there
-# the flurry is checked, not its length.
-@pytest.mark.parametrize("button", ["ButtonRandom1", "ButtonRandom2", "ButtonRandom"])
-def test_a_problem_is_set_in_about_a_second_and_a_half(setup, start_program, button):
+# Each problem is shown as a flurry of turns, never a frozen window, until the title says it is
+# set; how long that takes is bench/problems.sh's to measure. Every frame is counted as it is
+# drawn, however slowly the test looks.
+@pytest.mark.parametrize("button, level", [("ButtonRandom1", "easy"), ("ButtonRandom2", "medium"),
+                                           ("ButtonRandom", "hard")])
+def test_a_problem_is_set_as_a_flurry_of_turns(start_program, scenes, button, level):
     window = start_program()
-    window.click(button)
-    seconds, changes = window.watch_until_rest()
-    print(f"{button}: at rest {seconds:.2f} s after the click, {changes} pictures seen on the way")
-    if not setup.sanitized:
-        assert seconds <= 3.5, f"the problem took {seconds:.2f} s to set"
-    assert changes >= 10, f"only {changes} pictures were seen while the problem was set"
-    window.expect_consistent_cube(window.wait_for_rest())
+    with window.drawings() as drawn:
+        window.click(button)
+        window.expect_title(scenes.title(stage="playing", level=level, count=0))
+        problem = window.wait_for_rest()
+    assert drawn.count >= 10, f"only {drawn.count} pictures were drawn while the problem was set"
+    window.expect_consistent_cube(problem)
 
 
 # Back at the solved cube, the corner says so until the next operation; with nothing to take

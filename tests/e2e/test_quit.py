@@ -1,7 +1,5 @@
 """Quitting: by key, by the exit button, through the window manager, and a window destroyed
 from outside."""
-import time
-
 import pytest
 
 
@@ -30,11 +28,11 @@ def test_nothing_starts_after_a_close_and_the_program_ends(window_manager, start
 
 
 @pytest.mark.parametrize("during", ["rest", "a scramble"])
-def test_a_window_destroyed_from_outside_ends_the_program_in_one_line(start_program, xserver, during):
+def test_a_window_destroyed_from_outside_ends_the_program_in_one_line(start_program, xserver, scenes, during):
     # Instead of living on with nothing on the screen.
     window = start_program(at_rest=False)
     if during == "a scramble":
         window.click("ButtonRandom")
-        time.sleep(0.5)
+        window.expect_title(scenes.title(stage="setting", level="hard"))
     xserver.destroy(window.window)
     window.program.expect_one_line_and_exit(f"its window was destroyed at {during}", 1, ["destroyed"])

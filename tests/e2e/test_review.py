@@ -10,6 +10,7 @@ import time
 import pytest
 
 from form_words import english
+from waits import Deadline
 
 SCRAMBLE = "R U2 F' x"
 # The same in the scene dumper's letters, each a clockwise quarter turn: U is our top, T.
@@ -76,9 +77,9 @@ def descendants(node):
 def focus_review(window, xserver, timeout=5):
     """Gives the review's window the keyboard focus, once it is on the screen beside the main one;
     gives that window."""
-    deadline = time.monotonic() + timeout
+    deadline = Deadline(timeout)
     while not (others := [shown for shown in xserver.windows_of(window.program.pid) if shown != window.window]):
-        assert time.monotonic() < deadline, "the review's window is not on the screen"
+        assert not deadline.passed, "the review's window is not on the screen"
         time.sleep(0.02)
     xserver.focus(others[0])
     return others[0]
@@ -123,9 +124,9 @@ def expect_times(rows):
 
 def expect_description(application, words, timeout=5):
     """The picture comes to be described in these words."""
-    deadline = time.monotonic() + timeout
+    deadline = Deadline(timeout)
     while (described := application.picture.description) != words:
-        assert time.monotonic() < deadline, f"the picture is described as: {described}"
+        assert not deadline.passed, f"the picture is described as: {described}"
         application.reader.listen(0.05)
 
 
@@ -155,9 +156,9 @@ def test_the_review_is_read_as_a_table_and_steps_through_the_cube(reviewed, xser
     [copy] = [node for node in descendants(review)
               if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == copy_name]
     copy.queryAction().doAction(0)
-    deadline = time.monotonic() + 5
+    deadline = Deadline(5)
     while xserver.clipboard() != expected.solution:
-        assert time.monotonic() < deadline, f"the clipboard holds {xserver.clipboard()!r}, not the solution"
+        assert not deadline.passed, f"the clipboard holds {xserver.clipboard()!r}, not the solution"
         application.reader.listen(0.05)
 
     headers, rows = read_table(application)
@@ -221,9 +222,10 @@ def test_an_operation_puts_the_cube_back_and_the_review_follows_it(reviewed, xse
     window.expect_scene(SCRAMBLED + "XY", corner=True)
     assert window.shot().area(window.status_corner) == corner, "the corner does not tell the game again"
     expect_description(application, scenes.describe(SCRAMBLED + "XY"))
-    application.reader.listen(0.2)
-    rows = read_table(application)[1]
-    assert without_times(rows) == scenes.review(SCRAMBLED, "XY").rows
+    expected, deadline = scenes.review(SCRAMBLED, "XY").rows, Deadline(5)
+    while without_times(rows := read_table(application)[1]) != expected:
+        assert not deadline.passed, f"the review's rows are {without_times(rows)}, not {expected}"
+        application.reader.listen(0.05)
     # Turned before the clock started, the whole cube has no time.
     assert [row[TIME_COLUMN] for row in rows] == ["", "", ""]
 
@@ -239,7 +241,7 @@ def test_space_replays_the_steps_on_the_main_picture(reviewed, xserver, scenes):
     window.key("space")
     # The problem is held a second before it turns, and no pause between two turns is longer.
     for step in range(len(KEPT) + 1):
-        window.await_scene(SCRAMBLED + KEPT[:step], corner=True, patience=LONGEST_PAUSE + 1)
+        window.await_scene(SCRAMBLED + KEPT[:step], corner=True, held=LONGEST_PAUSE)
     window.expect_scene(SCRAMBLED + KEPT, corner=True)
     expect_description(application, scenes.review(SCRAMBLED, KEPT).steps[-1])
     window.key("Home")
@@ -255,9 +257,9 @@ def test_space_replays_the_steps_on_the_main_picture(reviewed, xserver, scenes):
 
 def comes_to_show_pressed(button, pressed, pyatspi, timeout=5):
     """Whether the checkable button comes to show itself pressed, or released, as asked."""
-    deadline = time.monotonic() + timeout
+    deadline = Deadline(timeout)
     while button.getState().contains(pyatspi.STATE_CHECKED) != pressed:
-        if time.monotonic() > deadline:
+        if deadline.passed:
             return False
         time.sleep(0.02)
     return True
@@ -284,9 +286,9 @@ def test_the_reviews_buttons_pressed_through_their_actions_do_what_a_click_does(
 
     expected = scenes.review(SCRAMBLED, KEPT)
     buttons[COPY_REVIEW].queryAction().doAction(0)
-    deadline = time.monotonic() + 5
+    deadline = Deadline(5)
     while not (copied := xserver.clipboard().split("\n"))[0] == expected.scramble:
-        assert time.monotonic() < deadline, f"the clipboard holds {copied!r}, not the solve"
+        assert not deadline.passed, f"the clipboard holds {copied!r}, not the solve"
         application.reader.listen(0.05)
     assert [line.split(" // ")[0] for line in copied[1:]] == [row[1] for row in expected.rows[1:]], copied
 
@@ -330,8 +332,10 @@ def test_space_pauses_a_replay_after_the_turn_it_is_showing(reviewed, xserver):
     window.key("space")
     # The player's turn, then the program's first setting off after it.
     first = window.expected(SCRAMBLED + turns[:1])
-    window.await_scene(SCRAMBLED + turns[:1], corner=True, patience=LONGEST_PAUSE + 1)
+    window.await_scene(SCRAMBLED + turns[:1], corner=True, held=LONGEST_PAUSE)
+    deadline = Deadline(LONGEST_PAUSE + 1)
     while window.shows(window.shot(), first, True):
+        assert not deadline.passed, "the replay stays on the player's turn"
         time.sleep(0.01)
     window.key("space")
     shot = window.wait_for_rest()
@@ -349,11 +353,11 @@ def test_space_pauses_a_replay_after_the_turn_it_is_showing(reviewed, xserver):
 def test_the_review_and_its_frame_fit_on_the_screen(opened, xserver, screen):
     _, review = opened
     width, height = screen
-    deadline = time.monotonic() + 5
+    deadline = Deadline(5)
     while True:
         frame, inner = xserver.frame(review), xserver.geometry(review)
         fits = frame.x >= 0 and frame.y >= 0 and frame.x + frame.width <= width and frame.y + frame.height <= height
-        if fits or time.monotonic() > deadline:
+        if fits or deadline.passed:
             break
         time.sleep(0.05)
     assert fits, f"on a {width}x{height} screen the review's frame is {frame}"

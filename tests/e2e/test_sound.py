@@ -9,10 +9,12 @@ import pytest
 
 from program import LONG_SOLVE_PROBLEM, LONG_SOLVE_SCRAMBLE, scene_letters
 from sound import GAP
+from waits import Deadline
 
 # A sound tells of what has happened, once the window has told it in its title: it may begin at
-# the earliest this long before the title was seen to change. A sound played as its operation
-# starts would come a turn (some 0.3 s) or a scramble (some 1.5 s) early.
+# the earliest this long before the title was last seen unchanged, which it changed after, however
+# late the test saw the change. A sound played as its operation starts would come a turn (some
+# 0.3 s) or a scramble (some 1.5 s) early.
 SLACK = 0.05
 # The menu's item, and what a screen reader hears as it is switched.
 SOUNDS = "効果音"
@@ -79,14 +81,20 @@ def setting_words(scenes):
 
 
 def happen(window, xserver, event, setting_words):
-    """When the event was made, and when the window's title was first seen to tell its end: the
-    window names the game's state as each operation ends (and as a problem's setting begins)."""
+    """When the event was made, the moment the window's title was last asked for and found not yet
+    telling its end, and the moment it was first seen to tell it: the title changed in between.
+    The window names the game's state as each operation ends (and as a problem's setting
+    begins)."""
     before = window.title()
-    made = time.monotonic()
+    made = unchanged = time.monotonic()
     event(window, xserver)
-    while (title := window.title()) == before or setting_words in title:
-        assert time.monotonic() < made + 10, f"the title still reads {title!r}"
-    return made, time.monotonic()
+    deadline = Deadline(10)
+    while True:
+        asked = time.monotonic()
+        if (title := window.title()) != before and setting_words not in title:
+            return made, unchanged, time.monotonic()
+        assert not deadline.passed, f"the title still reads {title!r}"
+        unchanged = asked
 
 
 @pytest.mark.parametrize("before, event", EVENTS)
@@ -94,10 +102,12 @@ def test_the_event_is_heard_once_it_has_happened(start_program, sound_server, re
                                                  before, event):
     window = start_program(**sound_server.environment)
     before(window, xserver)
-    made, told = happen(window, xserver, event, setting_words)
+    made, unchanged, told = happen(window, xserver, event, setting_words)
     heard = recording.expect_sound(made)
-    print(f"the sound began {heard.start - told:+.3f} s after the title told of it")
-    assert heard.start >= told - SLACK, f"the sound began {told - heard.start:.2f} s before the title told of it"
+    print(f"the sound began {heard.start - told:+.3f} s after the title was seen to tell of it, "
+          f"{heard.start - unchanged:+.3f} s after it was last seen not to")
+    assert heard.start >= unchanged - SLACK, \
+        f"the sound began {unchanged - heard.start:.2f} s before the title told of it"
     # One sound, and nothing after it.
     recording.expect_silence(heard.end + GAP, 1.0)
 
@@ -110,7 +120,7 @@ def test_each_event_plays_its_own_sound(start_program, sound_server, streams, xs
                                         sound):
     window = start_program(**sound_server.environment)
     before(window, xserver)
-    made, _ = happen(window, xserver, event, setting_words)
+    made, _, _ = happen(window, xserver, event, setting_words)
     assert streams.events(made) == [sound]
 
 
@@ -128,7 +138,7 @@ def test_nothing_is_heard_at_rest_or_after_a_turn(start_program, sound_server, r
 def test_nothing_is_heard_for_a_question(start_program, sound_server, recording, xserver, setting_words):
     window = start_program(**sound_server.environment)
     one_turn_from_solved(window, xserver)
-    made, _ = happen(window, xserver, key("6"), setting_words)
+    made, _, _ = happen(window, xserver, key("6"), setting_words)
     heard = recording.expect_sound(made)
     asked = time.monotonic()
     window.key("ctrl+i", "ctrl+l", "ctrl+5", "ctrl+0")
@@ -149,12 +159,12 @@ def test_nothing_is_heard_while_the_sounds_are_off(start_accessible, sound_serve
     # Each event is announced once, and nothing is heard.
     events = [problem, paste("R'"), key("6"), paste("R U M")]
     for heard, event in enumerate(events, start=1):
-        made, told = happen(window, xserver, event, setting_words)
+        made, _, told = happen(window, xserver, event, setting_words)
         application.announcement_after(heard)
-        recording.expect_silence(made, told - made + 0.5)
+        recording.expect_silence(made, 0.5, after=told)
     # Switched on again for the rest of the run.
     switch_sounds(window, application, True, heard=len(events) + 1)
-    made, _ = happen(window, xserver, paste("R M"), setting_words)
+    made, _, _ = happen(window, xserver, paste("R M"), setting_words)
     recording.expect_sound(made)
 
 
@@ -163,7 +173,7 @@ def test_nothing_is_heard_while_the_sounds_are_off(start_accessible, sound_serve
 def test_the_sounds_switched_off_during_a_solve_leave_it_silent(start_accessible, sound_server, recording, xserver,
                                                                  scenes, setting_words):
     window, application = start_accessible(**sound_server.environment)
-    made, _ = happen(window, xserver, paste(LONG_SOLVE_SCRAMBLE), setting_words)
+    made, _, _ = happen(window, xserver, paste(LONG_SOLVE_SCRAMBLE), setting_words)
     problem_set = recording.expect_sound(made)
     window.expect_scene(LONG_SOLVE_PROBLEM, corner=True)
     solution = scene_letters(scenes.review(LONG_SOLVE_PROBLEM, "").solution)
@@ -171,9 +181,11 @@ def test_the_sounds_switched_off_during_a_solve_leave_it_silent(start_accessible
     window.solve()
     window.key("shift+F10")
     item = [item for item, _, _ in application.menu_items() if item.name == SOUNDS][0]
-    series = window.shoot_series()
-    assert any(shot != next_shot for shot, next_shot in zip(series, series[1:])), \
-        "the cube stood still while the menu was up"
+    with window.drawings() as drawn:
+        deadline = Deadline(2)
+        while drawn.count < 3 and not deadline.passed:
+            window.pause(0.01)
+    assert drawn.count >= 3, "the cube stood still while the menu was up"
     item.queryAction().doAction(0)
     assert application.announcement_after(1) == SWITCHED[False]
     window.expect_scene(LONG_SOLVE_PROBLEM + solution, corner=True)

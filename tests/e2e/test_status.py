@@ -1,6 +1,6 @@
 """The game's state as a sighted player meets it: written in the picture's empty corner and in
 the title during a problem, nowhere outside one; and a stray reset or problem taken back."""
-import time
+from waits import Deadline
 
 
 def test_the_corner_tells_a_problem_step_by_step_and_nothing_else_changes(start_program, scenes):
@@ -22,8 +22,9 @@ def test_the_corner_tells_a_problem_step_by_step_and_nothing_else_changes(start_
     window.key("space")
     window.expect_cube_as_the_engine_draws_it(window.wait_for_rest(), corner=True)
     window.expect_title(scenes.title_at_any_time(stage="playing", level="easy", count=1))
-    # The clock shows each new second.
-    window.expect_title(scenes.title(stage="playing", level="easy", count=1, time=2000), timeout=4)
+    # The clock goes on to show new seconds, however late the test looks.
+    window.expect_title([scenes.title(stage="playing", level="easy", count=1, time=seconds * 1000)
+                         for seconds in range(2, 60)])
     window.expect_cube_as_the_engine_draws_it(window.wait_for_rest(), corner=True)
     # After 原形 not a pixel of the corner is left.
     window.key("0")
@@ -39,22 +40,21 @@ def test_the_title_tells_of_a_problem_from_the_moment_it_starts_being_set(start_
     window.wait_for_rest()
     before = window.title()
     window.click("ButtonRandom2")
-    # Once the picture starts to move, the title tells of the problem being set, then of it set.
+    # Once the picture starts to move, the title tells of the problem being set, then of it set,
+    # and stays so once the picture rests.
     first = window.shot()
-    deadline = time.monotonic() + 10
+    deadline = Deadline(10)
     while window.shot() == first:
-        assert time.monotonic() < deadline, "the problem never started"
-    titles = []
-    shot, since = window.shot(), time.monotonic()
-    while time.monotonic() - since < 0.5:
-        titles.append(window.title())
-        latest = window.shot()
-        if latest != shot:
-            shot, since = latest, time.monotonic()
+        assert not deadline.passed, "the problem never started"
     setting, set_ = scenes.title(stage="setting", level="medium"), scenes.title(stage="playing", level="medium")
+    titles = [window.title()]
+    deadline = Deadline(10)
+    while titles[-1] != set_ and not deadline.passed:
+        titles.append(window.title())
     assert before not in titles, f"the title still said {before!r} while the problem was set"
     assert setting in titles and set(titles) <= {setting, set_}, f"the title went through {sorted(set(titles))}"
-    assert titles[-1] == set_
+    window.wait_for_rest()
+    assert window.title() == set_, f"at rest the title says {window.title()!r}"
 
 
 def test_a_stray_reset_or_problem_is_taken_back_and_made_again(start_program, scenes):

@@ -20,19 +20,15 @@ def test_keys_and_clicks_turn_the_cube(start_program):
 
 def test_input_made_during_a_turn_waits_for_it_and_runs_in_order(start_program):
     window = start_program()
-    # A turn alone, as the measure of how long a turn takes on this display.
     window.key("8")
-    alone = window.await_scene("T")
+    window.await_scene("T")
     # Keys and clicks made while a turn is animating wait for it; then each is carried out, one
     # after another and without delay, in the order made. In any other order, or with one turn
-    # run inside another, these turns leave another cube.
+    # run inside another, these turns leave another cube; a queue that waited for something else
+    # to happen would leave the picture at rest between two of them, longer than it may rest on
+    # another cube on the way.
     window.make_mixed_input()
-    queued = window.await_scene(MIXED_INPUT_SCENE)
-    print(f"six queued operations carried out {queued:.2f} s after the last was made; one turn alone takes "
-          f"{alone:.2f} s")
-    # Six turns take six times as long as one; a queue that waited for something else to
-    # happen would take far longer.
-    assert queued <= 6 * alone * 2 + 2, f"the queue took {queued:.2f} s to run, one turn {alone:.2f} s"
+    window.await_scene(MIXED_INPUT_SCENE)
     # Two quick clicks give two whole turns.
     window.click("ButtonXp")
     window.click("ButtonXp")
@@ -62,27 +58,24 @@ def test_keys_pressed_during_the_programs_solve_are_played_after_it(start_progra
 
 def test_a_turn_is_animated_even_after_the_cube_has_rested(start_program):
     window = start_program()
-    window.key("6")
-    series = window.shoot_series()
-    window.expect_scene("R")
-    window.expect_frame_between(series, window.expected(""), window.expected("R"))
-    time.sleep(1)
-    window.key("8")
-    series = window.shoot_series()
-    window.expect_scene("RT")
-    window.expect_frame_between(series, window.expected("R"), window.expected("RT"))
+    for key, turns in [("6", "R"), ("8", "RT")]:
+        time.sleep(1)
+        with window.drawings() as drawn:
+            window.key(key)
+            window.expect_scene(turns)
+        window.expect_animated(drawn)
 
 
-def test_two_starts_set_two_different_hard_problems(start_program, second_xserver):
+def test_two_starts_set_two_different_hard_problems(start_program, second_xserver, scenes):
     # The generator is seeded afresh at every start. The two programs run side by side, each
     # on a screen of its own.
     windows = [start_program(), start_program(on=second_xserver)]
     for window in windows:
         window.click("ButtonRandom")
-    time.sleep(1)
     problems = []
     for window in windows:
-        problem = window.wait_for_rest(timeout=50)
+        window.expect_title(scenes.title(stage="playing", level="hard", count=0), timeout=10)
+        problem = window.wait_for_rest()
         window.expect_consistent_cube(problem)
         problems.append(problem)
         window.key("x")

@@ -6,7 +6,9 @@ import time
 
 import pytest
 
+import waits
 from pictures import save_comparison
+from waits import Deadline
 from wayland import join_options, split_options
 
 
@@ -17,10 +19,10 @@ def expect_scene(sway, area, scenes, turns, timeout, failures, ratio=1, corner=N
     def left_out(picture):
         return picture.without(corner) if corner else picture
 
-    deadline = time.monotonic() + timeout
+    deadline = Deadline(timeout)
     while left_out(shot := sway.grab(*area)) != left_out(
             expected := scenes.picture(turns, ratio).crop(shot.width, shot.height)):
-        if time.monotonic() > deadline:
+        if deadline.passed:
             where = save_comparison(failures(), expected, shot)
             raise AssertionError(f"after {turns!r} the window differs from the engine's picture in "
                                  f"{shot.differing_pixels(expected)} pixels; pictures in {where}")
@@ -32,11 +34,11 @@ def start(setup, sway, through=()):
     window: the process, the window's app id and where its contents lie on the output, in
     logical pixels."""
     program = sway.start(setup.program, "program.log", through)
-    deadline = time.monotonic() + 10
+    deadline = Deadline(10)
     while (window := sway.window_of(program.pid)) is None:
         if program.poll() is not None:
             pytest.fail(f"the program ended: {(sway.work / 'program.log').read_text()}")
-        assert time.monotonic() < deadline, "no window appeared"
+        assert not deadline.passed, "no window appeared"
         time.sleep(0.1)
     return program, *window
 
@@ -50,19 +52,28 @@ def picture_area(layout, window_rect):
     return x + picture.x, y + picture.y, picture.width, picture.height
 
 
+def typed(sway, *keys_and_pauses):
+    """Types the keys, each string a key and each number a pause of that many seconds before the
+    next, as long as the ordinary build needs them (waits.py); gives wtype's process. One virtual
+    keyboard for every key: a new one's first key may come before the program has its key map,
+    which the first pause leaves it time to take."""
+    arguments = []
+    for step in keys_and_pauses:
+        arguments += ["-s", str(round(waits.seconds(step) * 1000))] if isinstance(step, (int, float)) else [step]
+    return sway.run("wtype", *arguments)
+
+
 def play_and_quit(sway, program, area, scenes, failures, ratio=1, rest=2):
     """6, 8 and X typed, the given seconds apart: two turns seen at rest, then the exit."""
-    # One virtual keyboard for every key: a new one's first key may come before the program has
-    # its key map. The pauses leave each turn time to be seen at rest.
-    pause = str(rest * 1000)
-    keys = sway.run("wtype", "-s", "1000", "6", "-s", pause, "8", "-s", pause, "x")
+    # The pauses leave each turn time to be seen at rest.
+    keys = typed(sway, 1, "6", rest, "8", rest, "x")
     try:
         expect_scene(sway, area, scenes, "R", rest + 2, failures, ratio)
         expect_scene(sway, area, scenes, "RT", rest + 2, failures, ratio)
         try:
-            status = program.wait(10)
+            status = program.wait(waits.seconds(10))
         except subprocess.TimeoutExpired:
-            pytest.fail("the program is still running 10 s after X")
+            pytest.fail(f"the program is still running {waits.seconds(10):g} s after X")
         assert status == 0, f"exit status {status} after X: {(sway.work / 'program.log').read_text()}"
     finally:
         keys.kill()
@@ -97,17 +108,16 @@ def test_the_clipboard_takes_a_scramble_and_gives_the_turns_made(setup, sway, la
     program, _, window_rect = start(setup, sway)
     area = picture_area(layout, window_rect)
     expect_scene(sway, area, scenes, "", 10, failures)
-    subprocess.run([*sway.client, "wl-copy", "R U2 F' x"], check=True, timeout=10)
-    keys = sway.run("wtype", "-s", "1000", "-M", "ctrl", "v", "-m", "ctrl", "-s", "3000", "6", "-s", "2000",
-                    "-M", "ctrl", "c", "-m", "ctrl")
+    subprocess.run([*sway.client, "wl-copy", "R U2 F' x"], check=True, timeout=waits.seconds(10))
+    keys = typed(sway, 1, "-M", "ctrl", "v", "-m", "ctrl", 3, "6", 2, "-M", "ctrl", "c", "-m", "ctrl")
     corner = layout["StatusCorner"].moved(-layout["ImageTesmar"].x, -layout["ImageTesmar"].y)
     try:
         expect_scene(sway, area, scenes, "RTTFFFX", 6, failures, corner=corner)
         expect_scene(sway, area, scenes, "RTTFFFXR", 6, failures, corner=corner)
-        deadline = time.monotonic() + 6
+        deadline = Deadline(6)
         while (copied := subprocess.run([*sway.client, "wl-paste", "--no-newline"], stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True, timeout=10).stdout) != "R":
-            assert time.monotonic() < deadline, f"the clipboard holds {copied!r}, not the turn made"
+                                        stderr=subprocess.DEVNULL, text=True, timeout=waits.seconds(10)).stdout) != "R":
+            assert not deadline.passed, f"the clipboard holds {copied!r}, not the turn made"
             time.sleep(0.2)
     finally:
         keys.kill()

@@ -3,6 +3,8 @@ import time
 
 import pytest
 
+from waits import Deadline
+
 
 def test_opens_centred_at_the_size_of_the_form(start_program, xserver, layout):
     window = start_program()
@@ -77,9 +79,9 @@ def test_the_mouse_resting_on_a_button_pops_up_its_hint(start_program, xserver):
     window.point_at("ButtonXp", below_top=10)
     time.sleep(0.2)
     window.point_at("ButtonXp")
-    deadline = time.monotonic() + 3
+    deadline = Deadline(3)
     while not (others := [other for other in xserver.windows_of(window.program.pid) if other != window.window]):
-        assert time.monotonic() < deadline, "no hint popped up"
+        assert not deadline.passed, "no hint popped up"
         time.sleep(0.1)
     hint = xserver.geometry(others[0])
     assert hint.width < 400 and hint.height < 60, f"the pop-up is {hint.width}x{hint.height}, not a hint"

@@ -12,6 +12,7 @@ import time
 from pathlib import Path
 
 from pictures import Picture
+from waits import Deadline
 
 
 def split_options(options):
@@ -52,9 +53,9 @@ class Sway:
             self.process = subprocess.Popen(
                 [*self.session, "WLR_BACKENDS=headless", "WLR_RENDERER=pixman", "WLR_LIBINPUT_NO_DEVICES=1",
                  "sway", "-c", str(config)], stdout=log, stderr=subprocess.STDOUT)
-        deadline = time.monotonic() + 10
+        deadline = Deadline(10)
         while not (sockets := self._sockets()):
-            if self.process.poll() is not None or time.monotonic() > deadline:
+            if self.process.poll() is not None or deadline.passed:
                 self.stop()
                 raise RuntimeError(f"sway did not start: {self.log.read_text()}")
             time.sleep(0.1)

@@ -1,6 +1,6 @@
 """A private X server for one test, and what a test does on it: find a program's windows,
-take screenshots, type and click as a person would (through XTEST), and ask a window manager
-to close a window."""
+take screenshots, count what is drawn into a window (through DAMAGE), type and click as a person
+would (through XTEST), and ask a window manager to close a window."""
 import array
 import math
 import os
@@ -13,9 +13,11 @@ import Xlib.error
 import Xlib.protocol.event
 import Xlib.X as X
 import Xlib.XK as XK
-from Xlib.ext import xtest
+from Xlib.ext import damage, xtest
 
+import waits
 from pictures import Picture, widen
+from waits import Deadline
 
 # Modifiers as xdotool names them, and the key each is typed with.
 MODIFIER_KEYS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}
@@ -108,16 +110,17 @@ class XServer:
         owner.stdin.close()
         self._clipboard_owners.append(owner)
         # Until xclip has taken the selection, the old owner still answers.
-        deadline = time.monotonic() + 5
+        deadline = Deadline(5)
         while self.clipboard() != text:
-            if time.monotonic() > deadline:
+            if deadline.passed:
                 raise AssertionError("xclip did not take the clipboard")
             time.sleep(0.05)
 
     def clipboard(self):
-        """The clipboard's text as another program reads it; None when nobody offers one."""
+        """The clipboard's text as another program reads it, from the program that offers it; None
+        when nobody offers one."""
         reading = subprocess.run(["xclip", "-out", "-selection", "clipboard"], env={"DISPLAY": self.name},
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=10)
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=waits.seconds(10))
         return reading.stdout.decode() if reading.returncode == 0 else None
 
     # Windows.
@@ -166,9 +169,9 @@ class XServer:
 
     def focus(self, window, timeout=10):
         window.set_input_focus(X.RevertToParent, X.CurrentTime)
-        deadline = time.monotonic() + timeout
+        deadline = Deadline(timeout)
         while self.connection.get_input_focus().focus != window:
-            if time.monotonic() > deadline:
+            if deadline.passed:
                 raise AssertionError("the window never got the keyboard focus")
             time.sleep(0.01)
 
@@ -213,6 +216,11 @@ class XServer:
             self._last_grab = ((rect, data), Picture(rect.width, rect.height,
                                                      pixels_as_rgb(data, bits, visual, rect.width * rect.height)))
         return self._last_grab[1]
+
+    def drawings(self, window, rect):
+        """What is drawn into the window over the rectangle, of the window's own pixels, from now
+        on, until the end of the block."""
+        return Drawings(self.connection, window, rect)
 
     # Input, as xdotool names keys: "6", "alt+5", "KP_Add", "KP_5", "shift+Tab", "space".
 
@@ -271,6 +279,48 @@ class XServer:
         self.release_button(button)
 
 
+class Drawings:
+    """How many times something was drawn into a window over a rectangle of it, as the server
+    reports every drawing (DAMAGE, its raw rectangles): a frame is one drawing, or a few where Qt
+    copies the region in parts. Nothing is missed or merged, however busy the machine or slow
+    the test to look."""
+
+    def __init__(self, connection, window, rect):
+        self.connection, self.rect = connection, rect
+        connection.damage_query_version()
+        self._event_type = connection.query_extension(damage.extname).first_event + damage.DamageNotifyCode
+        self._damage = window.damage_create(damage.DamageReportRawRectangles)
+        # Counted from now on, whatever comes next, a screen reader's press through another bus
+        # among others.
+        connection.sync()
+        self._count = 0
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self._read()
+        self.connection.damage_destroy(self._damage)
+        self.connection.sync()
+
+    def _read(self):
+        self.connection.sync()
+        while self.connection.pending_events():
+            event = self.connection.next_event()
+            if event.type == self._event_type and event.damage == self._damage and self._over_rect(event.area):
+                self._count += 1
+
+    def _over_rect(self, area):
+        return (area.x < self.rect.x + self.rect.width and self.rect.x < area.x + area.width and
+                area.y < self.rect.y + self.rect.height and self.rect.y < area.y + area.height)
+
+    @property
+    def count(self):
+        """How many drawings there have been so far."""
+        self._read()
+        return self._count
+
+
 def pixels_as_rgb(data, bits_per_pixel, visual, count):
     """A ZPixmap's pixels, as the server sends them in its own byte order (little-endian
     here), as 8-bit RGB."""
@@ -301,9 +351,9 @@ class WindowManager:
     def __init__(self, xserver):
         self.process = subprocess.Popen(["openbox", "--sm-disable"], env={**os.environ, "DISPLAY": xserver.name},
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 5
+        deadline = Deadline(5)
         while xserver.root.get_full_property(xserver.atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType) is None:
-            if time.monotonic() > deadline or self.process.poll() is not None:
+            if deadline.passed or self.process.poll() is not None:
                 self.stop()
                 raise RuntimeError("openbox did not start")
             time.sleep(0.05)
