@@ -119,7 +119,12 @@ def test_the_event_is_heard_once_it_has_happened(start_program, sound_server, re
 def test_each_event_plays_its_own_sound(start_program, sound_server, streams, xserver, setting_words, before, event,
                                         sound):
     window = start_program(**sound_server.environment)
+    started = time.monotonic()
     before(window, xserver)
+    # The problem set first is heard first, however late the server is seen to play it, so that
+    # its sound is not taken for the event's.
+    if before is one_turn_from_solved:
+        assert streams.events(started) == [EVENT_SOUNDS["a-problem-set"]]
     made, _, _ = happen(window, xserver, event, setting_words)
     assert streams.events(made) == [sound]
 
