@@ -186,17 +186,17 @@ TEST(GameWords, EnglishTellsTheSame)
         std::vector<std::string> expected;
     } rows[] = {
         {"playing after a hint", U8(TellOf({.score = Medium, .timing = Running, .hint = EightLeft}).status),
-         {"Medium problem", "12 turns 8 to go 0:42", "Hint: Up U"}},
+         {"Medium", "12 turns 8 to go 0:42", "Hint: Up U"}},
         {"solved", U8(TellOf({.score = solving, .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
-         {"Medium problem", "Solved in 1 turn (shortest 14) 1:02.17", "Best 1 turn 0:01.00"}},
+         {"Medium", "Solved in 1 turn (shortest 14) 1:02.17", "Best 1 turn 0:01.00"}},
         {"hint outside a problem", U8(TellOf({.hint = NoneLeft}).status), {"Solved"}},
     };
     for (const auto& row : rows) EXPECT_EQ(row.lines, row.expected) << row.what;
     EXPECT_EQ(U8(TellOf({.score = Medium, .timing = Running, .hint = EightLeft}).title),
-              "TesmarP — Medium problem, 12 turns 8 to go 0:42, Hint: Up U");
+              "TesmarP — Medium, 12 turns 8 to go 0:42, Hint: Up U");
     const Facelets turned = testing::SolvedTurned(Turn::R);
     EXPECT_EQ(U8(TellOf({.score = Medium}, {.change = Change::WholeCube}, turned).announcement),
-              "Medium problem. " + U8(DescribeCube(turned)));
+              "Medium. " + U8(DescribeCube(turned)));
 }
 
 // In Russian a count takes the form of its number: 1 ход, 2 хода, 5 ходов, 11 ходов, 21 ход; in
@@ -213,8 +213,8 @@ TEST(GameWords, RussianCountsTakeRussianPlurals)
         Score playing = Medium;
         playing.turns = row.turns;
         const Told told = TellOf({.score = playing, .timing = Running});
-        EXPECT_EQ(U8(told.status), (std::vector<std::string>{"Задача (средняя)", row.counted + ", 0:42"}));
-        EXPECT_EQ(U8(told.title), "TesmarP — Задача (средняя), " + row.counted + ", 0:42");
+        EXPECT_EQ(U8(told.status), (std::vector<std::string>{"Средняя", row.counted + ", 0:42"}));
+        EXPECT_EQ(U8(told.title), "TesmarP — Средняя, " + row.counted + ", 0:42");
         Score solving = SolvedIn(row.turns, false, false);
         solving.justSolved = true;
         EXPECT_EQ(U8(TellOf({.score = solving, .timing = Stopped}, {.change = Change::QuarterTurn, .turn = Turn::R}, turned)
@@ -226,7 +226,7 @@ TEST(GameWords, RussianCountsTakeRussianPlurals)
     }
     // A record is told where the result says solved, the best line under another word.
     EXPECT_EQ(U8(TellOf({.score = SolvedIn(2, false, true), .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
-              (std::vector<std::string>{"Задача (средняя)", "Рекорд: 2 хода (мин. 14) 1:02.17", "Лучшее: 1 ход, 0:01.00"}));
+              (std::vector<std::string>{"Средняя", "Рекорд: 2 хода (мин. 14) 1:02.17", "Лучшее: 1 ход, 0:01.00"}));
     EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::T}}).status),
               (std::vector<std::string>{"остался 1 ход", "Подсказка: Верхняя U"}));
     EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 5, .firstTurn = Turn::O}}).status),
@@ -238,9 +238,9 @@ TEST(GameWords, GermanTellsTheSame)
 {
     const Speaking german("de");
     EXPECT_EQ(U8(TellOf({.score = Medium, .timing = Running, .hint = EightLeft}).status),
-              (std::vector<std::string>{"Mittlere Aufgabe", "12 Züge, noch 8 Züge, 0:42", "Tipp: Oben U"}));
+              (std::vector<std::string>{"Mittel", "12 Züge, noch 8 Züge, 0:42", "Tipp: Oben U"}));
     EXPECT_EQ(U8(TellOf({.score = SolvedIn(1, true, false), .timing = Stopped, .best = {.turns = 1, .time = Second}}).status),
-              (std::vector<std::string>{"Mittlere Aufgabe", "Rekord: 1 Zug (optimal 14) 1:02.17", "Bestwert 1 Zug, 0:01.00"}));
+              (std::vector<std::string>{"Mittel", "Rekord: 1 Zug (optimal 14) 1:02.17", "Bestwert 1 Zug, 0:01.00"}));
     EXPECT_EQ(U8(TellOf({.hint = Hint{.turnsLeft = 1, .firstTurn = Turn::F}}, {.change = Change::Hinted}).announcement),
               "noch 1 Zug");
     EXPECT_EQ(U8(DescribeTurn(Turn::R, testing::SolvedTurned(Turn::R))),
@@ -454,8 +454,8 @@ TEST(GameWords, TheGameAndTheLastWordsAreToldWhenAskedFor)
         {"ja", game, solved, {}, "問題（中）、完成 16 手（最短 14 手） 1:02.17 最高、最高 16 手 1:02.17"},
         {"en", game, {}, {}, "No problem set"},
         {"en", game, {.hint = EightLeft}, {}, "No problem set, 8 to go, Hint: Up U"},
-        {"en", game, {.score = Medium, .timing = Running, .hint = EightLeft}, {}, "Medium problem, 12 turns 8 to go 0:42, Hint: Up U"},
-        {"en", game, solved, {}, "Medium problem, Record in 16 turns (shortest 14) 1:02.17, Best 16 turns 1:02.17"},
+        {"en", game, {.score = Medium, .timing = Running, .hint = EightLeft}, {}, "Medium, 12 turns 8 to go 0:42, Hint: Up U"},
+        {"en", game, solved, {}, "Medium, Record in 16 turns (shortest 14) 1:02.17, Best 16 turns 1:02.17"},
         {"de", game, {}, {}, "Keine Aufgabe gestellt"},
         {"ru", game, {}, {}, "Задача не задана"},
         {"zh_CN", game, {.score = Medium, .timing = Running, .hint = EightLeft}, {}, "中等题目，12 步 还剩 8 步 0:42，提示：上面 U"},

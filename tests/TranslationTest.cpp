@@ -1,7 +1,7 @@
 // The form in one language, with the catalogue the build made: TESMAR_LANGUAGE names it (ja, the
 // sources' own, or a catalogue's language such as de). Every text translated, every accelerator
-// kept, every text fitting where it stands at scale 1, the cube described in that language; and
-// how the language is chosen from the desktop's.
+// kept, each phrase alike wherever it stands, every text fitting where it stands at scale 1, the
+// cube described in that language; and how the language is chosen from the desktop's.
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
@@ -395,6 +395,37 @@ private slots:
             QCOMPARE(QKeySequence::mnemonic(inLanguage->text()), key);
             if (!key.isEmpty()) QCOMPARE(translated->AcceleratorButton(key[0].key(), Qt::NoModifier), inLanguage);
         }
+    }
+
+    // A phrase shown in several places reads alike in each: a level on its button, in its menu
+    // item and in the corner; a face beside its key on its button, in the questions' submenu and
+    // in the cube's description; the review in the menu and as its window's title.
+    void aPhraseReadsAlikeWhereverItStands()
+    {
+        const struct {
+            const char* button;
+            const char* item;
+            Level level;
+        } levels[] = {{"ButtonRandom1", "ActionRandom1", Level::Easy},
+                      {"ButtonRandom2", "ActionRandom2", Level::Medium},
+                      {"ButtonRandom", "ActionRandom", Level::Hard}};
+        for (const auto& level : levels) {
+            const QString corner = CornerOf({.score = {.stage = Stage::Playing, .level = level.level}}).value(0);
+            QCOMPARE(Find(translated.get(), QLatin1String(level.button))->text(), corner);
+            QCOMPARE(Find<QAction>(translated.get(), QLatin1String(level.item))->text(), corner);
+        }
+        const QString description = DescribeCube(SolvedState);
+        const QList<QAction*> faces = translated->findChild<QMenu*>(QStringLiteral("MenuQueries"))->actions().mid(0, 6);
+        for (const QAction* face : faces) {
+            const QString key = face->shortcut().toString().section(QLatin1Char('+'), 1);
+            const QPushButton* button = translated->AcceleratorButton(QKeySequence(key)[0].key(), Qt::NoModifier);
+            QVERIFY2(button != nullptr, qPrintable(face->text()));
+            QCOMPARE(button->text(), QLatin1Char('&') + key + QLatin1Char(' ') + face->text());
+            const QString name = face->text().section(QLatin1Char(' '), 0, -2);
+            QVERIFY2(description.contains(name), qPrintable(name + QStringLiteral(" is not in ") + description));
+        }
+        TReview review;
+        QCOMPARE(review.windowTitle(), Find<QAction>(translated.get(), QStringLiteral("ActionReview"))->text());
     }
 
     // Every caption and label fits its control in the form's own fonts at scale 1, nothing of it

@@ -2,12 +2,14 @@
 finished: a message unfinished, vanished or obsolete, or with an empty translation; a plural
 without every form of its language (as many as Qt's own rules give it, asked of lupdate); a
 placeholder (%1 … %9, %n) that the source has and a translation lacks, or one it adds; an
-accelerator (&X) lost; the facelets' letters other than T O or U D; a font fontconfig does not
-know, or one of whose faces lacks a character of the catalogue's words, which it would draw as a
-box or leave to another font; for Chinese, Japanese and Korean, whose characters Unicode shares
-and each language's fonts draw in its own forms, a font other than the sans-serif or serif one
-that fontconfig gives the language (Noto Sans CJK TC for zh-tw, not SC); a language whose name
-and summary the desktop entry or the metainfo lacks. Usage: catalogues.py LUPDATE CATALOGUE...
+accelerator (&X) lost; one source text translated twice in different words (in two contexts, or
+with two comments), so that one phrase would read two ways; the facelets' letters other than T O
+or U D; a font fontconfig does not know, or one of whose faces lacks a character of the
+catalogue's words, which it would draw as a box or leave to another font; for Chinese, Japanese
+and Korean, whose characters Unicode shares and each language's fonts draw in its own forms, a
+font other than the sans-serif or serif one that fontconfig gives the language (Noto Sans CJK TC
+for zh-tw, not SC); a language whose name and summary the desktop entry or the metainfo lacks.
+Usage: catalogues.py LUPDATE CATALOGUE...
 """
 import re
 import shutil
@@ -22,6 +24,8 @@ PACKAGING = Path(__file__).resolve().parents[1] / "packaging"
 # The languages whose characters Unicode unifies, drawn in each one's own forms by its own fonts.
 UNIFIED_HAN = ("ja", "ko", "zh")
 ACCELERATOR = re.compile(r"&([^&\s])")
+# A translation's words and placeholders, in their order.
+WORD = re.compile(r"%(?:[1-9]|n)|\w+")
 
 
 def forms_of(lupdate, language, cache={}):
@@ -59,6 +63,12 @@ def own_families(language):
             for generic in ("sans-serif", "serif")}
 
 
+def words_of(texts):
+    """The words of a translation, each plural form's: the spaces and punctuation between them
+    aside, which a pattern that only joins values ("%1 %2", "%1、%2") may set by what it joins."""
+    return tuple(tuple(WORD.findall(text)) for text in texts)
+
+
 def language_of(path):
     return ElementTree.parse(path).getroot().get("language", "")
 
@@ -72,6 +82,8 @@ def faults(lupdate, path):
         found.append(f"its language is {language!r}, its name says {named.group(1) if named else None!r}")
     forms = forms_of(lupdate, language) if language else 0
     families, words = {}, set()
+    # Each source text's first translation, and where it stands.
+    translated = {}
     for context in root.iter("context"):
         for message in context.iter("message"):
             source = message.findtext("source") or ""
@@ -94,6 +106,11 @@ def faults(lupdate, path):
                                  f"the source {sorted(set(wanted))}")
                 if ACCELERATOR.findall(source) != ACCELERATOR.findall(text):
                     found.append(f"{where}: {text!r} does not keep the accelerator of the source")
+            said = f"{context.findtext('name')}, {message.findtext('comment') or 'no comment'}"
+            first = translated.setdefault(source, (texts, said))
+            if words_of(texts) != words_of(first[0]):
+                found.append(f"{source!r} is translated twice in different words: {first[0]} ({first[1]}) "
+                             f"and {texts} ({said})")
             if context.findtext("name") == "Letters" and texts != ["T O"] and texts != ["U D"]:
                 found.append(f"{where}: the letters are {texts}, not T O or U D")
             if context.findtext("name") == "Fonts":

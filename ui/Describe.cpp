@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "render/Reading.h"
+#include "ui/Phrases.h"
 
 // The catalogues' context of the cube's description.
 class Describe {
@@ -13,27 +14,6 @@ class Describe {
 namespace tesmar {
 
 namespace {
-
-// The faces as the buttons name them, without their letters.
-QString FaceName(int face)
-{
-    switch (face) {
-    case 0:
-        return Describe::tr("左面", "a face");
-    case 1:
-        return Describe::tr("右面", "a face");
-    case 2:
-        return Describe::tr("下面", "a face");
-    case 3:
-        return Describe::tr("上面", "a face");
-    case 4:
-        return Describe::tr("後面", "a face");
-    case 5:
-        return Describe::tr("前面", "a face");
-    default:
-        return {};
-    }
-}
 
 // Where a facelet lies on its face, as a person looking at that face from outside sees it.
 QString CornerName(Corner corner)

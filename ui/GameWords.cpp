@@ -17,8 +17,6 @@ namespace tesmar {
 
 namespace {
 
-QString Count(int turns) { return GameWords::tr("%n 手", "face turns made", turns); }
-
 // Minutes and seconds; to the hundredth once the clock has stopped.
 QString Time(const Timing& timing)
 {
@@ -40,11 +38,9 @@ QString LevelOf(const Score& score)
 {
     switch (score.level) {
     case Level::Easy:
-        return GameWords::tr("問題（易）", "the level of a problem");
     case Level::Medium:
-        return GameWords::tr("問題（中）", "the level of a problem");
     case Level::Hard:
-        return GameWords::tr("問題（難）", "the level of a problem");
+        return LevelName(score.level);
     case Level::Distance:
         return GameWords::tr("距離 %n の問題", "a problem this many turns from solved", score.distance);
     case Level::Given:
@@ -52,8 +48,6 @@ QString LevelOf(const Score& score)
     }
     return {};
 }
-
-QString Solved() { return GameWords::tr("完成", "the cube solved"); }
 
 QString TurnsLeft(const Hint& hint) { return GameWords::tr("あと %n 手", "a hint's turns left", hint.turnsLeft); }
 
@@ -63,8 +57,8 @@ QString Result(const GameView& game)
 {
     const Score& score = game.score;
     if (score.solvedForPlayer)
-        return GameWords::tr("解いた %1", "the program solved the cube in these turns").arg(Count(score.solutionTurns));
-    const QString turns = Count(score.turns);
+        return GameWords::tr("解いた %1", "the program solved the cube in these turns").arg(TurnCount(score.solutionTurns));
+    const QString turns = TurnCount(score.turns);
     const QString shortest = Number(score.shortest);
     const QString time = Time(game.timing);
     // A best result is a sentence of its own, so that a language may say so where it says solved
@@ -128,15 +122,15 @@ QStringList GameLines(const GameView& game)
     case Stage::Free:
         if (hinted) return {TurnsLeft(*game.hint), HintFace(*game.hint)};
         if (score.solvedForPlayer) return {Result(game)};
-        if (score.solvedFreely || game.hint) return {Solved()};
+        if (score.solvedFreely || game.hint) return {SolvedWords()};
         return {};
     case Stage::Setting:
         return {LevelOf(score), GameWords::tr("出題中", "a problem's scramble being played")};
     case Stage::Playing: {
         const QString progress =
             hinted ? GameWords::tr("%1 %2 %3", "the turns made, the hint's turns left, the time")
-                         .arg(Count(score.turns), TurnsLeft(*game.hint), Time(game.timing))
-                   : GameWords::tr("%1 %2", "the turns made, the time").arg(Count(score.turns), Time(game.timing));
+                         .arg(TurnCount(score.turns), TurnsLeft(*game.hint), Time(game.timing))
+                   : GameWords::tr("%1 %2", "the turns made, the time").arg(TurnCount(score.turns), Time(game.timing));
         QStringList lines{LevelOf(score), progress};
         if (hinted) lines << HintFace(*game.hint);
         return lines;
@@ -145,7 +139,7 @@ QStringList GameLines(const GameView& game)
         QStringList lines{LevelOf(score), Result(game)};
         if (game.best.turns && game.best.time && !score.solvedForPlayer)
             lines << GameWords::tr("最高 %1 %2", "the best turns and time of the level")
-                         .arg(Count(*game.best.turns), ResultTime(*game.best.time));
+                         .arg(TurnCount(*game.best.turns), ResultTime(*game.best.time));
         return lines;
     }
     }
@@ -176,7 +170,7 @@ QString Announcement(const Played& played, const Standing& standing)
         return {};
     case Change::Hinted:
         if (!game.hint) return {};
-        return game.hint->firstTurn ? TurnsLeft(*game.hint) : Solved();
+        return game.hint->firstTurn ? TurnsLeft(*game.hint) : SolvedWords();
     case Change::Refused:
         return game.refusal ? RefusalOf(*game.refusal) : QString();
     case Change::Copied:
@@ -194,7 +188,7 @@ QString Announcement(const Played& played, const Standing& standing)
         news = Result(game);
         break;
     case News::SolvedAgain:
-        news = Solved();
+        news = SolvedWords();
         break;
     case News::ProblemSet:
         news = LevelOf(game.score);
@@ -237,31 +231,6 @@ QString AnswerWords(const Answer& answer, const GameView& game, const QString& l
                               : lastTold;
 }
 
-QString MoveWords(Turn turn)
-{
-    switch (turn) {
-    case Turn::R:
-        return GameWords::tr("右面 R", "a face turn, as its button names it");
-    case Turn::T:
-        return GameWords::tr("上面 T", "a face turn, as its button names it");
-    case Turn::F:
-        return GameWords::tr("前面 F", "a face turn, as its button names it");
-    case Turn::L:
-        return GameWords::tr("左面 L", "a face turn, as its button names it");
-    case Turn::O:
-        return GameWords::tr("下面 O", "a face turn, as its button names it");
-    case Turn::B:
-        return GameWords::tr("後面 B", "a face turn, as its button names it");
-    case Turn::X:
-        return GameWords::tr("右左一緒に", "a whole-cube turn, as its button names it");
-    case Turn::Y:
-        return GameWords::tr("上下一緒に", "a whole-cube turn, as its button names it");
-    case Turn::Z:
-        return GameWords::tr("前後一緒に", "a whole-cube turn, as its button names it");
-    }
-    return {};
-}
-
 QString StepWords(const ReviewStep& step)
 {
     return step.turn ? MoveWords(*step.turn) : GameWords::tr("出題", "step 0 of a review: the problem as it was set");
@@ -297,7 +266,7 @@ QString ReviewSummary(const Review& review, const GameView& game)
                   .arg(Number(*review.firstLost))
             : GameWords::tr("ロスなし", "no turn lost");
     const QString summary = GameWords::tr("%1（最短 %2 手） %3", "the turns made, the shortest, the turns lost")
-                                .arg(Count(review.playersTurns), Number(review.shortest), lost);
+                                .arg(TurnCount(review.playersTurns), Number(review.shortest), lost);
     if (game.score.stage != Stage::Solved) return summary;
     // Solved by the program, the problem has no time of the player's: the summary says so, as the
     // corner does.

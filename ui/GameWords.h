@@ -8,6 +8,7 @@
 #include "turns/GameFacts.h"
 #include "turns/Requests.h"
 #include "turns/Review.h"
+#include "ui/Phrases.h"
 
 // The game's facts in words, in the language of the catalogue installed (Japanese, the sources'
 // own, when none is): every sentence is a message of the catalogue's GameWords context, counts
@@ -42,11 +43,9 @@ QString AnswerWords(const Answer& answer, const GameView& game, const QString& l
 // A time on the problem's clock as a result's is shown, to the hundredth ("0:42.17").
 QString ResultTime(std::int64_t elapsed);
 
-// A turn as its button names it ("右面 R", "右左一緒に"); a step looked back on as its turn, or
-// as the problem set at step 0; the mark of a step's face turn: the program's, where it made it,
-// else that it lost turns or that it was one of the best; none for a whole-cube turn, which is
-// free, nor at step 0.
-QString MoveWords(Turn turn);
+// A step looked back on as its turn, as its button names it, or as the problem set at step 0; the
+// mark of a step's face turn: the program's, where it made it, else that it lost turns or that it
+// was one of the best; none for a whole-cube turn, which is free, nor at step 0.
 QString StepWords(const ReviewStep& step);
 QString StepMark(const ReviewStep& step);
 

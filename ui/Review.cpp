@@ -13,6 +13,7 @@
 
 #include "model/Notation.h"
 #include "ui/GameWords.h"
+#include "ui/Phrases.h"
 #include "ui_Review.h"
 
 namespace {
@@ -82,6 +83,7 @@ TReview::TReview()
     : ui(std::make_unique<Ui::TReview>())
 {
     ui->setupUi(this);
+    setWindowTitle(tesmar::ReviewName());
     steps_ = new TReviewSteps(
         this, {tr("手"), tr("記法"), tr("操作"), tr("時間"), tr("距離"), tr("最善手"), tr("印")});
     ui->TableSteps->setModel(steps_);

@@ -7,30 +7,31 @@
 #include <canberra.h>
 #include <chrono>
 
+#include "ui/Phrases.h"
+
 namespace {
 
 // Each piece of news that is heard, by its name in the freedesktop sound naming: the names fall
 // back from the most particular, so a theme without "bell-window-system" plays its "bell". The
-// description is what the sound server lists while the sound plays.
-struct Described {
-    const char* source;
-    const char* comment;
-};
+// description is what the sound server lists while the sound plays, in the language spoken.
 struct NewsSound {
     tesmar::News news;
     const char* event;
-    Described description;
+    QString (*description)();
 };
 constexpr std::array<NewsSound, 4> NewsSounds{{
     {tesmar::News::ProblemSet, "dialog-information",
-     QT_TRANSLATE_NOOP3("TSound", "問題が出ました", "the sound server's name for the sound of a problem set")},
-    {tesmar::News::Solved, "complete",
-     QT_TRANSLATE_NOOP3("TSound", "完成", "the sound server's name for the sound of the cube solved")},
-    {tesmar::News::SolvedAgain, "complete",
-     QT_TRANSLATE_NOOP3("TSound", "完成", "the sound server's name for the sound of the cube solved")},
+     [] {
+         return QCoreApplication::translate("TSound", "問題が出ました", "the sound server's name for the sound of a problem set");
+     }},
+    {tesmar::News::Solved, "complete", tesmar::SolvedWords},
+    {tesmar::News::SolvedAgain, "complete", tesmar::SolvedWords},
     // The desktop's own sound for input it does not take.
     {tesmar::News::Refused, "bell-window-system",
-     QT_TRANSLATE_NOOP3("TSound", "受け付けません", "the sound server's name for the sound of a scramble refused")},
+     [] {
+         return QCoreApplication::translate("TSound", "受け付けません",
+                                            "the sound server's name for the sound of a scramble refused");
+     }},
 }};
 
 // The sounds are played a few times in a run: the server may keep them a while, but need not.
@@ -65,8 +66,7 @@ void TSound::Tell(tesmar::News news)
     {
         const std::lock_guard lock(player_->mutex);
         player_->queued.push_back(
-            {sound->event,
-             QCoreApplication::translate("TSound", sound->description.source, sound->description.comment).toStdString()});
+            {sound->event, sound->description().toStdString()});
     }
     player_->changed.notify_all();
     if (!thread_.joinable())

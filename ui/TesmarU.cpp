@@ -28,6 +28,7 @@
 #include "ui/Describe.h"
 #include "ui/GameWords.h"
 #include "ui/Language.h"
+#include "ui/Phrases.h"
 #include "ui/Reviewer.h"
 #include "ui/WindowDrag.h"
 #include "ui_TesmarU.h"
@@ -155,6 +156,8 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     menu_->setObjectName(QStringLiteral("MenuTesmar"));
     for (const ActionRequest& entry : ActionRequests) {
         QAction* action = ui.get()->*entry.action;
+        // A level's item named as its button is.
+        action->setText(tesmar::Caption(entry.request, action->text()));
         // The problems at a distance close the group of the problems.
         if (entry.action == &Form::ActionPaste) AddDistanceMenu();
         if (entry.grouped) menu_->addSeparator();
@@ -181,6 +184,7 @@ TFormTesmar::TFormTesmar(QWidget* parent)
                                 : tr("効果音オフ", "the desktop's sounds switched off, as a screen reader hears it"));
     });
     menu_->addSeparator();
+    ui->ActionReview->setText(tesmar::ReviewName());
     menu_->addAction(ui->ActionReview);
     connect(ui->ActionReview, &QAction::triggered, this, [this] {
         menu_->hide();
@@ -210,9 +214,13 @@ TFormTesmar::TFormTesmar(QWidget* parent)
     connect(reviewer_.get(), &TReviewer::TurnShown, this, [this] { ShowStatus(AsItStands()); });
     connect(reviewer_.get(), &TReviewer::Opened, announcer_, &TAnnouncer::Announce);
 
+    // The turns' and the levels' captions are made from their names, each translated once: the
+    // form's own give their keys.
     for (const ButtonRequest& entry : ButtonRequests) {
         const tesmar::Request request = entry.request;
-        connect(ui.get()->*entry.button, &QPushButton::clicked, this, [this, request] {
+        QPushButton* button = ui.get()->*entry.button;
+        button->setText(tesmar::Caption(request, button->text()));
+        connect(button, &QPushButton::clicked, this, [this, request] {
             if (std::holds_alternative<tesmar::CloseRequest>(request))
                 close();
             else
@@ -355,7 +363,7 @@ void TFormTesmar::AddDistanceMenu()
     QMenu* distances = menu_->addMenu(tr("距離を選んだ問題"));
     distances->setObjectName(QStringLiteral("MenuDistances"));
     for (int distance = 1; distance <= tesmar::FarthestDistance; ++distance) {
-        QAction* action = distances->addAction(tr("%n 手", nullptr, distance));
+        QAction* action = distances->addAction(tesmar::TurnCount(distance));
         connect(action, &QAction::triggered, this, [this, distance] {
             menu_->hide();
             Perform(tesmar::ProblemRequest{.level = tesmar::Level::Distance, .distance = distance});

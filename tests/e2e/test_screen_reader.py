@@ -297,8 +297,8 @@ def test_a_blind_player_solves_a_problem_by_ear(speech, start, desktop, run_prog
 
     type_keys(program, "shift+F10")
     player.choose("Down", "Problem at a distance")
-    player.choose("Right", "1 turn from solved")
-    player.choose("Down", f"{DISTANCE} turns from solved")
+    player.choose("Right", "1 turn")
+    player.choose("Down", f"{DISTANCE} turns")
     cube = facelets(player.told("Return", re.escape(f"{level}. ") + ".*"))
     assert len(cube) == 6 and all(len(corners) == 4 for corners in cube.values()), cube
     for face, key in FACE_KEYS.items():

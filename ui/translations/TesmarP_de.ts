@@ -4,36 +4,6 @@
 <context>
     <name>Describe</name>
     <message>
-        <source>左面</source>
-        <comment>a face</comment>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>右面</source>
-        <comment>a face</comment>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>下面</source>
-        <comment>a face</comment>
-        <translation>Unten</translation>
-    </message>
-    <message>
-        <source>上面</source>
-        <comment>a face</comment>
-        <translation>Oben</translation>
-    </message>
-    <message>
-        <source>後面</source>
-        <comment>a face</comment>
-        <translation>Hinten</translation>
-    </message>
-    <message>
-        <source>前面</source>
-        <comment>a face</comment>
-        <translation>Vorne</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>where a facelet lies on its face, seen from outside</comment>
         <translation>oben links</translation>
@@ -134,29 +104,6 @@
 <context>
     <name>GameWords</name>
     <message numerus="yes">
-        <source>%n 手</source>
-        <comment>face turns made</comment>
-        <translation>
-            <numerusform>%n Zug</numerusform>
-            <numerusform>%n Züge</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>問題（易）</source>
-        <comment>the level of a problem</comment>
-        <translation>Leichte Aufgabe</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <comment>the level of a problem</comment>
-        <translation>Mittlere Aufgabe</translation>
-    </message>
-    <message>
-        <source>問題（難）</source>
-        <comment>the level of a problem</comment>
-        <translation>Schwere Aufgabe</translation>
-    </message>
-    <message numerus="yes">
         <source>距離 %n の問題</source>
         <comment>a problem this many turns from solved</comment>
         <translation>
@@ -168,11 +115,6 @@
         <source>貼り付けた問題</source>
         <comment>a problem pasted in standard notation</comment>
         <translation>Eingefügte Aufgabe</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <comment>the cube solved</comment>
-        <translation>Gelöst</translation>
     </message>
     <message numerus="yes">
         <source>あと %n 手</source>
@@ -288,51 +230,6 @@
         <translation>Keine Buchstaben auf den Feldern</translation>
     </message>
     <message>
-        <source>右面 R</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Rechts R</translation>
-    </message>
-    <message>
-        <source>上面 T</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Oben U</translation>
-    </message>
-    <message>
-        <source>前面 F</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Vorne F</translation>
-    </message>
-    <message>
-        <source>左面 L</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Links L</translation>
-    </message>
-    <message>
-        <source>下面 O</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Unten D</translation>
-    </message>
-    <message>
-        <source>後面 B</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Hinten B</translation>
-    </message>
-    <message>
-        <source>右左一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Rechts und links</translation>
-    </message>
-    <message>
-        <source>上下一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Oben und unten</translation>
-    </message>
-    <message>
-        <source>前後一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Vorne und hinten</translation>
-    </message>
-    <message>
         <source>出題</source>
         <comment>step 0 of a review: the problem as it was set</comment>
         <translation>Gestellte Aufgabe</translation>
@@ -422,6 +319,87 @@
     </message>
 </context>
 <context>
+    <name>Phrases</name>
+    <message>
+        <source>左面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>右面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>下面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>上面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>後面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Hinten</translation>
+    </message>
+    <message>
+        <source>前面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Vorne</translation>
+    </message>
+    <message>
+        <source>右左一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Rechts und links</translation>
+    </message>
+    <message>
+        <source>上下一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Oben und unten</translation>
+    </message>
+    <message>
+        <source>前後一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Vorne und hinten</translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the cube solved: the corner, a screen reader and the sound server&apos;s name for its sound</comment>
+        <translation>Gelöst</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 手</source>
+        <comment>face turns: those made, in the corner and the title; a problem&apos;s distance, in the menu</comment>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <comment>the review: its window&apos;s title and the menu item that opens it</comment>
+        <translation>Rückblick</translation>
+    </message>
+</context>
+<context>
     <name>TFormTesmar</name>
     <message>
         <source>&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;テスマルキューブ</source>
@@ -456,24 +434,12 @@
         <translation>Eine schwere Aufgabe: irgendeine Stellung</translation>
     </message>
     <message>
-        <source>問題（難）</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
         <source>下段が完成、上段の小キューブの位置が合っている形</source>
         <translation>Eine leichte Aufgabe: die untere Schicht gelöst und jedes Teil der oberen an seinem Platz</translation>
     </message>
     <message>
-        <source>問題（易）</source>
-        <translation>Leicht</translation>
-    </message>
-    <message>
         <source>下段が完成している形</source>
         <translation>Eine mittlere Aufgabe: die untere Schicht gelöst</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <translation>Mittel</translation>
     </message>
     <message>
         <source>全体回転</source>
@@ -488,72 +454,36 @@
         <translation>Die rechte Seite um 90° im Uhrzeigersinn drehen</translation>
     </message>
     <message>
-        <source>&amp;6 右面 R</source>
-        <translation>&amp;6 Rechts R</translation>
-    </message>
-    <message>
         <source>上面を時計回りに90゜回す</source>
         <translation>Die obere Seite um 90° im Uhrzeigersinn drehen</translation>
-    </message>
-    <message>
-        <source>&amp;8 上面 T</source>
-        <translation>&amp;8 Oben U</translation>
     </message>
     <message>
         <source>前面を時計回りに90゜回す</source>
         <translation>Die vordere Seite um 90° im Uhrzeigersinn drehen</translation>
     </message>
     <message>
-        <source>&amp;5 前面 F</source>
-        <translation>&amp;5 Vorne F</translation>
-    </message>
-    <message>
         <source>左面を時計回りに90゜回す</source>
         <translation>Die linke Seite um 90° im Uhrzeigersinn drehen</translation>
-    </message>
-    <message>
-        <source>&amp;4 左面 L</source>
-        <translation>&amp;4 Links L</translation>
     </message>
     <message>
         <source>下面を時計回りに90゜回す</source>
         <translation>Die untere Seite um 90° im Uhrzeigersinn drehen</translation>
     </message>
     <message>
-        <source>&amp;2 下面 O</source>
-        <translation>&amp;2 Unten D</translation>
-    </message>
-    <message>
         <source>後面を時計回りに90゜回す</source>
         <translation>Die hintere Seite um 90° im Uhrzeigersinn drehen</translation>
-    </message>
-    <message>
-        <source>&amp;9 後面 B</source>
-        <translation>&amp;9 Hinten B</translation>
     </message>
     <message>
         <source>右面を時計回り左面を反時計回りに90゜回す</source>
         <translation>Den ganzen Würfel um 90° drehen: die rechte Seite im Uhrzeigersinn, die linke gegen den Uhrzeigersinn</translation>
     </message>
     <message>
-        <source>&amp;*  右左一緒に</source>
-        <translation>&amp;*  Rechts und links</translation>
-    </message>
-    <message>
         <source>上面を時計回り下面を反時計回りに90゜回す</source>
         <translation>Den ganzen Würfel um 90° drehen: die obere Seite im Uhrzeigersinn, die untere gegen den Uhrzeigersinn</translation>
     </message>
     <message>
-        <source>&amp;+  上下一緒に</source>
-        <translation>&amp;+  Oben und unten</translation>
-    </message>
-    <message>
         <source>前面を時計回り後面を反時計回りに90゜回す</source>
         <translation>Den ganzen Würfel um 90° drehen: die vordere Seite im Uhrzeigersinn, die hintere gegen den Uhrzeigersinn</translation>
-    </message>
-    <message>
-        <source>&amp;-  前後一緒に</source>
-        <translation>&amp;-  Vorne und hinten</translation>
     </message>
     <message>
         <source>元に戻す</source>
@@ -566,21 +496,6 @@
     <message>
         <source>ヒント</source>
         <translation>Tipp</translation>
-    </message>
-    <message>
-        <source>問題（易）</source>
-        <comment>menu item</comment>
-        <translation>Leichte Aufgabe</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <comment>menu item</comment>
-        <translation>Mittlere Aufgabe</translation>
-    </message>
-    <message>
-        <source>問題（難）</source>
-        <comment>menu item</comment>
-        <translation>Schwere Aufgabe</translation>
     </message>
     <message>
         <source>解く</source>
@@ -602,20 +517,9 @@
         <source>距離を選んだ問題</source>
         <translation>Aufgabe nach Abstand</translation>
     </message>
-    <message numerus="yes">
-        <source>%n 手</source>
-        <translation>
-            <numerusform>%n Zug bis gelöst</numerusform>
-            <numerusform>%n Züge bis gelöst</numerusform>
-        </translation>
-    </message>
     <message>
         <source>面に文字</source>
         <translation>Buchstaben auf den Feldern</translation>
-    </message>
-    <message>
-        <source>振り返り</source>
-        <translation>Rückblick</translation>
     </message>
     <message>
         <source>効果音</source>
@@ -654,10 +558,6 @@
 </context>
 <context>
     <name>TReview</name>
-    <message>
-        <source>振り返り</source>
-        <translation>Rückblick</translation>
-    </message>
     <message>
         <source>距離の推移</source>
         <translation>Abstand nach jedem Schritt</translation>
@@ -717,11 +617,6 @@
         <source>問題が出ました</source>
         <comment>the sound server&apos;s name for the sound of a problem set</comment>
         <translation>Aufgabe gestellt</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <comment>the sound server&apos;s name for the sound of the cube solved</comment>
-        <translation>Gelöst</translation>
     </message>
     <message>
         <source>受け付けません</source>

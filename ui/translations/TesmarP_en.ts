@@ -4,36 +4,6 @@
 <context>
     <name>Describe</name>
     <message>
-        <source>左面</source>
-        <comment>a face</comment>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>右面</source>
-        <comment>a face</comment>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>下面</source>
-        <comment>a face</comment>
-        <translation>Down</translation>
-    </message>
-    <message>
-        <source>上面</source>
-        <comment>a face</comment>
-        <translation>Up</translation>
-    </message>
-    <message>
-        <source>後面</source>
-        <comment>a face</comment>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>前面</source>
-        <comment>a face</comment>
-        <translation>Front</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>where a facelet lies on its face, seen from outside</comment>
         <translation>top left</translation>
@@ -134,29 +104,6 @@
 <context>
     <name>GameWords</name>
     <message numerus="yes">
-        <source>%n 手</source>
-        <comment>face turns made</comment>
-        <translation>
-            <numerusform>%n turn</numerusform>
-            <numerusform>%n turns</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>問題（易）</source>
-        <comment>the level of a problem</comment>
-        <translation>Easy problem</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <comment>the level of a problem</comment>
-        <translation>Medium problem</translation>
-    </message>
-    <message>
-        <source>問題（難）</source>
-        <comment>the level of a problem</comment>
-        <translation>Hard problem</translation>
-    </message>
-    <message numerus="yes">
         <source>距離 %n の問題</source>
         <comment>a problem this many turns from solved</comment>
         <translation>
@@ -168,11 +115,6 @@
         <source>貼り付けた問題</source>
         <comment>a problem pasted in standard notation</comment>
         <translation>Pasted problem</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <comment>the cube solved</comment>
-        <translation>Solved</translation>
     </message>
     <message numerus="yes">
         <source>あと %n 手</source>
@@ -288,51 +230,6 @@
         <translation>No letters on the facelets</translation>
     </message>
     <message>
-        <source>右面 R</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Right R</translation>
-    </message>
-    <message>
-        <source>上面 T</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Up U</translation>
-    </message>
-    <message>
-        <source>前面 F</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Front F</translation>
-    </message>
-    <message>
-        <source>左面 L</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Left L</translation>
-    </message>
-    <message>
-        <source>下面 O</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Down D</translation>
-    </message>
-    <message>
-        <source>後面 B</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Back B</translation>
-    </message>
-    <message>
-        <source>右左一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Right and Left</translation>
-    </message>
-    <message>
-        <source>上下一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Up and Down</translation>
-    </message>
-    <message>
-        <source>前後一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Front and Back</translation>
-    </message>
-    <message>
         <source>出題</source>
         <comment>step 0 of a review: the problem as it was set</comment>
         <translation>Problem as set</translation>
@@ -422,6 +319,87 @@
     </message>
 </context>
 <context>
+    <name>Phrases</name>
+    <message>
+        <source>左面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>下面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>上面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>後面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>前面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>右左一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Right and Left</translation>
+    </message>
+    <message>
+        <source>上下一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Up and Down</translation>
+    </message>
+    <message>
+        <source>前後一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Front and Back</translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the cube solved: the corner, a screen reader and the sound server&apos;s name for its sound</comment>
+        <translation>Solved</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 手</source>
+        <comment>face turns: those made, in the corner and the title; a problem&apos;s distance, in the menu</comment>
+        <translation>
+            <numerusform>%n turn</numerusform>
+            <numerusform>%n turns</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <comment>the review: its window&apos;s title and the menu item that opens it</comment>
+        <translation>Review</translation>
+    </message>
+</context>
+<context>
     <name>TFormTesmar</name>
     <message>
         <source>&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;テスマルキューブ</source>
@@ -456,24 +434,12 @@
         <translation>A hard problem: any arrangement at all</translation>
     </message>
     <message>
-        <source>問題（難）</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
         <source>下段が完成、上段の小キューブの位置が合っている形</source>
         <translation>An easy problem: the bottom layer solved, and every piece of the top layer in its place</translation>
     </message>
     <message>
-        <source>問題（易）</source>
-        <translation>Easy</translation>
-    </message>
-    <message>
         <source>下段が完成している形</source>
         <translation>A medium problem: the bottom layer solved</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <translation>Medium</translation>
     </message>
     <message>
         <source>全体回転</source>
@@ -488,72 +454,36 @@
         <translation>Turn the right face 90° clockwise</translation>
     </message>
     <message>
-        <source>&amp;6 右面 R</source>
-        <translation>&amp;6 Right R</translation>
-    </message>
-    <message>
         <source>上面を時計回りに90゜回す</source>
         <translation>Turn the up face 90° clockwise</translation>
-    </message>
-    <message>
-        <source>&amp;8 上面 T</source>
-        <translation>&amp;8 Up U</translation>
     </message>
     <message>
         <source>前面を時計回りに90゜回す</source>
         <translation>Turn the front face 90° clockwise</translation>
     </message>
     <message>
-        <source>&amp;5 前面 F</source>
-        <translation>&amp;5 Front F</translation>
-    </message>
-    <message>
         <source>左面を時計回りに90゜回す</source>
         <translation>Turn the left face 90° clockwise</translation>
-    </message>
-    <message>
-        <source>&amp;4 左面 L</source>
-        <translation>&amp;4 Left L</translation>
     </message>
     <message>
         <source>下面を時計回りに90゜回す</source>
         <translation>Turn the down face 90° clockwise</translation>
     </message>
     <message>
-        <source>&amp;2 下面 O</source>
-        <translation>&amp;2 Down D</translation>
-    </message>
-    <message>
         <source>後面を時計回りに90゜回す</source>
         <translation>Turn the back face 90° clockwise</translation>
-    </message>
-    <message>
-        <source>&amp;9 後面 B</source>
-        <translation>&amp;9 Back B</translation>
     </message>
     <message>
         <source>右面を時計回り左面を反時計回りに90゜回す</source>
         <translation>Turn the whole cube 90°: the right face clockwise, the left face anticlockwise</translation>
     </message>
     <message>
-        <source>&amp;*  右左一緒に</source>
-        <translation>&amp;*  Right and Left</translation>
-    </message>
-    <message>
         <source>上面を時計回り下面を反時計回りに90゜回す</source>
         <translation>Turn the whole cube 90°: the up face clockwise, the down face anticlockwise</translation>
     </message>
     <message>
-        <source>&amp;+  上下一緒に</source>
-        <translation>&amp;+  Up and Down</translation>
-    </message>
-    <message>
         <source>前面を時計回り後面を反時計回りに90゜回す</source>
         <translation>Turn the whole cube 90°: the front face clockwise, the back face anticlockwise</translation>
-    </message>
-    <message>
-        <source>&amp;-  前後一緒に</source>
-        <translation>&amp;-  Front and Back</translation>
     </message>
     <message>
         <source>元に戻す</source>
@@ -566,21 +496,6 @@
     <message>
         <source>ヒント</source>
         <translation>Hint</translation>
-    </message>
-    <message>
-        <source>問題（易）</source>
-        <comment>menu item</comment>
-        <translation>Easy problem</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <comment>menu item</comment>
-        <translation>Medium problem</translation>
-    </message>
-    <message>
-        <source>問題（難）</source>
-        <comment>menu item</comment>
-        <translation>Hard problem</translation>
     </message>
     <message>
         <source>解く</source>
@@ -602,20 +517,9 @@
         <source>距離を選んだ問題</source>
         <translation>Problem at a distance</translation>
     </message>
-    <message numerus="yes">
-        <source>%n 手</source>
-        <translation>
-            <numerusform>%n turn from solved</numerusform>
-            <numerusform>%n turns from solved</numerusform>
-        </translation>
-    </message>
     <message>
         <source>面に文字</source>
         <translation>Letters on the facelets</translation>
-    </message>
-    <message>
-        <source>振り返り</source>
-        <translation>Review</translation>
     </message>
     <message>
         <source>効果音</source>
@@ -654,10 +558,6 @@
 </context>
 <context>
     <name>TReview</name>
-    <message>
-        <source>振り返り</source>
-        <translation>Review</translation>
-    </message>
     <message>
         <source>距離の推移</source>
         <translation>Distance after each step</translation>
@@ -717,11 +617,6 @@
         <source>問題が出ました</source>
         <comment>the sound server&apos;s name for the sound of a problem set</comment>
         <translation>Problem set</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <comment>the sound server&apos;s name for the sound of the cube solved</comment>
-        <translation>Solved</translation>
     </message>
     <message>
         <source>受け付けません</source>

@@ -4,36 +4,6 @@
 <context>
     <name>Describe</name>
     <message>
-        <source>左面</source>
-        <comment>a face</comment>
-        <translation>Sinistra</translation>
-    </message>
-    <message>
-        <source>右面</source>
-        <comment>a face</comment>
-        <translation>Destra</translation>
-    </message>
-    <message>
-        <source>下面</source>
-        <comment>a face</comment>
-        <translation>Sotto</translation>
-    </message>
-    <message>
-        <source>上面</source>
-        <comment>a face</comment>
-        <translation>Sopra</translation>
-    </message>
-    <message>
-        <source>後面</source>
-        <comment>a face</comment>
-        <translation>Retro</translation>
-    </message>
-    <message>
-        <source>前面</source>
-        <comment>a face</comment>
-        <translation>Fronte</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>where a facelet lies on its face, seen from outside</comment>
         <translation>in alto a sinistra</translation>
@@ -134,29 +104,6 @@
 <context>
     <name>GameWords</name>
     <message numerus="yes">
-        <source>%n 手</source>
-        <comment>face turns made</comment>
-        <translation>
-            <numerusform>%n mossa</numerusform>
-            <numerusform>%n mosse</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>問題（易）</source>
-        <comment>the level of a problem</comment>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <comment>the level of a problem</comment>
-        <translation>Medio</translation>
-    </message>
-    <message>
-        <source>問題（難）</source>
-        <comment>the level of a problem</comment>
-        <translation>Difficile</translation>
-    </message>
-    <message numerus="yes">
         <source>距離 %n の問題</source>
         <comment>a problem this many turns from solved</comment>
         <translation>
@@ -168,11 +115,6 @@
         <source>貼り付けた問題</source>
         <comment>a problem pasted in standard notation</comment>
         <translation>Problema incollato</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <comment>the cube solved</comment>
-        <translation>Risolto</translation>
     </message>
     <message numerus="yes">
         <source>あと %n 手</source>
@@ -288,51 +230,6 @@
         <translation>Nessuna lettera sulle caselle</translation>
     </message>
     <message>
-        <source>右面 R</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Destra R</translation>
-    </message>
-    <message>
-        <source>上面 T</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Sopra U</translation>
-    </message>
-    <message>
-        <source>前面 F</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Fronte F</translation>
-    </message>
-    <message>
-        <source>左面 L</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Sinistra L</translation>
-    </message>
-    <message>
-        <source>下面 O</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Sotto D</translation>
-    </message>
-    <message>
-        <source>後面 B</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Retro B</translation>
-    </message>
-    <message>
-        <source>右左一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Destra e sinistra</translation>
-    </message>
-    <message>
-        <source>上下一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Sopra e sotto</translation>
-    </message>
-    <message>
-        <source>前後一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Fronte e retro</translation>
-    </message>
-    <message>
         <source>出題</source>
         <comment>step 0 of a review: the problem as it was set</comment>
         <translation>Problema assegnato</translation>
@@ -422,6 +319,87 @@
     </message>
 </context>
 <context>
+    <name>Phrases</name>
+    <message>
+        <source>左面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>右面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>下面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Sotto</translation>
+    </message>
+    <message>
+        <source>上面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Sopra</translation>
+    </message>
+    <message>
+        <source>後面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Retro</translation>
+    </message>
+    <message>
+        <source>前面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Fronte</translation>
+    </message>
+    <message>
+        <source>右左一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Destra e sinistra</translation>
+    </message>
+    <message>
+        <source>上下一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Sopra e sotto</translation>
+    </message>
+    <message>
+        <source>前後一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Fronte e retro</translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the cube solved: the corner, a screen reader and the sound server&apos;s name for its sound</comment>
+        <translation>Risolto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 手</source>
+        <comment>face turns: those made, in the corner and the title; a problem&apos;s distance, in the menu</comment>
+        <translation>
+            <numerusform>%n mossa</numerusform>
+            <numerusform>%n mosse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <comment>the review: its window&apos;s title and the menu item that opens it</comment>
+        <translation>Revisione</translation>
+    </message>
+</context>
+<context>
     <name>TFormTesmar</name>
     <message>
         <source>&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;テスマルキューブ</source>
@@ -456,24 +434,12 @@
         <translation>Un problema difficile: una posizione qualsiasi</translation>
     </message>
     <message>
-        <source>問題（難）</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
         <source>下段が完成、上段の小キューブの位置が合っている形</source>
         <translation>Un problema facile: lo strato inferiore risolto e ogni pezzo dello strato superiore al suo posto</translation>
     </message>
     <message>
-        <source>問題（易）</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
         <source>下段が完成している形</source>
         <translation>Un problema medio: lo strato inferiore risolto</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <translation>Medio</translation>
     </message>
     <message>
         <source>全体回転</source>
@@ -488,72 +454,36 @@
         <translation>Ruota la faccia destra di 90° in senso orario</translation>
     </message>
     <message>
-        <source>&amp;6 右面 R</source>
-        <translation>&amp;6 Destra R</translation>
-    </message>
-    <message>
         <source>上面を時計回りに90゜回す</source>
         <translation>Ruota la faccia superiore di 90° in senso orario</translation>
-    </message>
-    <message>
-        <source>&amp;8 上面 T</source>
-        <translation>&amp;8 Sopra U</translation>
     </message>
     <message>
         <source>前面を時計回りに90゜回す</source>
         <translation>Ruota la faccia frontale di 90° in senso orario</translation>
     </message>
     <message>
-        <source>&amp;5 前面 F</source>
-        <translation>&amp;5 Fronte F</translation>
-    </message>
-    <message>
         <source>左面を時計回りに90゜回す</source>
         <translation>Ruota la faccia sinistra di 90° in senso orario</translation>
-    </message>
-    <message>
-        <source>&amp;4 左面 L</source>
-        <translation>&amp;4 Sinistra L</translation>
     </message>
     <message>
         <source>下面を時計回りに90゜回す</source>
         <translation>Ruota la faccia inferiore di 90° in senso orario</translation>
     </message>
     <message>
-        <source>&amp;2 下面 O</source>
-        <translation>&amp;2 Sotto D</translation>
-    </message>
-    <message>
         <source>後面を時計回りに90゜回す</source>
         <translation>Ruota la faccia posteriore di 90° in senso orario</translation>
-    </message>
-    <message>
-        <source>&amp;9 後面 B</source>
-        <translation>&amp;9 Retro B</translation>
     </message>
     <message>
         <source>右面を時計回り左面を反時計回りに90゜回す</source>
         <translation>Ruota tutto il cubo di 90°: la faccia destra in senso orario, la sinistra in senso antiorario</translation>
     </message>
     <message>
-        <source>&amp;*  右左一緒に</source>
-        <translation>&amp;*  Destra e sinistra</translation>
-    </message>
-    <message>
         <source>上面を時計回り下面を反時計回りに90゜回す</source>
         <translation>Ruota tutto il cubo di 90°: la faccia superiore in senso orario, l&apos;inferiore in senso antiorario</translation>
     </message>
     <message>
-        <source>&amp;+  上下一緒に</source>
-        <translation>&amp;+  Sopra e sotto</translation>
-    </message>
-    <message>
         <source>前面を時計回り後面を反時計回りに90゜回す</source>
         <translation>Ruota tutto il cubo di 90°: la faccia frontale in senso orario, la posteriore in senso antiorario</translation>
-    </message>
-    <message>
-        <source>&amp;-  前後一緒に</source>
-        <translation>&amp;-  Fronte e retro</translation>
     </message>
     <message>
         <source>元に戻す</source>
@@ -566,21 +496,6 @@
     <message>
         <source>ヒント</source>
         <translation>Suggerimento</translation>
-    </message>
-    <message>
-        <source>問題（易）</source>
-        <comment>menu item</comment>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <comment>menu item</comment>
-        <translation>Medio</translation>
-    </message>
-    <message>
-        <source>問題（難）</source>
-        <comment>menu item</comment>
-        <translation>Difficile</translation>
     </message>
     <message>
         <source>解く</source>
@@ -602,20 +517,9 @@
         <source>距離を選んだ問題</source>
         <translation>Problema per distanza</translation>
     </message>
-    <message numerus="yes">
-        <source>%n 手</source>
-        <translation>
-            <numerusform>A %n mossa dal cubo risolto</numerusform>
-            <numerusform>A %n mosse dal cubo risolto</numerusform>
-        </translation>
-    </message>
     <message>
         <source>面に文字</source>
         <translation>Lettere sulle caselle</translation>
-    </message>
-    <message>
-        <source>振り返り</source>
-        <translation>Revisione</translation>
     </message>
     <message>
         <source>効果音</source>
@@ -654,10 +558,6 @@
 </context>
 <context>
     <name>TReview</name>
-    <message>
-        <source>振り返り</source>
-        <translation>Revisione</translation>
-    </message>
     <message>
         <source>距離の推移</source>
         <translation>Distanza dopo ogni passo</translation>
@@ -717,11 +617,6 @@
         <source>問題が出ました</source>
         <comment>the sound server&apos;s name for the sound of a problem set</comment>
         <translation>Problema assegnato</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <comment>the sound server&apos;s name for the sound of the cube solved</comment>
-        <translation>Risolto</translation>
     </message>
     <message>
         <source>受け付けません</source>

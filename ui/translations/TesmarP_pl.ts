@@ -4,36 +4,6 @@
 <context>
     <name>Describe</name>
     <message>
-        <source>左面</source>
-        <comment>a face</comment>
-        <translation>Lewa</translation>
-    </message>
-    <message>
-        <source>右面</source>
-        <comment>a face</comment>
-        <translation>Prawa</translation>
-    </message>
-    <message>
-        <source>下面</source>
-        <comment>a face</comment>
-        <translation>Dolna</translation>
-    </message>
-    <message>
-        <source>上面</source>
-        <comment>a face</comment>
-        <translation>Górna</translation>
-    </message>
-    <message>
-        <source>後面</source>
-        <comment>a face</comment>
-        <translation>Tylna</translation>
-    </message>
-    <message>
-        <source>前面</source>
-        <comment>a face</comment>
-        <translation>Przednia</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>where a facelet lies on its face, seen from outside</comment>
         <translation>u góry po lewej</translation>
@@ -134,30 +104,6 @@
 <context>
     <name>GameWords</name>
     <message numerus="yes">
-        <source>%n 手</source>
-        <comment>face turns made</comment>
-        <translation>
-            <numerusform>%n ruch</numerusform>
-            <numerusform>%n ruchy</numerusform>
-            <numerusform>%n ruchów</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>問題（易）</source>
-        <comment>the level of a problem</comment>
-        <translation>Łatwe</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <comment>the level of a problem</comment>
-        <translation>Średnie</translation>
-    </message>
-    <message>
-        <source>問題（難）</source>
-        <comment>the level of a problem</comment>
-        <translation>Trudne</translation>
-    </message>
-    <message numerus="yes">
         <source>距離 %n の問題</source>
         <comment>a problem this many turns from solved</comment>
         <translation>
@@ -170,11 +116,6 @@
         <source>貼り付けた問題</source>
         <comment>a problem pasted in standard notation</comment>
         <translation>Wklejone zadanie</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <comment>the cube solved</comment>
-        <translation>Ułożona</translation>
     </message>
     <message numerus="yes">
         <source>あと %n 手</source>
@@ -291,51 +232,6 @@
         <translation>Bez liter na naklejkach</translation>
     </message>
     <message>
-        <source>右面 R</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Prawa R</translation>
-    </message>
-    <message>
-        <source>上面 T</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Górna U</translation>
-    </message>
-    <message>
-        <source>前面 F</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Przednia F</translation>
-    </message>
-    <message>
-        <source>左面 L</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Lewa L</translation>
-    </message>
-    <message>
-        <source>下面 O</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Dolna D</translation>
-    </message>
-    <message>
-        <source>後面 B</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>Tylna B</translation>
-    </message>
-    <message>
-        <source>右左一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Prawa i lewa</translation>
-    </message>
-    <message>
-        <source>上下一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Górna i dolna</translation>
-    </message>
-    <message>
-        <source>前後一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>Przednia i tylna</translation>
-    </message>
-    <message>
         <source>出題</source>
         <comment>step 0 of a review: the problem as it was set</comment>
         <translation>Zadanie wyjściowe</translation>
@@ -428,6 +324,88 @@
     </message>
 </context>
 <context>
+    <name>Phrases</name>
+    <message>
+        <source>左面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Lewa</translation>
+    </message>
+    <message>
+        <source>右面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Prawa</translation>
+    </message>
+    <message>
+        <source>下面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Dolna</translation>
+    </message>
+    <message>
+        <source>上面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Górna</translation>
+    </message>
+    <message>
+        <source>後面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Tylna</translation>
+    </message>
+    <message>
+        <source>前面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>Przednia</translation>
+    </message>
+    <message>
+        <source>右左一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Prawa i lewa</translation>
+    </message>
+    <message>
+        <source>上下一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Górna i dolna</translation>
+    </message>
+    <message>
+        <source>前後一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>Przednia i tylna</translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Łatwe</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Średnie</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>Trudne</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the cube solved: the corner, a screen reader and the sound server&apos;s name for its sound</comment>
+        <translation>Ułożona</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 手</source>
+        <comment>face turns: those made, in the corner and the title; a problem&apos;s distance, in the menu</comment>
+        <translation>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruchy</numerusform>
+            <numerusform>%n ruchów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <comment>the review: its window&apos;s title and the menu item that opens it</comment>
+        <translation>Analiza</translation>
+    </message>
+</context>
+<context>
     <name>TFormTesmar</name>
     <message>
         <source>&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;テスマルキューブ</source>
@@ -462,24 +440,12 @@
         <translation>Trudne zadanie: dowolna pozycja</translation>
     </message>
     <message>
-        <source>問題（難）</source>
-        <translation>Trudne</translation>
-    </message>
-    <message>
         <source>下段が完成、上段の小キューブの位置が合っている形</source>
         <translation>Łatwe zadanie: dolna warstwa ułożona, a każdy element górnej warstwy na swoim miejscu</translation>
     </message>
     <message>
-        <source>問題（易）</source>
-        <translation>Łatwe</translation>
-    </message>
-    <message>
         <source>下段が完成している形</source>
         <translation>Średnie zadanie: dolna warstwa ułożona</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <translation>Średnie</translation>
     </message>
     <message>
         <source>全体回転</source>
@@ -494,72 +460,36 @@
         <translation>Obróć prawą ścianę o 90° zgodnie z ruchem wskazówek zegara</translation>
     </message>
     <message>
-        <source>&amp;6 右面 R</source>
-        <translation>&amp;6 Prawa R</translation>
-    </message>
-    <message>
         <source>上面を時計回りに90゜回す</source>
         <translation>Obróć górną ścianę o 90° zgodnie z ruchem wskazówek zegara</translation>
-    </message>
-    <message>
-        <source>&amp;8 上面 T</source>
-        <translation>&amp;8 Górna U</translation>
     </message>
     <message>
         <source>前面を時計回りに90゜回す</source>
         <translation>Obróć przednią ścianę o 90° zgodnie z ruchem wskazówek zegara</translation>
     </message>
     <message>
-        <source>&amp;5 前面 F</source>
-        <translation>&amp;5 Przednia F</translation>
-    </message>
-    <message>
         <source>左面を時計回りに90゜回す</source>
         <translation>Obróć lewą ścianę o 90° zgodnie z ruchem wskazówek zegara</translation>
-    </message>
-    <message>
-        <source>&amp;4 左面 L</source>
-        <translation>&amp;4 Lewa L</translation>
     </message>
     <message>
         <source>下面を時計回りに90゜回す</source>
         <translation>Obróć dolną ścianę o 90° zgodnie z ruchem wskazówek zegara</translation>
     </message>
     <message>
-        <source>&amp;2 下面 O</source>
-        <translation>&amp;2 Dolna D</translation>
-    </message>
-    <message>
         <source>後面を時計回りに90゜回す</source>
         <translation>Obróć tylną ścianę o 90° zgodnie z ruchem wskazówek zegara</translation>
-    </message>
-    <message>
-        <source>&amp;9 後面 B</source>
-        <translation>&amp;9 Tylna B</translation>
     </message>
     <message>
         <source>右面を時計回り左面を反時計回りに90゜回す</source>
         <translation>Obróć całą kostkę o 90°: prawą ścianę zgodnie z ruchem wskazówek zegara, lewą przeciwnie</translation>
     </message>
     <message>
-        <source>&amp;*  右左一緒に</source>
-        <translation>&amp;*  Prawa i lewa</translation>
-    </message>
-    <message>
         <source>上面を時計回り下面を反時計回りに90゜回す</source>
         <translation>Obróć całą kostkę o 90°: górną ścianę zgodnie z ruchem wskazówek zegara, dolną przeciwnie</translation>
     </message>
     <message>
-        <source>&amp;+  上下一緒に</source>
-        <translation>&amp;+  Górna i dolna</translation>
-    </message>
-    <message>
         <source>前面を時計回り後面を反時計回りに90゜回す</source>
         <translation>Obróć całą kostkę o 90°: przednią ścianę zgodnie z ruchem wskazówek zegara, tylną przeciwnie</translation>
-    </message>
-    <message>
-        <source>&amp;-  前後一緒に</source>
-        <translation>&amp;-  Przednia i tylna</translation>
     </message>
     <message>
         <source>元に戻す</source>
@@ -572,21 +502,6 @@
     <message>
         <source>ヒント</source>
         <translation>Podpowiedź</translation>
-    </message>
-    <message>
-        <source>問題（易）</source>
-        <comment>menu item</comment>
-        <translation>Łatwe</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <comment>menu item</comment>
-        <translation>Średnie</translation>
-    </message>
-    <message>
-        <source>問題（難）</source>
-        <comment>menu item</comment>
-        <translation>Trudne</translation>
     </message>
     <message>
         <source>解く</source>
@@ -608,21 +523,9 @@
         <source>距離を選んだ問題</source>
         <translation>Zadanie według odległości</translation>
     </message>
-    <message numerus="yes">
-        <source>%n 手</source>
-        <translation>
-            <numerusform>%n ruch od ułożenia</numerusform>
-            <numerusform>%n ruchy od ułożenia</numerusform>
-            <numerusform>%n ruchów od ułożenia</numerusform>
-        </translation>
-    </message>
     <message>
         <source>面に文字</source>
         <translation>Litery na naklejkach</translation>
-    </message>
-    <message>
-        <source>振り返り</source>
-        <translation>Analiza</translation>
     </message>
     <message>
         <source>効果音</source>
@@ -661,10 +564,6 @@
 </context>
 <context>
     <name>TReview</name>
-    <message>
-        <source>振り返り</source>
-        <translation>Analiza</translation>
-    </message>
     <message>
         <source>距離の推移</source>
         <translation>Odległość po każdym kroku</translation>
@@ -724,11 +623,6 @@
         <source>問題が出ました</source>
         <comment>the sound server&apos;s name for the sound of a problem set</comment>
         <translation>Zadanie gotowe</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <comment>the sound server&apos;s name for the sound of the cube solved</comment>
-        <translation>Ułożona</translation>
     </message>
     <message>
         <source>受け付けません</source>

@@ -4,36 +4,6 @@
 <context>
     <name>Describe</name>
     <message>
-        <source>左面</source>
-        <comment>a face</comment>
-        <translation>左面</translation>
-    </message>
-    <message>
-        <source>右面</source>
-        <comment>a face</comment>
-        <translation>右面</translation>
-    </message>
-    <message>
-        <source>下面</source>
-        <comment>a face</comment>
-        <translation>下面</translation>
-    </message>
-    <message>
-        <source>上面</source>
-        <comment>a face</comment>
-        <translation>上面</translation>
-    </message>
-    <message>
-        <source>後面</source>
-        <comment>a face</comment>
-        <translation>后面</translation>
-    </message>
-    <message>
-        <source>前面</source>
-        <comment>a face</comment>
-        <translation>前面</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>where a facelet lies on its face, seen from outside</comment>
         <translation>左上</translation>
@@ -134,28 +104,6 @@
 <context>
     <name>GameWords</name>
     <message numerus="yes">
-        <source>%n 手</source>
-        <comment>face turns made</comment>
-        <translation>
-            <numerusform>%n 步</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>問題（易）</source>
-        <comment>the level of a problem</comment>
-        <translation>简单题目</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <comment>the level of a problem</comment>
-        <translation>中等题目</translation>
-    </message>
-    <message>
-        <source>問題（難）</source>
-        <comment>the level of a problem</comment>
-        <translation>困难题目</translation>
-    </message>
-    <message numerus="yes">
         <source>距離 %n の問題</source>
         <comment>a problem this many turns from solved</comment>
         <translation>
@@ -166,11 +114,6 @@
         <source>貼り付けた問題</source>
         <comment>a problem pasted in standard notation</comment>
         <translation>粘贴的题目</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <comment>the cube solved</comment>
-        <translation>已还原</translation>
     </message>
     <message numerus="yes">
         <source>あと %n 手</source>
@@ -295,51 +238,6 @@
         <translation>还没有朗读过任何内容</translation>
     </message>
     <message>
-        <source>右面 R</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>右面 R</translation>
-    </message>
-    <message>
-        <source>上面 T</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>上面 U</translation>
-    </message>
-    <message>
-        <source>前面 F</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>前面 F</translation>
-    </message>
-    <message>
-        <source>左面 L</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>左面 L</translation>
-    </message>
-    <message>
-        <source>下面 O</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>下面 D</translation>
-    </message>
-    <message>
-        <source>後面 B</source>
-        <comment>a face turn, as its button names it</comment>
-        <translation>后面 B</translation>
-    </message>
-    <message>
-        <source>右左一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>右左一起转</translation>
-    </message>
-    <message>
-        <source>上下一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>上下一起转</translation>
-    </message>
-    <message>
-        <source>前後一緒に</source>
-        <comment>a whole-cube turn, as its button names it</comment>
-        <translation>前后一起转</translation>
-    </message>
-    <message>
         <source>出題</source>
         <comment>step 0 of a review: the problem as it was set</comment>
         <translation>原题</translation>
@@ -416,6 +314,86 @@
     </message>
 </context>
 <context>
+    <name>Phrases</name>
+    <message>
+        <source>左面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>左面</translation>
+    </message>
+    <message>
+        <source>右面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>右面</translation>
+    </message>
+    <message>
+        <source>下面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>下面</translation>
+    </message>
+    <message>
+        <source>上面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>上面</translation>
+    </message>
+    <message>
+        <source>後面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>后面</translation>
+    </message>
+    <message>
+        <source>前面</source>
+        <comment>a face: its button, its turn (with its letter) and the cube&apos;s description</comment>
+        <translation>前面</translation>
+    </message>
+    <message>
+        <source>右左一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>右左一起转</translation>
+    </message>
+    <message>
+        <source>上下一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>上下一起转</translation>
+    </message>
+    <message>
+        <source>前後一緒に</source>
+        <comment>a whole-cube turn: its button and a review&apos;s move</comment>
+        <translation>前后一起转</translation>
+    </message>
+    <message>
+        <source>問題（易）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>简单题目</translation>
+    </message>
+    <message>
+        <source>問題（中）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>中等题目</translation>
+    </message>
+    <message>
+        <source>問題（難）</source>
+        <comment>a problem&apos;s level: its button, its menu item, the corner and the title</comment>
+        <translation>困难题目</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <comment>the cube solved: the corner, a screen reader and the sound server&apos;s name for its sound</comment>
+        <translation>已还原</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 手</source>
+        <comment>face turns: those made, in the corner and the title; a problem&apos;s distance, in the menu</comment>
+        <translation>
+            <numerusform>%n 步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <comment>the review: its window&apos;s title and the menu item that opens it</comment>
+        <translation>复盘</translation>
+    </message>
+</context>
+<context>
     <name>TFormTesmar</name>
     <message>
         <source>&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;テスマルキューブ</source>
@@ -450,24 +428,12 @@
         <translation>困难题目：任意打乱的状态</translation>
     </message>
     <message>
-        <source>問題（難）</source>
-        <translation>困难题目</translation>
-    </message>
-    <message>
         <source>下段が完成、上段の小キューブの位置が合っている形</source>
         <translation>简单题目：底层已还原，顶层角块都已归位</translation>
     </message>
     <message>
-        <source>問題（易）</source>
-        <translation>简单题目</translation>
-    </message>
-    <message>
         <source>下段が完成している形</source>
         <translation>中等题目：底层已还原</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <translation>中等题目</translation>
     </message>
     <message>
         <source>全体回転</source>
@@ -482,72 +448,36 @@
         <translation>将右面顺时针转 90°</translation>
     </message>
     <message>
-        <source>&amp;6 右面 R</source>
-        <translation>&amp;6 右面 R</translation>
-    </message>
-    <message>
         <source>上面を時計回りに90゜回す</source>
         <translation>将上面顺时针转 90°</translation>
-    </message>
-    <message>
-        <source>&amp;8 上面 T</source>
-        <translation>&amp;8 上面 U</translation>
     </message>
     <message>
         <source>前面を時計回りに90゜回す</source>
         <translation>将前面顺时针转 90°</translation>
     </message>
     <message>
-        <source>&amp;5 前面 F</source>
-        <translation>&amp;5 前面 F</translation>
-    </message>
-    <message>
         <source>左面を時計回りに90゜回す</source>
         <translation>将左面顺时针转 90°</translation>
-    </message>
-    <message>
-        <source>&amp;4 左面 L</source>
-        <translation>&amp;4 左面 L</translation>
     </message>
     <message>
         <source>下面を時計回りに90゜回す</source>
         <translation>将下面顺时针转 90°</translation>
     </message>
     <message>
-        <source>&amp;2 下面 O</source>
-        <translation>&amp;2 下面 D</translation>
-    </message>
-    <message>
         <source>後面を時計回りに90゜回す</source>
         <translation>将后面顺时针转 90°</translation>
-    </message>
-    <message>
-        <source>&amp;9 後面 B</source>
-        <translation>&amp;9 后面 B</translation>
     </message>
     <message>
         <source>右面を時計回り左面を反時計回りに90゜回す</source>
         <translation>整个魔方转 90°：右面顺时针，左面逆时针</translation>
     </message>
     <message>
-        <source>&amp;*  右左一緒に</source>
-        <translation>&amp;*  右左一起转</translation>
-    </message>
-    <message>
         <source>上面を時計回り下面を反時計回りに90゜回す</source>
         <translation>整个魔方转 90°：上面顺时针，下面逆时针</translation>
     </message>
     <message>
-        <source>&amp;+  上下一緒に</source>
-        <translation>&amp;+  上下一起转</translation>
-    </message>
-    <message>
         <source>前面を時計回り後面を反時計回りに90゜回す</source>
         <translation>整个魔方转 90°：前面顺时针，后面逆时针</translation>
-    </message>
-    <message>
-        <source>&amp;-  前後一緒に</source>
-        <translation>&amp;-  前后一起转</translation>
     </message>
     <message>
         <source>元に戻す</source>
@@ -560,21 +490,6 @@
     <message>
         <source>ヒント</source>
         <translation>提示</translation>
-    </message>
-    <message>
-        <source>問題（易）</source>
-        <comment>menu item</comment>
-        <translation>简单题目</translation>
-    </message>
-    <message>
-        <source>問題（中）</source>
-        <comment>menu item</comment>
-        <translation>中等题目</translation>
-    </message>
-    <message>
-        <source>問題（難）</source>
-        <comment>menu item</comment>
-        <translation>困难题目</translation>
     </message>
     <message>
         <source>解く</source>
@@ -599,10 +514,6 @@
     <message>
         <source>効果音</source>
         <translation>音效</translation>
-    </message>
-    <message>
-        <source>振り返り</source>
-        <translation>复盘</translation>
     </message>
     <message>
         <source>キューブ全体</source>
@@ -633,12 +544,6 @@
         <source>距離を選んだ問題</source>
         <translation>按步数出题</translation>
     </message>
-    <message numerus="yes">
-        <source>%n 手</source>
-        <translation>
-            <numerusform>离还原 %n 步</numerusform>
-        </translation>
-    </message>
     <message>
         <source>読み上げ</source>
         <comment>a submenu: what the cube and the game are, told to a screen reader</comment>
@@ -647,10 +552,6 @@
 </context>
 <context>
     <name>TReview</name>
-    <message>
-        <source>振り返り</source>
-        <translation>复盘</translation>
-    </message>
     <message>
         <source>距離の推移</source>
         <translation>距离变化</translation>
@@ -710,11 +611,6 @@
         <source>問題が出ました</source>
         <comment>the sound server&apos;s name for the sound of a problem set</comment>
         <translation>已出题</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <comment>the sound server&apos;s name for the sound of the cube solved</comment>
-        <translation>已还原</translation>
     </message>
     <message>
         <source>受け付けません</source>
