@@ -13,20 +13,20 @@
 
 #include "model/Cube.h"
 #include "model/Solver.h"
-#include "ui/Describe.h"
 #include "render/FaceMap.h"
 #include "render/Painters.h"
 #include "tests/FacePoints.h"
 #include "tests/SolvedTurned.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
-#include "ui/Animator.h"
-#include "ui/Announcer.h"
-#include "ui/Fonts.h"
-#include "ui/ImageTesmar.h"
-#include "ui/Review.h"
-#include "ui/ReviewPlot.h"
 #include "ui/TesmarU.h"
+#include "ui/hearing/Announcer.h"
+#include "ui/picture/Animator.h"
+#include "ui/picture/ImageTesmar.h"
+#include "ui/platform/Fonts.h"
+#include "ui/review/Review.h"
+#include "ui/review/ReviewPlot.h"
+#include "ui/words/Describe.h"
 
 using namespace tesmar;
 

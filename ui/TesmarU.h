@@ -9,8 +9,8 @@
 
 #include "turns/Game.h"
 #include "turns/Requests.h"
-#include "ui/GameWords.h"
-#include "ui/Sound.h"
+#include "ui/hearing/Sound.h"
+#include "ui/words/GameWords.h"
 
 class QMenu;
 class QPushButton;

@@ -10,11 +10,11 @@
 #include "model/Cube.h"
 #include "render/Painters.h"
 #include "tests/SolvedTurned.h"
-#include "tests/Speaking.h"
+#include "tests/words/Speaking.h"
 #include "turns/Game.h"
 #include "turns/Requests.h"
-#include "ui/Describe.h"
-#include "ui/GameWords.h"
+#include "ui/words/Describe.h"
+#include "ui/words/GameWords.h"
 
 namespace tesmar {
 namespace {

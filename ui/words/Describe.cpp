@@ -1,4 +1,4 @@
-#include "ui/Describe.h"
+#include "ui/words/Describe.h"
 
 #include <QCoreApplication>
 #include <vector>

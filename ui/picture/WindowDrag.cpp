@@ -1,4 +1,4 @@
-#include "ui/WindowDrag.h"
+#include "ui/picture/WindowDrag.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "ui/Animator.h"
+#include "ui/picture/Animator.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-#include "ui/ImageTesmar.h"
+#include "ui/picture/ImageTesmar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/Language.h"
+#include "ui/words/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,10 +9,10 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "ui/DisplayCheck.h"
-#include "ui/Fonts.h"
-#include "ui/Language.h"
 #include "ui/TesmarU.h"
+#include "ui/platform/DisplayCheck.h"
+#include "ui/platform/Fonts.h"
+#include "ui/words/Language.h"
 
 namespace {
 

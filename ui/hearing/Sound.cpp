@@ -1,4 +1,4 @@
-#include "ui/Sound.h"
+#include "ui/hearing/Sound.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ui/Fonts.h"
+#include "ui/platform/Fonts.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -3,9 +3,9 @@
 #include <span>
 
 #include "tests/SolvedTurned.h"
-#include "tests/Speaking.h"
-#include "ui/Describe.h"
-#include "ui/GameWords.h"
+#include "tests/words/Speaking.h"
+#include "ui/words/Describe.h"
+#include "ui/words/GameWords.h"
 
 namespace tesmar {
 namespace {

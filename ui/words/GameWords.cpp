@@ -1,10 +1,10 @@
-#include "ui/GameWords.h"
+#include "ui/words/GameWords.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
 #include "model/Notation.h"
-#include "ui/Describe.h"
+#include "ui/words/Describe.h"
 
 // The catalogues' context of the game's words. A pattern's %1, %2 … stand for the values, in
 // their order, and %n for the count its numerus forms agree with; every pattern is filled in one

@@ -1,4 +1,4 @@
-#include "ui/Review.h"
+#include "ui/review/Review.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "model/Notation.h"
-#include "ui/GameWords.h"
+#include "ui/words/GameWords.h"
 #include "ui_Review.h"
 
 namespace {

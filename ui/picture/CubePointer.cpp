@@ -1,12 +1,12 @@
-#include "ui/CubePointer.h"
+#include "ui/picture/CubePointer.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <memory>
 
-#include "ui/Animator.h"
-#include "ui/ImageTesmar.h"
-#include "ui/WindowDrag.h"
+#include "ui/picture/Animator.h"
+#include "ui/picture/ImageTesmar.h"
+#include "ui/picture/WindowDrag.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ui/ReviewPlot.h"
+#include "ui/review/ReviewPlot.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 
-#include "ui/GameWords.h"
+#include "ui/words/GameWords.h"
 
 namespace {
 

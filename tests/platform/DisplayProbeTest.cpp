@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/DisplayCheck.h"
+#include "ui/platform/DisplayCheck.h"
 
 namespace {
 

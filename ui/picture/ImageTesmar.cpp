@@ -1,4 +1,4 @@
-#include "ui/ImageTesmar.h"
+#include "ui/picture/ImageTesmar.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/Announcer.h"
+#include "ui/hearing/Announcer.h"
 
 #include <QTimer>
 

@@ -4,10 +4,11 @@
 # the sources, for a translator to finish; the build makes the .qm files that the program loads,
 # and offers every language it finds one for.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
-file(GLOB translations CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/TesmarP_*.ts)
-# Every source of ui/ is read for its words: a new file's are found without a word here.
-file(GLOB translated_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-     ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+file(GLOB translations CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/translations/TesmarP_*.ts)
+# Every source of ui/ and its rooms is read for its words: a new file's are found without a word
+# here.
+set(ui_folder ${PROJECT_SOURCE_DIR}/ui)
+file(GLOB_RECURSE translated_sources CONFIGURE_DEPENDS ${ui_folder}/*.cpp ${ui_folder}/*.h ${ui_folder}/*.ui)
 # Without line numbers, a change to the code alone leaves the files as they are; a text the
 # sources no longer have is dropped from them.
 set(lupdate_options -source-language ja -locations none -no-obsolete)

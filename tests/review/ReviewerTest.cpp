@@ -14,11 +14,11 @@
 #include "turns/Requests.h"
 #include "turns/Review.h"
 #include "turns/Turns.h"
-#include "ui/Animator.h"
-#include "ui/GameWords.h"
-#include "ui/ImageTesmar.h"
-#include "ui/Review.h"
-#include "ui/Reviewer.h"
+#include "ui/picture/Animator.h"
+#include "ui/picture/ImageTesmar.h"
+#include "ui/review/Review.h"
+#include "ui/review/Reviewer.h"
+#include "ui/words/GameWords.h"
 
 using namespace tesmar;
 

@@ -1,4 +1,4 @@
-#include "ui/DisplayCheck.h"
+#include "ui/platform/DisplayCheck.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

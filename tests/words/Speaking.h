@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Language.h"
+#include "ui/words/Language.h"
 
 namespace tesmar::testing {
 

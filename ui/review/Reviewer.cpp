@@ -1,4 +1,4 @@
-#include "ui/Reviewer.h"
+#include "ui/review/Reviewer.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -11,10 +11,10 @@
 #include "render/Painters.h"
 #include "turns/Review.h"
 #include "turns/Turns.h"
-#include "ui/Animator.h"
-#include "ui/GameWords.h"
-#include "ui/ImageTesmar.h"
-#include "ui/Review.h"
+#include "ui/picture/Animator.h"
+#include "ui/picture/ImageTesmar.h"
+#include "ui/review/Review.h"
+#include "ui/words/GameWords.h"
 
 namespace {
 
