@@ -79,6 +79,36 @@ void TAnimator::Play(std::vector<tesmar::Motion> motions, std::function<void(std
     NextFrame();
 }
 
+void TAnimator::Play(tesmar::Game& game, tesmar::Outcome outcome, std::function<void(const tesmar::Outcome&)> framed,
+                     std::function<void(const tesmar::Outcome&)> ended)
+{
+    if (outcome.motions.empty()) {
+        ended(outcome);
+        return;
+    }
+    std::vector<tesmar::Motion> motions;
+    std::vector<tesmar::GameView> told;
+    for (tesmar::GameMotion& motion : std::exchange(outcome.motions, {})) {
+        motions.push_back(std::move(motion.motion));
+        told.push_back(std::move(motion.during));
+    }
+    const std::size_t last = motions.size() - 1;
+    Play(
+        std::move(motions),
+        [&game, told, framed](std::size_t motion) {
+            tesmar::GameView during = told[motion];
+            during.timing = game.CurrentTiming();
+            framed({.played = {}, .standing = {.game = during}});
+        },
+        [&game, outcome, last, ended](std::size_t motion) {
+            game.MotionEnded();
+            if (motion != last) return;
+            tesmar::Outcome shown = outcome;
+            shown.standing = game.CurrentStanding();
+            ended(shown);
+        });
+}
+
 void TAnimator::NextFrame()
 {
     if (stopped_ || !frames_) return;

@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "turns/Game.h"
 #include "turns/Pacing.h"
+#include "turns/Requests.h"
 #include "turns/Turns.h"
 
 class QKeyEvent;
@@ -54,6 +56,13 @@ public:
     // out.
     void Play(std::vector<tesmar::Motion> motions, std::function<void(std::size_t)> framed,
               std::function<void(std::size_t)> ended);
+    // Plays what a request of the game set in motion: before each frame is shown, `framed` is told
+    // the game as it stands during that motion (a problem being set, the count before the turn),
+    // its clock read afresh; each turn ends, and is timed by the game, as its motion ends; once the
+    // last has, or at once when nothing was set going, `ended` is told what the request did and
+    // the game as it then stands.
+    void Play(tesmar::Game& game, tesmar::Outcome outcome, std::function<void(const tesmar::Outcome&)> framed,
+              std::function<void(const tesmar::Outcome&)> ended);
 
     // Held to the screen's refresh, as the program shows them, frames are shown at their pace; not
     // held, each follows the one before as soon as the event loop comes round again, for tests
