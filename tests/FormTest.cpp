@@ -878,6 +878,25 @@ private slots:
         QCOMPARE(image->grab().toImage().convertToFormat(QImage::Format_RGB32), EnginePicture());
     }
 
+    // While a problem's clock runs, the window wakes by itself to show each new second of it in
+    // the corner and the title, with no input at all.
+    void theRunningClockShowsEachNewSecondByItself()
+    {
+        auto* image = Find<TImageTesmar>("ImageTesmar");
+        const auto told = [&](const QString& line) {
+            const QStringList lines{"問題（易）", line};
+            return image->Status() == lines &&
+                   form->windowHandle()->title() == QCoreApplication::applicationName() + " — " + lines.join("　");
+        };
+        SetProblem();
+        HintPlayed();
+        QVERIFY(told("1 手 0:00"));
+        clockAt += 1'700'000'000;
+        QTRY_VERIFY(told("1 手 0:01"));
+        clockAt += 1'000'000'000;
+        QTRY_VERIFY(told("1 手 0:02"));
+    }
+
     // One context menu holds the actions with their keys; an action with nothing to do is
     // disabled and so are its keys; an action from the menu runs as its key does.
     void theContextMenuHoldsTheActionsWithTheirKeys()
