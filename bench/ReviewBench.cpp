@@ -8,7 +8,7 @@
 #include <random>
 
 #include "turns/Review.h"
-#include "ui/Review.h"
+#include "ui/review/Review.h"
 
 namespace tesmar {
 namespace {

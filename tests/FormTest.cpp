@@ -13,20 +13,20 @@
 
 #include "model/Cube.h"
 #include "model/Solver.h"
-#include "ui/Describe.h"
 #include "render/FaceMap.h"
 #include "render/Painters.h"
 #include "tests/FacePoints.h"
 #include "tests/SolvedTurned.h"
 #include "turns/Scrambles.h"
 #include "turns/Turns.h"
-#include "ui/Animator.h"
-#include "ui/Announcer.h"
-#include "ui/Fonts.h"
-#include "ui/ImageTesmar.h"
-#include "ui/Review.h"
-#include "ui/ReviewPlot.h"
 #include "ui/TesmarU.h"
+#include "ui/hearing/Announcer.h"
+#include "ui/picture/Animator.h"
+#include "ui/picture/ImageTesmar.h"
+#include "ui/platform/Fonts.h"
+#include "ui/review/Review.h"
+#include "ui/review/ReviewPlot.h"
+#include "ui/words/Describe.h"
 
 using namespace tesmar;
 
@@ -876,6 +876,25 @@ private slots:
         Click(Find("ButtonGenkei"), Qt::LeftButton);
         told({});
         QCOMPARE(image->grab().toImage().convertToFormat(QImage::Format_RGB32), EnginePicture());
+    }
+
+    // While a problem's clock runs, the window wakes by itself to show each new second of it in
+    // the corner and the title, with no input at all.
+    void theRunningClockShowsEachNewSecondByItself()
+    {
+        auto* image = Find<TImageTesmar>("ImageTesmar");
+        const auto told = [&](const QString& line) {
+            const QStringList lines{"問題（易）", line};
+            return image->Status() == lines &&
+                   form->windowHandle()->title() == QCoreApplication::applicationName() + " — " + lines.join("　");
+        };
+        SetProblem();
+        HintPlayed();
+        QVERIFY(told("1 手 0:00"));
+        clockAt += 1'700'000'000;
+        QTRY_VERIFY(told("1 手 0:01"));
+        clockAt += 1'000'000'000;
+        QTRY_VERIFY(told("1 手 0:02"));
     }
 
     // One context menu holds the actions with their keys; an action with nothing to do is

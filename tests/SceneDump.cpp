@@ -67,9 +67,9 @@
 #include "turns/Game.h"
 #include "turns/Requests.h"
 #include "turns/Review.h"
-#include "ui/Describe.h"
-#include "ui/GameWords.h"
-#include "ui/Language.h"
+#include "ui/words/Describe.h"
+#include "ui/words/GameWords.h"
+#include "ui/words/Language.h"
 
 namespace {
 

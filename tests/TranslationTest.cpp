@@ -26,13 +26,13 @@
 #include "tests/SolvedTurned.h"
 #include "turns/Review.h"
 #include "turns/Turns.h"
-#include "ui/Animator.h"
-#include "ui/Describe.h"
-#include "ui/Fonts.h"
-#include "ui/GameWords.h"
-#include "ui/Language.h"
-#include "ui/Review.h"
 #include "ui/TesmarU.h"
+#include "ui/picture/Animator.h"
+#include "ui/platform/Fonts.h"
+#include "ui/review/Review.h"
+#include "ui/words/Describe.h"
+#include "ui/words/GameWords.h"
+#include "ui/words/Language.h"
 
 using namespace tesmar;
 

@@ -1,4 +1,4 @@
-"""Fails when a catalogue (a Qt translation file, ui/translations/TesmarP_LANGUAGE.ts) is not
+"""Fails when a catalogue (a Qt translation file, ui/words/translations/TesmarP_LANGUAGE.ts) is not
 finished: a message unfinished, vanished or obsolete, or with an empty translation; a plural
 without every form of its language (as many as Qt's own rules give it, asked of lupdate); a
 placeholder (%1 … %9, %n) that the source has and a translation lacks, or one it adds; an

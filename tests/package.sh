@@ -39,7 +39,7 @@ mapfile -t icon_sizes <"$top/ui/icon-sizes.txt"
 files=(games/TesmarP share/applications/$id.desktop share/metainfo/$id.metainfo.xml
        share/icons/hicolor/scalable/apps/$id.svg share/man/man6/TesmarP.6.gz)
 # A catalogue for every translation file the sources hold.
-for catalogue in "$top"/ui/translations/TesmarP_*.ts; do
+for catalogue in "$top"/ui/words/translations/TesmarP_*.ts; do
   files+=("share/TesmarP/translations/$(basename "${catalogue%.ts}").qm")
 done
 for size in "${icon_sizes[@]}"; do files+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/Announcer.h"
-#include "ui/ImageTesmar.h"
-#include "ui/Review.h"
-#include "ui/ReviewPlot.h"
 #include "ui/TesmarU.h"
+#include "ui/hearing/Announcer.h"
+#include "ui/picture/ImageTesmar.h"
+#include "ui/review/Review.h"
+#include "ui/review/ReviewPlot.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "turns/Game.h"
 #include "turns/Requests.h"
-#include "ui/GameWords.h"
-#include "ui/Sound.h"
+#include "ui/HintMarks.h"
+#include "ui/hearing/Sound.h"
+#include "ui/words/GameWords.h"
 
 class QMenu;
 class QPushButton;
 class TAnimator;
 class TAnnouncer;
+class TClockWake;
 class TCubePointer;
+class TPanelKeys;
 class TReviewer;
 
 namespace Ui {
@@ -54,9 +54,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Connect();
+    void PlaceOnScreen();
     // The requests asked for, carried out one at a time, each in its turn.
     void Perform(const tesmar::Request& request);
     void Carry(const tesmar::Request& request);
@@ -72,20 +73,9 @@ private:
     // The corner and the title tell the game; gives all that was told of it.
     tesmar::Told ShowStatus(const tesmar::Outcome& outcome);
     void EnableActions();
-    // The hint found, or none to forget the last.
-    void ShowHint(const std::optional<tesmar::Hint>& hint);
-    // The hint's button and its face on the cube stand out, or not, while the hint lasts.
-    void MarkHint(bool marked);
-    // The panel's button that makes the turn: the one a hint marks, whose key a face's question borrows.
-    QPushButton* TurnButton(tesmar::Turn turn) const;
     void DescribeCube();
-
-    void AddDistanceMenu();
-    // The questions a screen reader's user can ask, each an item with its key.
-    void AddQueryMenu();
     // At the point given, or else on the control that has the focus.
     void ShowMenu(std::optional<QPoint> where);
-    void MoveFocusWithinPanel(QPushButton* from, bool forward);
 
     std::unique_ptr<Ui::TFormTesmar> ui;
     tesmar::Game game_;
@@ -94,11 +84,10 @@ private:
     TAnnouncer* announcer_;
     TCubePointer* pointer_;
     QMenu* menu_;
-    // Wakes the window only to show a new second on a problem's running clock.
-    QTimer clockTimer_;
-    // The button the last hint named, shown apart until the next operation.
-    QPushButton* hinted_ = nullptr;
-    std::vector<std::pair<int, QPushButton*>> accelerators_;
+    TPanelKeys* keys_;
+    TClockWake* clock_;
+    // The hint shown until the next operation.
+    THintMarks hint_{*ui};
     TAnimator* animator_;
     TSound sound_;
     // Gone first, with the review, while what it asks of the window still stands.

@@ -6,7 +6,7 @@ from pathlib import Path
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 FORM = REPOSITORY / "ui" / "TesmarU.ui"
-CATALOGUES = REPOSITORY / "ui" / "translations"
+CATALOGUES = REPOSITORY / "ui" / "words" / "translations"
 # The catalogues' contexts of the window's own texts, the form's and the review's.
 WINDOWS = ("TFormTesmar", "TReview")
 # The contexts of the phrases the window makes captions of (a face's name, a level's), and of the

@@ -141,7 +141,10 @@ def test_ends_without_closing_its_connection_to_the_compositor(setup, sway, layo
     area = picture_area(layout, window_rect)
     expect_scene(sway, area, scenes, "", 10, failures)
     play_and_quit(sway, program, area, scenes, failures)
-    calls = trace.read_text()
+    # strace, out of the program's way, may write the end a moment after the program has ended.
+    deadline = Deadline(5)
+    while "exit_group(" not in (calls := trace.read_text()) and not deadline.passed:
+        time.sleep(0.05)
     # The last connection is Qt's: the program first makes sure that a compositor answers.
     connections = list(re.finditer(r'connect\((\d+), \{sa_family=AF_UNIX, sun_path="[^"]*/wayland-\d+"\}, \d+\) = 0',
                                    calls))
