@@ -205,6 +205,9 @@ TEST_F(ReviewOfAProblem, EveryBestTurnThereWasIsTold)
 // the ninth.
 TEST_F(ReviewOfAProblem, TheFirstLossIsTheFirstTurnThatLostAny)
 {
+    // A problem drawn afresh each run could offer no turn away at the second step, every turn
+    // bringing the cube nearer; this one offers one there and at the ninth.
+    game.SeedRandom(2026);
     Shown(game.NewProblemAtDistance(12));
     const Facelets problem = CubeState;
     std::vector<Turn> kept;
